@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it: in a window when a display exists,
+# otherwise as a short headless demo that writes screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${BUILD_DIR:-build}"
+JOBS="${JOBS:-$(nproc)}"
+
+scripts/install-deps.sh
+export XDG_CACHE_HOME="$PWD/$BUILD_DIR/cache"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j "$JOBS" --target manestreet
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$BUILD_DIR/app/manestreet" "$@"
+fi
+
+OUT="$PWD/$BUILD_DIR/demo"
+mkdir -p "$OUT"
+export MESA_SHADER_CACHE_DISABLE=true
+"$BUILD_DIR/app/manestreet" --headless --fixed-dt 0.0166667 --seconds 6 \
+  --screenshots "$OUT" --every 60 --screenshot "$OUT/last.png" "$@"
+echo "No display found: ran a headless demo. Screenshots are in $OUT"
