@@ -6,6 +6,8 @@
 
 namespace eng {
 
+Handle<Object> CloneMap::map(const Handle<Object>& original) const { return map(original.get()); }
+
 // A copied component starts fresh: no object, no hooks run yet.
 Component::Component(const Component& o) : Tracked(o), enabled_(o.enabled_) {}
 

@@ -41,7 +41,7 @@ public:
     /// The copy of an original object, or the object itself when it was not part of the copied tree.
     virtual Object* map(Object* original) const = 0;
     /// Same as map() for handles.
-    Handle<Object> map(const Handle<Object>& original) const { return map(original.get()); }
+    Handle<Object> map(const Handle<Object>& original) const;
     virtual ~CloneMap() = default;
 };
 
