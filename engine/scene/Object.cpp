@@ -84,6 +84,30 @@ Object* Object::find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+Object* Object::findIncludingInactive(std::string_view nameOrPath) {
+    if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
+    auto slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    for (Scene* s : searchScenes()) {
+        std::vector<Object*> stack;
+        auto roots = s->roots();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (o->isDestroyed()) continue;
+            if (o->name() == first) {
+                Object* found = rest.empty() ? o : o->findChild(rest);
+                if (found) return found;
+            }
+            for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->child(i));
+        }
+    }
+    return nullptr;
+}
+
 std::vector<Object*> Object::findGameObjectsWithTag(std::string_view tag) {
     std::vector<Object*> out;
     for (Scene* s : searchScenes())

@@ -29,6 +29,8 @@ public:
     static Object& create(std::string name, Object* parent = nullptr);
     /// Finds an active object by name, or by a path of names separated by '/' from a root.
     static Object* find(std::string_view nameOrPath);
+    /// Finds an object by name or path like find(), but also among inactive objects (scene set-up code).
+    static Object* findIncludingInactive(std::string_view nameOrPath);
     /// Every active object with the tag, in scene order.
     static std::vector<Object*> findGameObjectsWithTag(std::string_view tag);
     /// The first active object with the tag, or null.
