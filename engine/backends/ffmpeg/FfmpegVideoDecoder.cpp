@@ -1,0 +1,249 @@
+// VideoDecoder on FFmpeg: libavformat demuxes, libavcodec decodes, libswscale converts to RGB.
+
+#include "engine/core/Log.h"
+#include "engine/media/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace eng {
+namespace {
+
+std::string avError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+// FFmpeg reports every damaged packet on standard error; the decoder writes its own single
+// line per failure instead, so the libraries are silenced once for the whole process.
+void quietFfmpeg() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+struct FormatCloser {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ScalerFreer {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+
+using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
+using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
+using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
+using ScalerPtr = std::unique_ptr<SwsContext, ScalerFreer>;
+
+class FfmpegVideoDecoder final : public VideoDecoder {
+  public:
+    FfmpegVideoDecoder(std::string path, FormatPtr format, CodecPtr codec, int streamIndex)
+        : path_(std::move(path)), format_(std::move(format)), codec_(std::move(codec)), streamIndex_(streamIndex),
+          frame_(av_frame_alloc()), packet_(av_packet_alloc()) {
+        const AVStream* stream = format_->streams[streamIndex_];
+        timeBase_ = av_q2d(stream->time_base);
+        startPts_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        const AVRational rate = av_guess_frame_rate(format_.get(), format_->streams[streamIndex_], nullptr);
+        if (rate.num > 0 && rate.den > 0)
+            frameRate_ = av_q2d(rate);
+        if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+            duration_ = static_cast<double>(stream->duration) * timeBase_;
+        } else if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0) {
+            duration_ = static_cast<double>(format_->duration) / AV_TIME_BASE;
+        }
+    }
+
+    bool allocated() const { return frame_ && packet_; }
+
+    int width() const override { return codec_->width; }
+    int height() const override { return codec_->height; }
+    double frameRate() const override { return frameRate_; }
+    double duration() const override { return duration_; }
+    bool failed() const override { return failed_; }
+
+    std::optional<VideoFrame> nextFrame() override {
+        if (finished_)
+            return std::nullopt;
+        // Decoders hold pictures back (B-frames, threads), so packets go in until one comes out;
+        // at the end of the file an empty packet drains what is still inside.
+        for (;;) {
+            const int received = avcodec_receive_frame(codec_.get(), frame_.get());
+            if (received == 0) {
+                std::optional<VideoFrame> out = convert();
+                av_frame_unref(frame_.get());
+                if (!out)
+                    return finish();
+                return out;
+            }
+            if (received == AVERROR_EOF)
+                return finish();
+            if (received != AVERROR(EAGAIN))
+                return fail("decode failed: " + avError(received));
+            if (draining_)
+                return finish();
+
+            const int read = av_read_frame(format_.get(), packet_.get());
+            if (read < 0) {
+                // A cut-off or damaged file ends here: report it, then still hand out the
+                // pictures the decoder has already taken in.
+                if (read != AVERROR_EOF)
+                    noteFailure("read failed: " + avError(read));
+                draining_ = true;
+                avcodec_send_packet(codec_.get(), nullptr);
+                continue;
+            }
+            if (packet_->stream_index != streamIndex_) {
+                av_packet_unref(packet_.get());
+                continue;
+            }
+            const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+            av_packet_unref(packet_.get());
+            if (sent < 0 && sent != AVERROR(EAGAIN)) {
+                // A packet the decoder rejects (typically the cut-off last one) ends the film the
+                // same way: the pictures decoded before it still come out.
+                noteFailure("decode failed: " + avError(sent));
+                draining_ = true;
+                avcodec_send_packet(codec_.get(), nullptr);
+            }
+        }
+    }
+
+  private:
+    std::optional<VideoFrame> convert() {
+        const AVFrame& f = *frame_;
+        if (f.width <= 0 || f.height <= 0) {
+            noteFailure("decoder produced an empty picture");
+            return std::nullopt;
+        }
+        scaler_.reset(sws_getCachedContext(scaler_.release(), f.width, f.height, static_cast<AVPixelFormat>(f.format),
+                                           f.width, f.height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr,
+                                           nullptr));
+        if (!scaler_) {
+            noteFailure("no conversion from pixel format " + std::to_string(f.format) + " to RGB");
+            return std::nullopt;
+        }
+        // Follow the film's own colour matrix and range; untagged films are taken as SD video.
+        // The tables are rebuilt only when the converter or the film's tagging changes.
+        const int matrix = f.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+        const int fullRange = f.color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+        if (scaler_.get() != configuredScaler_ || matrix != configuredMatrix_ || fullRange != configuredRange_) {
+            sws_setColorspaceDetails(scaler_.get(), sws_getCoefficients(matrix), fullRange,
+                                     sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+            configuredScaler_ = scaler_.get();
+            configuredMatrix_ = matrix;
+            configuredRange_ = fullRange;
+        }
+
+        VideoFrame out;
+        out.image = Image::filled(f.width, f.height, 3);
+        uint8_t* planes[4] = {out.image.pixels.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {static_cast<int>(out.image.rowBytes()), 0, 0, 0};
+        sws_scale(scaler_.get(), f.data, f.linesize, 0, f.height, planes, strides);
+
+        const int64_t pts = f.best_effort_timestamp;
+        if (pts != AV_NOPTS_VALUE) {
+            out.time = static_cast<double>(pts - startPts_) * timeBase_;
+        } else {
+            out.time = lastTime_ + (frameRate_ > 0.0 ? 1.0 / frameRate_ : 0.0);
+        }
+        lastTime_ = out.time;
+        return out;
+    }
+
+    void noteFailure(const std::string& reason) {
+        if (!failed_)
+            logWarning("VideoDecoder: " + path_ + ": " + reason);
+        failed_ = true;
+    }
+
+    std::nullopt_t fail(const std::string& reason) {
+        noteFailure(reason);
+        return finish();
+    }
+
+    std::nullopt_t finish() {
+        finished_ = true;
+        return std::nullopt;
+    }
+
+    std::string path_;
+    FormatPtr format_;
+    CodecPtr codec_;
+    int streamIndex_ = -1;
+    FramePtr frame_;
+    PacketPtr packet_;
+    ScalerPtr scaler_;
+    const SwsContext* configuredScaler_ = nullptr;
+    int configuredMatrix_ = -1;
+    int configuredRange_ = -1;
+    double timeBase_ = 0.0;
+    int64_t startPts_ = 0;
+    double frameRate_ = 0.0;
+    double duration_ = 0.0;
+    double lastTime_ = 0.0;
+    bool draining_ = false;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
+    quietFfmpeg();
+    auto refuse = [&path](const std::string& reason) -> std::unique_ptr<VideoDecoder> {
+        logWarning("VideoDecoder: cannot open " + path + ": " + reason);
+        return nullptr;
+    };
+
+    AVFormatContext* rawFormat = nullptr;
+    if (const int err = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr); err < 0) {
+        return refuse(avError(err)); // avformat_open_input frees the context itself on failure
+    }
+    FormatPtr format(rawFormat);
+    if (const int err = avformat_find_stream_info(format.get(), nullptr); err < 0)
+        return refuse(avError(err));
+
+    const AVCodec* decoder = nullptr;
+    const int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (streamIndex < 0) {
+        return refuse(streamIndex == AVERROR_DECODER_NOT_FOUND ? "no decoder for its picture track"
+                                                               : "no picture track");
+    }
+
+    CodecPtr codec(avcodec_alloc_context3(decoder));
+    if (!codec)
+        return refuse("out of memory");
+    const AVStream* stream = format->streams[streamIndex];
+    if (const int err = avcodec_parameters_to_context(codec.get(), stream->codecpar); err < 0)
+        return refuse(avError(err));
+    codec->pkt_timebase = stream->time_base;
+    if (const int err = avcodec_open2(codec.get(), decoder, nullptr); err < 0)
+        return refuse(avError(err));
+    if (codec->width <= 0 || codec->height <= 0)
+        return refuse("picture track has no size");
+
+    auto result = std::make_unique<FfmpegVideoDecoder>(path, std::move(format), std::move(codec), streamIndex);
+    if (!result->allocated())
+        return refuse("out of memory");
+    return result;
+}
+
+} // namespace eng
