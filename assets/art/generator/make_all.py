@@ -1,0 +1,31 @@
+"""Writes every SVG source and rig under assets/art (run: python3 assets/art/generator/make_all.py)."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ART = os.path.dirname(HERE)
+
+import ponybuild  # noqa: E402
+from ponies import PONIES  # noqa: E402
+
+
+def main(only=None):
+    for pony in PONIES:
+        if only and pony not in only:
+            continue
+        ponybuild.build_pony(ART, pony)
+    import accessories
+    import hair
+    hair.write_all(ART)
+    import icons
+    icons.write_all(ART)
+    import scenery
+    scenery.write_all(ART)
+    from ponies import Builder
+    ref = Builder(ART, "SPORTY")
+    accessories.write_icons(ART, ref.geo, ref.P)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
