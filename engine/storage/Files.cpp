@@ -1,0 +1,302 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FilesState {
+    fs::path folder; // empty: the default
+    unsigned tempCounter = 0;
+};
+
+FilesState& state() {
+    static FilesState s;
+    return s;
+}
+
+fs::path defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / "manestreet";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/manestreet";
+    // No home at all (a bare service account): stay next to the working directory rather than fail.
+    return fs::current_path() / "manestreet-data";
+}
+
+std::string errnoText(int e) { return std::strerror(e); }
+
+// Writes everything, retrying short writes and interruptions.
+bool writeFully(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a failure here loses nothing that was not already at risk.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool atomicWrite(const char* op, const fs::path& target, std::span<const std::uint8_t> bytes) {
+    std::error_code ec;
+    fs::path folder = target.parent_path();
+    if (!folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            logError(std::string(op) + ": cannot create folder " + folder.string() + ": " + ec.message());
+            return false;
+        }
+    }
+    fs::path temp = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                              std::to_string(++state().tempCounter));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError(std::string(op) + ": cannot create " + temp.string() + ": " + errnoText(errno));
+        return false;
+    }
+    bool ok = writeFully(fd, bytes.data(), bytes.size());
+    int err = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        logError(std::string(op) + ": cannot write " + target.string() + ": " + errnoText(err));
+        return false;
+    }
+    syncFolder(folder.empty() ? fs::path(".") : folder);
+    return true;
+}
+
+} // namespace
+
+void Files::setDataFolder(const fs::path& folder) { state().folder = folder; }
+
+fs::path Files::dataFolder() {
+    const fs::path& f = state().folder;
+    return f.empty() ? defaultDataFolder() : f;
+}
+
+std::string Files::persistentDataPath() {
+    std::string s = dataFolder().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+bool Files::isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool Files::isSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/')
+        return false;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = path.find('/', start);
+        std::string_view part = path.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!isPlainFileName(part))
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+std::optional<fs::path> Files::resolve(const FileLocation& location) {
+    const std::string& text = location.text();
+    if (location.isAbsolute()) {
+        fs::path p(text);
+        if (text.empty() || !p.is_absolute() || text.find('\0') != std::string::npos) {
+            logError("Files: \"" + text + "\" is not an absolute path");
+            return std::nullopt;
+        }
+        return p;
+    }
+    if (!isSafeRelativePath(text)) {
+        logError("Files: refused \"" + text + "\" (must be a relative path inside the data folder)");
+        return std::nullopt;
+    }
+    return dataFolder() / text;
+}
+
+bool Files::exists(const FileLocation& location) {
+    auto p = resolve(location);
+    if (!p)
+        return false;
+    std::error_code ec;
+    return fs::is_regular_file(*p, ec);
+}
+
+bool Files::deleteFile(const FileLocation& location) {
+    auto p = resolve(location);
+    if (!p)
+        return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(*p, ec))
+        return false;
+    if (::unlink(p->c_str()) != 0) {
+        logError("Files::deleteFile: cannot delete " + p->string() + ": " + errnoText(errno));
+        return false;
+    }
+    return true;
+}
+
+bool Files::writeAllBytes(const FileLocation& location, std::span<const std::uint8_t> bytes) {
+    auto p = resolve(location);
+    return p && atomicWrite("Files::writeAllBytes", *p, bytes);
+}
+
+bool Files::writeAllText(const FileLocation& location, std::string_view text) {
+    auto p = resolve(location);
+    return p &&
+           atomicWrite("Files::writeAllText", *p, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+namespace {
+
+template <class Buffer> std::optional<Buffer> readWhole(const char* op, const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        logError(std::string(op) + ": cannot open " + path.string() + ": " + errnoText(errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        logError(std::string(op) + ": " + path.string() + " is not a file");
+        return std::nullopt;
+    }
+    Buffer out;
+    if (st.st_size > 0)
+        out.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[64 * 1024];
+    while (true) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            int e = errno;
+            ::close(fd);
+            logError(std::string(op) + ": cannot read " + path.string() + ": " + errnoText(e));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> Files::readAllBytes(const FileLocation& location) {
+    auto p = resolve(location);
+    if (!p)
+        return std::nullopt;
+    return readWhole<std::vector<std::uint8_t>>("Files::readAllBytes", *p);
+}
+
+std::optional<std::string> Files::readAllText(const FileLocation& location) {
+    auto p = resolve(location);
+    if (!p)
+        return std::nullopt;
+    return readWhole<std::string>("Files::readAllText", *p);
+}
+
+std::vector<std::string> Files::listFiles(std::string_view pattern) {
+    if (!isPlainFileName(pattern)) {
+        logError("Files::listFiles: refused pattern \"" + std::string(pattern) + "\" (must be a plain file name)");
+        return {};
+    }
+    return listFiles(FileLocation::absolute(dataFolder()), pattern);
+}
+
+std::vector<std::string> Files::listFiles(const FileLocation& folder, std::string_view pattern) {
+    if (!isPlainFileName(pattern)) {
+        logError("Files::listFiles: refused pattern \"" + std::string(pattern) + "\" (must be a plain file name)");
+        return {};
+    }
+    std::vector<std::string> out;
+    std::optional<fs::path> dir = folder.isAbsolute() || !folder.text().empty() ? resolve(folder) : dataFolder();
+    if (!dir)
+        return out;
+    std::error_code ec;
+    fs::directory_iterator it(*dir, ec);
+    if (ec)
+        return out; // a folder that does not exist yet holds no files
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc))
+            continue;
+        std::string name = it->path().filename().string();
+        if (matchesPattern(name, pattern))
+            out.push_back(std::move(name));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool Files::matchesPattern(std::string_view name, std::string_view pattern) {
+    // Greedy match with backtracking to the last '*': linear in practice, no recursion.
+    std::size_t n = 0, p = 0;
+    std::size_t starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/FileLocation.h"
+
+namespace eng {
+
+/// Files in the app's persistent data folder (and, when asked, at absolute paths).
+///
+/// The data folder is $XDG_DATA_HOME/manestreet, else ~/.local/share/manestreet, unless set with
+/// setDataFolder (the --data-dir option, tests). It is created on the first write. Relative locations
+/// may not be absolute or contain "..", "." or empty parts, backslashes or NUL; such a location is
+/// logged and the call fails. Writes are atomic: the data goes to a temporary file in the same folder,
+/// is flushed to disk and then renamed over the target, so a failed write (a full disk) leaves an
+/// existing file as it was. Every failure returns false or nullopt and logs one line. Main thread only.
+class Files {
+  public:
+    /// Uses the given folder as the data folder; an empty path goes back to the default.
+    static void setDataFolder(const std::filesystem::path& folder);
+    /// The data folder.
+    static std::filesystem::path dataFolder();
+    /// The data folder as text, without a trailing separator.
+    static std::string persistentDataPath();
+
+    /// True for a plain file name: not empty, no separator, not "." or "..", no NUL.
+    static bool isPlainFileName(std::string_view name);
+    /// True for a relative path that stays inside its base folder (see the class comment).
+    static bool isSafeRelativePath(std::string_view path);
+    /// The full path of a location, or nullopt (logged) when it is refused.
+    static std::optional<std::filesystem::path> resolve(const FileLocation& location);
+
+    /// True when a regular file exists there (a refused location is logged and gives false).
+    static bool exists(const FileLocation& location);
+    /// Deletes the file; false when there was none (not logged) or it could not be deleted (logged).
+    static bool deleteFile(const FileLocation& location);
+    /// Replaces the file's content atomically, creating missing folders.
+    static bool writeAllBytes(const FileLocation& location, std::span<const std::uint8_t> bytes);
+    /// Replaces the file's content with the text atomically.
+    static bool writeAllText(const FileLocation& location, std::string_view text);
+    /// The whole content, or nullopt (logged) when the file cannot be read.
+    static std::optional<std::vector<std::uint8_t>> readAllBytes(const FileLocation& location);
+    /// The whole content as text, or nullopt (logged).
+    static std::optional<std::string> readAllText(const FileLocation& location);
+
+    /// Names (without folder) of the regular files in the data folder whose names match the pattern,
+    /// sorted; '*' matches any run of characters and '?' one. The pattern must be a plain file name.
+    static std::vector<std::string> listFiles(std::string_view pattern);
+    /// The same in a folder given as a location; a missing folder gives an empty list.
+    static std::vector<std::string> listFiles(const FileLocation& folder, std::string_view pattern);
+    /// True when the whole name matches the pattern ('*' and '?', case-sensitive).
+    static bool matchesPattern(std::string_view name, std::string_view pattern);
+};
+
+} // namespace eng

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "StorageTest.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+using FilesTest = StorageTest;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Limits the size of files this process may write, as a full disk would, while it lives.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = saved_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(FilesTest, TextAndBytesRoundTripInsideTheDataFolder) {
+    EXPECT_EQ(Files::persistentDataPath(), folder().string());
+    EXPECT_FALSE(Files::exists("10001girly.txt"));
+    ASSERT_TRUE(Files::writeAllText("10001girly.txt", "{\"a\":1}\n"));
+    EXPECT_TRUE(Files::exists("10001girly.txt"));
+    EXPECT_EQ(slurp(folder() / "10001girly.txt"), "{\"a\":1}\n");
+    EXPECT_EQ(Files::readAllText("10001girly.txt"), "{\"a\":1}\n");
+
+    const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0x00, 0x10, 0xFF, 0xD9};
+    ASSERT_TRUE(Files::writeAllBytes("styles/deep/photo.jpg", jpeg)); // missing folders are made
+    EXPECT_EQ(Files::readAllBytes("styles/deep/photo.jpg"), jpeg);
+
+    // Replacing keeps no trace of the old content or of the temporary file.
+    ASSERT_TRUE(Files::writeAllText("10001girly.txt", "x"));
+    EXPECT_EQ(Files::readAllText("10001girly.txt"), "x");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"10001girly.txt", "styles"}));
+
+    EXPECT_TRUE(Files::deleteFile("10001girly.txt"));
+    EXPECT_FALSE(Files::exists("10001girly.txt"));
+    LogCapture log;
+    EXPECT_FALSE(Files::deleteFile("10001girly.txt"));
+    EXPECT_TRUE(log.entries().empty()); // deleting what is not there is not an error
+}
+
+TEST_F(FilesTest, ReadingAMissingFileFailsWithALogLine) {
+    LogCapture log;
+    EXPECT_EQ(Files::readAllText("nothing.txt"), std::nullopt);
+    EXPECT_EQ(Files::readAllBytes("nothing.jpg"), std::nullopt);
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.contains("nothing.txt"));
+}
+
+TEST_F(FilesTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
+    // A file beside the data folder that an escaping name would reach.
+    fs::path outside = folder().parent_path() / "outside.txt";
+    { std::ofstream(outside) << "keep"; }
+    const std::vector<std::string> names = {
+        "../outside.txt",
+        "a/../../outside.txt",
+        "..",
+        ".",
+        "./a.txt",
+        "a//b.txt",
+        "a\\b.txt",
+        "/tmp/abs.txt",
+        "",
+        "a/",
+        std::string("a\0b", 3),
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_FALSE(Files::writeAllText(name, "bad"));
+        EXPECT_EQ(Files::readAllText(name), std::nullopt);
+        EXPECT_FALSE(Files::exists(name));
+        EXPECT_FALSE(Files::deleteFile(name));
+        EXPECT_EQ(log.count(LogLevel::Error), 4);
+        EXPECT_TRUE(log.contains("refused"));
+    }
+    EXPECT_EQ(slurp(outside), "keep");
+    EXPECT_TRUE(entries().empty());
+    fs::remove(outside);
+
+    EXPECT_TRUE(Files::isPlainFileName("10001girly.jpg"));
+    EXPECT_FALSE(Files::isPlainFileName("sub/10001girly.jpg"));
+}
+
+TEST_F(FilesTest, AbsoluteLocationsMustBeAskedForAndBeAbsolute) {
+    fs::path p = folder() / "abs" / "a.txt";
+    ASSERT_TRUE(Files::writeAllText(FileLocation::absolute(p), "abs"));
+    EXPECT_EQ(Files::readAllText("abs/a.txt"), "abs");
+    EXPECT_TRUE(Files::exists(FileLocation::absolute(p)));
+
+    LogCapture log;
+    EXPECT_FALSE(Files::writeAllText(FileLocation::absolute("relative.txt"), "x"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "not an absolute path"));
+}
+
+TEST_F(FilesTest, FailedWriteLeavesTheOldFileWhole) {
+    ASSERT_TRUE(Files::writeAllText("10001kid.txt", "old look"));
+    std::string big(64 * 1024, 'x');
+    LogCapture log;
+    {
+        FileSizeLimit full(1024);
+        EXPECT_FALSE(Files::writeAllText("10001kid.txt", big));
+        EXPECT_FALSE(Files::writeAllText("new.txt", big));
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.contains("cannot write"));
+    EXPECT_EQ(Files::readAllText("10001kid.txt"), "old look");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"10001kid.txt"})); // no temporary file, no half file
+}
+
+TEST_F(FilesTest, ListingMatchesPatternsOnFileNamesOnly) {
+    for (const char* name : {"10001girly.jpg", "10002kid.jpg", "10001girly.txt", "aaaaa.jpg", "photo.JPG"})
+        ASSERT_TRUE(Files::writeAllText(name, "x"));
+    fs::create_directories(folder() / "folder.jpg"); // folders are not files
+    ASSERT_TRUE(Files::writeAllText("sub/10003nerd.jpg", "x"));
+
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"*.jpg", {"10001girly.jpg", "10002kid.jpg", "aaaaa.jpg"}},
+        {"1000?girly.*", {"10001girly.jpg", "10001girly.txt"}},
+        {"*kid*", {"10002kid.jpg"}},
+        {"*", {"10001girly.jpg", "10001girly.txt", "10002kid.jpg", "aaaaa.jpg", "photo.JPG"}},
+        {"?????.jpg", {"aaaaa.jpg"}},
+        {"*.png", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(Files::listFiles(c.pattern), c.expected);
+    }
+    EXPECT_EQ(Files::listFiles("sub", "*.jpg"), (std::vector<std::string>{"10003nerd.jpg"}));
+    EXPECT_TRUE(Files::listFiles("missing-folder", "*.jpg").empty());
+
+    LogCapture log;
+    EXPECT_TRUE(Files::listFiles("../*.jpg").empty());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "refused pattern"));
+}
+
+TEST(FilesPattern, WildcardsMatchWholeNames) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {"", "", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"a", "?", true},
+        {"ab", "?", false},
+        {"abc", "a*c", true},
+        {"abcx", "a*c", false},
+        {"ab", "a*b*", true},
+        {"aXbXc", "a*b*c", true},
+        {"mississippi", "m*iss*ppi", true},
+        {"mississippi", "m*iss*ppx", false},
+        {"x.jpg.tmp", "*.jpg", false},
+        {"A.jpg", "a.jpg", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Files::matchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+TEST(FilesDefault, DataFolderFollowsXdgDataHomeThenHome) {
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    Files::setDataFolder({});
+
+    setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(Files::persistentDataPath(), "/srv/data/manestreet");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    setenv("HOME", "/home/child", 1);
+    EXPECT_EQ(Files::persistentDataPath(), "/home/child/.local/share/manestreet");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Files::persistentDataPath(), "/home/child/.local/share/manestreet");
+
+    Files::setDataFolder("/tmp/override/");
+    EXPECT_EQ(Files::persistentDataPath(), "/tmp/override");
+    Files::setDataFolder({});
+
+    if (savedXdg.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    if (savedHome.empty())
+        unsetenv("HOME");
+    else
+        setenv("HOME", savedHome.c_str(), 1);
+}
