@@ -12,6 +12,9 @@ namespace synth {
 struct MasterSettings {
     /// Limiter threshold in dB below the raw peak; lower values even out loud moments more.
     float limitDb = -1.0f;
+    /// Largest allowed ratio in dB of the peak to the loudest 50 ms; spikier clips are limited
+    /// further (by at most 12 dB in all), so short clicks and long tones come out about equally loud.
+    float maxCrestDb = 14.0f;
     /// Fade at the start of a one-shot, in seconds.
     float fadeInSeconds = 0.002f;
     /// Fade at the end of a one-shot, in seconds.

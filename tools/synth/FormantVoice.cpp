@@ -28,7 +28,7 @@ Formants formantsOf(Vowel v)
     case Vowel::O: return {{520, 880, 2650, 3600}, {80, 100, 160, 220}};
     case Vowel::U: return {{370, 850, 2500, 3500}, {70, 100, 160, 220}};
     case Vowel::Uh: return {{640, 1350, 2650, 3700}, {85, 110, 160, 220}};
-    case Vowel::M: return {{260, 1050, 2300, 3400}, {70, 300, 400, 500}};
+    case Vowel::M: return {{280, 1200, 2300, 3300}, {90, 130, 180, 260}};
     }
     return formantsOf(Vowel::Uh);
 }
@@ -66,7 +66,7 @@ Buffer FormantVoice::renderSyllable(const Syllable& s, Rng& rng) const
                                           FormantResonator(sampleRate_), FormantResonator(sampleRate_)};
     FormantResonator nose(sampleRate_);
     nose.set(280.0f * scale, 120.0f);
-    const float nasal = std::clamp(profile_.nasal + (s.from == Vowel::M || s.to == Vowel::M ? 0.6f : 0.0f), 0.0f, 1.0f);
+    const float nasal = std::clamp(profile_.nasal + (s.from == Vowel::M || s.to == Vowel::M ? 0.35f : 0.0f), 0.0f, 1.0f);
     const float seed = rng.uniform() * 10.0f;
 
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -126,7 +126,7 @@ Buffer FormantVoice::renderSyllable(const Syllable& s, Rng& rng) const
             y = tract[k].process(y);
         }
         const float nasalPart = nose.process(x);
-        y = y * (1.0f - 0.6f * nasal) + nasalPart * nasal * 3.0f;
+        y = y * (1.0f - 0.5f * nasal) + nasalPart * nasal * 1.5f;
         out[i] = y * env;
     }
     // Each syllable leaves at a known level so `loud` sets the balance inside an utterance.

@@ -9,6 +9,14 @@
 namespace synth {
 
 /// The JSON index the game's audio loader reads: files, and every game-side name mapped to its file.
+///
+/// Layout (paths relative to the manifest's folder; all clips mono):
+///   "version": 1, "channels": 1,
+///   "files":     { "<file>": {"format": "wav"|"ogg", "sampleRate", "channels", "frames", "duration", "loop", "peakDb"} },
+///   "resources": { "<resource path>": {"file", "duration", "loop"} },
+///   "fields":    { "<Component>": { "<clip field>": {"file", "duration", "loop"} } },
+///   "keys":      { "<Component>": { "<lookup key>": {"file", "duration", "loop"} } }
+/// "loop" true means the clip was made to repeat seamlessly and should be played looping.
 class Manifest {
 public:
     /// The manifest text for the rendered files and the library's bindings.

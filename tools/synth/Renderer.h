@@ -28,11 +28,14 @@ struct RenderedFile {
     bool loop = false;
     /// Peak of the mastered signal in dBFS.
     float peakDb = 0.0f;
-    /// RMS of the mastered signal in dBFS.
-    float rmsDb = 0.0f;
+    /// RMS of the loudest 50 ms of the mastered signal in dBFS (a short-term loudness).
+    float loudDb = 0.0f;
     /// Length in seconds.
     double duration() const { return sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0; }
 };
+
+/// RMS of the loudest 50 ms stretch of a signal.
+float loudestShortRms(const Buffer& audio);
 
 /// Turns clip recipes into mastered audio and files.
 class Renderer {

@@ -24,7 +24,7 @@ void usage()
               "  --montage FILE   draw the rendered clips into a PNG montage\n"
               "  --no-render      only draw the montage from files already in DIR\n"
               "  --list           print the clip ids and exit\n"
-              "  --stats          print duration, peak and RMS of every rendered clip");
+              "  --stats          print duration, peak and short-term loudness of every clip");
 }
 
 } // namespace
@@ -114,8 +114,8 @@ int main(int argc, char** argv)
             seconds += f.duration();
             bytes += std::filesystem::file_size(std::filesystem::path(out) / f.file, ec);
             if (stats) {
-                std::printf("%-64s %-3s %6.2fs peak %6.2f dB rms %6.2f dB%s\n", f.clipId.c_str(), f.format.c_str(), f.duration(), f.peakDb,
-                            f.rmsDb, f.loop ? " loop" : "");
+                std::printf("%-64s %-3s %6.2fs peak %6.2f dB loudest 50 ms %6.2f dB%s\n", f.clipId.c_str(), f.format.c_str(), f.duration(), f.peakDb,
+                            f.loudDb, f.loop ? " loop" : "");
             }
         }
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -133,17 +133,17 @@ Buffer scissorSnip(Rng& rng, int sr, float pitch)
     Buffer out = Buffer::seconds(sr, 0.24);
     // Blades sliding over each other: a short, thin, rising hiss.
     const float slide = rng.range(0.045f, 0.07f);
-    put(out, noiseSweep(rng, sr, slide, 3200.0f * pitch, 6500.0f * pitch, 4.0f,
-                        Envelope{{0.0f, 0.0f}, {slide * 0.6f, 0.6f, -2.0f}, {slide, 0.15f}}),
-        0.0f, 0.35f);
+    put(out, noiseSweep(rng, sr, slide, 3000.0f * pitch, 6500.0f * pitch, 3.0f,
+                        Envelope{{0.0f, 0.0f}, {slide * 0.7f, 1.0f, -2.0f}, {slide, 0.3f}}),
+        0.0f, 0.9f);
     // The close: a sharp tick with the thin ring of steel.
-    const Buffer close = modal(rng, sr, 0.17f,
-                               {{2650.0f * pitch, 0.09f, 0.6f},
-                                {4180.0f * pitch, 0.07f, 0.5f},
-                                {5930.0f * pitch, 0.05f, 0.35f},
-                                {7400.0f * pitch, 0.04f, 0.25f},
-                                {1240.0f * pitch, 0.05f, 0.25f}},
-                               0.0006f);
+    const Buffer close = modal(rng, sr, 0.2f,
+                               {{2650.0f * pitch, 0.16f, 0.6f},
+                                {4180.0f * pitch, 0.12f, 0.5f},
+                                {5930.0f * pitch, 0.08f, 0.35f},
+                                {7400.0f * pitch, 0.06f, 0.25f},
+                                {1240.0f * pitch, 0.08f, 0.3f}},
+                               0.002f);
     put(out, close, slide, 1.0f);
     put(out, click(rng, sr, 3600.0f * pitch, 0.01f), slide, 0.5f);
     return out;
@@ -232,11 +232,11 @@ Buffer ratchet(Rng& rng, int sr, float seconds, float rateStart, float rateEnd, 
     while (t < seconds) {
         const float pos = t / seconds;
         const float env = std::sin(static_cast<float>(M_PI) * std::min(1.0f, pos * 1.1f + 0.05f));
-        put(out, click(rng, sr, pitch * rng.range(0.92f, 1.08f) * (1.0f + 0.2f * pos), 0.012f), t, env * rng.range(0.6f, 1.0f));
+        put(out, click(rng, sr, pitch * rng.range(0.92f, 1.08f) * (1.0f + 0.2f * pos), 0.03f), t, env * rng.range(0.6f, 1.0f));
         t += 1.0f / (rateStart + (rateEnd - rateStart) * pos);
     }
     // A little rustle of hair under the teeth.
-    put(out, noiseBand(rng, sr, seconds, 1500.0f, 6000.0f, Envelope{{0.0f, 0.0f}, {seconds * 0.3f, 1.0f}, {seconds, 0.0f}}), 0.0f, 0.15f);
+    put(out, noiseBand(rng, sr, seconds, 1500.0f, 6000.0f, Envelope{{0.0f, 0.0f}, {seconds * 0.3f, 1.0f}, {seconds, 0.0f}}), 0.0f, 0.3f);
     return out;
 }
 
