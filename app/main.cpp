@@ -1,6 +1,205 @@
-#include <cstdio>
+// The game executable: opens the window (or an off-screen context), registers the content, runs the
+// frame loop and writes the requested screenshots.
 
-int main() {
-    std::puts("Mane Street");
-    return 0;
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AppOptions.h"
+#include "content/Content.h"
+#include "engine/backends/gles/GlesBackend.h"
+#include "engine/backends/sdl/SdlEventPump.h"
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/ttf/TtfTextRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/media/ImageCodec.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureImage.h"
+#include "engine/render/TextureLoaders.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/TextRenderer.h"
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f; // longer real frames (a stall, a debugger) count as this
+constexpr int kDefaultEvery = 60;
+constexpr int kWindowedFps = 60;
+
+bool writeScreenshot(eng::RenderSystem& renderer, const std::filesystem::path& file) {
+    eng::Texture shot;
+    if (!renderer.readScreen(shot)) {
+        eng::logError("manestreet: no picture to write to \"" + file.string() + "\" (nothing was drawn)");
+        return false;
+    }
+    std::vector<std::uint8_t> png = eng::encodePng(eng::textureToImage(shot));
+    if (png.empty()) {
+        eng::logError("manestreet: PNG encoding failed for \"" + file.string() + "\"");
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    std::FILE* f = std::fopen(file.string().c_str(), "wb");
+    if (!f || std::fwrite(png.data(), 1, png.size(), f) != png.size()) {
+        if (f)
+            std::fclose(f);
+        eng::logError("manestreet: cannot write \"" + file.string() + "\"");
+        return false;
+    }
+    std::fclose(f);
+    eng::logInfo("manestreet: wrote " + file.string());
+    return true;
+}
+
+std::filesystem::path assetsFolder(const char* argv0) {
+    // Next to the executable first (installed layout), then the source tree the build came from.
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::canonical(argv0, ec);
+    if (!ec) {
+        for (auto p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+            if (std::filesystem::is_directory(p, ec))
+                return p;
+    }
+#ifdef MS_SOURCE_DIR
+    return std::filesystem::path(MS_SOURCE_DIR) / "assets";
+#else
+    return "assets";
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = ms::parseAppOptions(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "manestreet: %s\n", error.c_str());
+        return 2;
+    }
+    const ms::AppOptions opt = *parsed;
+    if (opt.help) {
+        std::fputs(ms::appUsage().c_str(), stdout);
+        return 0;
+    }
+
+    const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    const bool headless = opt.headless || noDisplay;
+    if (!opt.dataDir.empty())
+        eng::Files::setDataFolder(opt.dataDir);
+    if (!opt.lang.empty())
+        eng::Platform::setLanguageOverride(opt.lang);
+    if (opt.seed)
+        eng::Random::seed(*opt.seed);
+    eng::Resources::addAssetRoot(assetsFolder(argv[0]));
+    eng::registerTextureFileLoaders();
+
+    eng::WindowOptions wo;
+    wo.width = opt.width;
+    wo.height = opt.height;
+    wo.fullscreen = opt.fullscreen;
+    wo.headless = headless;
+    std::unique_ptr<eng::SdlWindow> window = eng::SdlWindow::create(wo);
+    if (!window && !headless) {
+        eng::logWarning("manestreet: no window; drawing off screen instead");
+        wo.headless = true;
+        window = eng::SdlWindow::create(wo);
+    }
+    if (!window) {
+        // The game still runs (logic, input scripts); nothing is drawn.
+        eng::logError("manestreet: no graphics context; running without drawing");
+        eng::Screen::setSize(opt.width, opt.height);
+    }
+
+    if (auto tr = eng::TtfTextRenderer::create())
+        eng::TextRenderer::install(std::move(tr));
+
+    int exitCode = 0;
+    {
+        eng::World world;
+        eng::InputSystem::get();
+        std::unique_ptr<eng::GlesBackend> gles = window ? eng::GlesBackend::create() : nullptr;
+        if (gles)
+            gles->setPresentEnabled(!window->headless());
+        eng::GlesBackend* glesView = gles.get();
+        auto& renderer = world.addSystem<eng::RenderSystem>(std::move(gles));
+        world.ensureSystem<eng::Gui>();
+
+        registerContent(world);
+        const std::string scene = opt.scene.empty() ? defaultSceneName() : opt.scene;
+        if (!world.hasScene(scene)) {
+            std::string names;
+            for (auto& n : world.sceneNames())
+                names += " " + n;
+            eng::logError("manestreet: no scene \"" + scene + "\"; scenes:" + names);
+            exitCode = 2;
+        } else {
+            world.loadScene(scene);
+            if (!opt.script.empty()) {
+                if (auto s = eng::ScriptedInput::fromFile(opt.script))
+                    eng::InputSystem::get().addSource(std::move(s));
+            }
+            eng::SdlEventPump pump(window.get());
+            const int every = opt.every > 0 ? opt.every : kDefaultEvery;
+            auto last = std::chrono::steady_clock::now();
+            float gameSeconds = 0;
+            for (int frame = 0;; ++frame) {
+                if (opt.frames >= 0 && frame >= opt.frames)
+                    break;
+                if (opt.seconds > 0 && gameSeconds >= opt.seconds)
+                    break;
+                if (window && !pump.pump())
+                    break;
+                if (!window && eng::Platform::quitRequested())
+                    break;
+
+                auto now = std::chrono::steady_clock::now();
+                float real = std::chrono::duration<float>(now - last).count();
+                last = now;
+                float dt = opt.fixedDt > 0 ? opt.fixedDt : std::clamp(real, 0.0f, kMaxFrameSeconds);
+                if (glesView && window)
+                    glesView->setPresentSize(window->drawableWidth(), window->drawableHeight());
+                world.step(dt);
+                gameSeconds += dt;
+
+                if (!opt.screenshotDir.empty() && (frame + 1) % every == 0) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "frame_%06d.png", frame + 1);
+                    writeScreenshot(renderer, std::filesystem::path(opt.screenshotDir) / name);
+                }
+                if (window && !window->headless())
+                    window->swap();
+
+                // Pace the loop to the game's frame rate; off screen with a fixed step runs flat out.
+                int fps = eng::Platform::targetFrameRate();
+                if (fps <= 0 && window && !window->headless())
+                    fps = kWindowedFps;
+                if (fps > 0 && !(headless && opt.fixedDt > 0)) {
+                    auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(1.0 / fps));
+                    std::this_thread::sleep_until(due);
+                }
+            }
+            if (!opt.screenshot.empty() && !writeScreenshot(renderer, opt.screenshot))
+                exitCode = 1;
+        }
+        // Assets go while their GPU copies can still be freed.
+        eng::Resources::clear();
+    }
+    eng::TextRenderer::install(nullptr);
+    window.reset();
+    return exitCode;
 }

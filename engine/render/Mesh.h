@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -36,8 +37,8 @@ public:
         return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
     }
     /// Call after changing the arrays so that GPU copies are refreshed.
-    void markChanged() { ++version_; }
-    /// Counter bumped by markChanged().
+    void markChanged() { version_ = nextVersion(); }
+    /// Content stamp renewed by markChanged(); unique across all meshes, so (address, version) names one content.
     std::uint64_t version() const { return version_; }
 
     /// A unit quad in the xy plane centred on the origin, facing -z (towards the camera), uv 0..1.
@@ -53,7 +54,11 @@ public:
     }
 
 private:
-    std::uint64_t version_ = 1;
+    static std::uint64_t nextVersion() {
+        static std::atomic<std::uint64_t> counter{0};
+        return ++counter;
+    }
+    std::uint64_t version_ = nextVersion();
 };
 
 } // namespace eng

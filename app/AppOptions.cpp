@@ -1,0 +1,127 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace ms {
+
+namespace {
+
+bool toInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool toFloat(const std::string& s, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string appUsage() {
+    return "Usage: manestreet [options]\n"
+           "  --help               show this text\n"
+           "  --scene NAME         open this scene first\n"
+           "  --size WxH           window (or off-screen picture) size in pixels, default 1280x720\n"
+           "  --fullscreen         start full screen (F11 toggles)\n"
+           "  --data-dir DIR       folder for saved photographs, looks and settings\n"
+           "  --lang CODE          language code, e.g. en, de, jp, zh_tw\n"
+           "  --headless           draw off screen, no window (also used when there is no display)\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --fixed-dt S         advance every frame by S seconds instead of real time\n"
+           "  --seed N             seed the random numbers\n"
+           "  --script FILE        play scripted input from FILE\n"
+           "  --screenshot FILE    write a PNG of the last frame\n"
+           "  --screenshots DIR    write numbered PNGs into DIR ...\n"
+           "  --every N            ... every N frames (default 60)\n";
+}
+
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene))
+                return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir))
+                return std::nullopt;
+        } else if (a == "--lang") {
+            if (!value(o.lang))
+                return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script))
+                return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot))
+                return std::nullopt;
+        } else if (a == "--screenshots") {
+            if (!value(o.screenshotDir))
+                return std::nullopt;
+        } else if (a == "--size") {
+            if (!value(v))
+                return std::nullopt;
+            auto x = v.find_first_of("xX");
+            if (x == std::string::npos || !toInt(v.substr(0, x), o.width) || !toInt(v.substr(x + 1), o.height) ||
+                o.width < 1 || o.height < 1 || o.width > 16384 || o.height > 16384) {
+                error = "--size wants WxH, e.g. 1280x720, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--frames" || a == "--every") {
+            if (!value(v))
+                return std::nullopt;
+            int n = 0;
+            if (!toInt(v, n) || n < (a == "--every" ? 1 : 0)) {
+                error = a + " wants a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            (a == "--frames" ? o.frames : o.every) = n;
+        } else if (a == "--seconds" || a == "--fixed-dt") {
+            if (!value(v))
+                return std::nullopt;
+            float f = 0;
+            if (!toFloat(v, f) || !(f > 0) || f > 1e6f) {
+                error = a + " wants a positive number of seconds, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            (a == "--seconds" ? o.seconds : o.fixedDt) = f;
+        } else if (a == "--seed") {
+            if (!value(v))
+                return std::nullopt;
+            int n = 0;
+            if (!toInt(v, n) || n < 0) {
+                error = "--seed wants a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = static_cast<unsigned>(n);
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace ms

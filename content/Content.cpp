@@ -1,0 +1,90 @@
+#include "content/Content.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Turns its object about z at a steady rate.
+class SampleSpinner : public eng::Component {
+    ENG_COMPONENT(SampleSpinner)
+  public:
+    float degreesPerSecond = 45.0f;
+    void update() override { transform().rotate({0, 0, degreesPerSecond * eng::World::current().time().deltaTime}); }
+};
+
+// Bobs its object up and down.
+class SampleBobber : public eng::Component {
+    ENG_COMPONENT(SampleBobber)
+  public:
+    float height = 0.5f;
+    float speed = 2.0f;
+    void start() override { base_ = transform().localPosition(); }
+    void update() override {
+        const float t = eng::World::current().time().time;
+        transform().setLocalPosition(base_ + eng::Vec3{0, std::sin(t * speed) * height, 0});
+    }
+
+  private:
+    eng::Vec3 base_;
+};
+
+eng::Object& quad(const char* name, eng::Vec3 pos, eng::Vec2 size, eng::Color colour,
+                  const char* shader = "Unlit/Color") {
+    eng::Object& o = eng::Object::create(name);
+    o.setLocalPosition(pos);
+    o.addComponent<eng::MeshFilter>(eng::Ref<eng::Mesh>::make(eng::Mesh::quad(size.x, size.y)));
+    auto mat = eng::Ref<eng::Material>::make(shader);
+    mat->setColor(colour);
+    o.addComponent<eng::MeshRenderer>(mat);
+    return o;
+}
+
+void buildEngineSample() {
+    eng::Object& cam = eng::Object::create("Main Camera");
+    cam.setTag("MainCamera");
+    cam.setLocalPosition({0, 0, -10});
+    auto& c = cam.addComponent<eng::Camera>();
+    c.setOrthographic(true);
+    c.setOrthographicSize(5.0f);
+    c.setBackgroundColor({0.96f, 0.86f, 0.9f, 1.0f});
+
+    quad("Ground", {0, -4, 1}, {40, 2}, {0.45f, 0.75f, 0.35f, 1});
+    quad("Sun", {-5, 3, 2}, {2, 2}, {1.0f, 0.85f, 0.2f, 1}).addComponent<SampleSpinner>();
+
+    // A rainbow strip with per-vertex colours.
+    eng::Object& strip = eng::Object::create("Rainbow");
+    strip.setLocalPosition({0, 1.5f, 0.5f});
+    auto mesh = eng::Ref<eng::Mesh>::make(eng::Mesh::quad(8, 1));
+    mesh->colors = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}};
+    mesh->markChanged();
+    strip.addComponent<eng::MeshFilter>(mesh);
+    strip.addComponent<eng::MeshRenderer>(eng::Ref<eng::Material>::make("Unlit/Color"));
+
+    // Overlapping see-through panes, sorted back to front.
+    quad("PaneBack", {1.5f, -1, 0.2f}, {3, 3}, {0.2f, 0.4f, 1.0f, 0.6f}, "Unlit/Transparent");
+    quad("PaneFront", {2.5f, -1.5f, 0.1f}, {3, 3}, {1.0f, 0.3f, 0.5f, 0.6f}, "Unlit/Transparent")
+        .addComponent<SampleBobber>();
+    quad("Spinner", {-2, -1.5f, 0}, {1.5f, 1.5f}, {0.55f, 0.25f, 0.8f, 1})
+        .addComponent<SampleSpinner>()
+        .degreesPerSecond = -90.0f;
+
+    eng::Object& title = eng::Object::create("Title");
+    title.setLocalPosition({0, 3.5f, 0});
+    auto& text = title.addComponent<eng::Text>("Mane Street");
+    text.setFontSize(64);
+    text.setPixelsPerUnit(64);
+    text.setColor({0.5f, 0.15f, 0.4f, 1});
+}
+
+} // namespace
+
+void registerContent(eng::World& world) { world.registerScene("EngineSample", buildEngineSample); }
+
+std::string defaultSceneName() { return "EngineSample"; }

@@ -1,0 +1,7 @@
+#include "content/play/PlayHooks.h"
+
+namespace ms::content {
+
+void attachPlayAudio(int) {}
+
+} // namespace ms::content

@@ -1,0 +1,142 @@
+#pragma once
+
+// GLSL ES 3.00 sources of the renderer's programs (they run unchanged on WebGL2).
+
+namespace eng::gles {
+
+/// Vertex stage of the unlit mesh program: texture placement, vertex colour, model-view-projection.
+inline constexpr const char* kUnlitVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_mvp;
+uniform vec4 u_texST;
+uniform float u_flipV;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    vec2 uv = a_uv * u_texST.xy + u_texST.zw;
+    // Ordinary textures are uploaded top row first, so their v runs downwards on the GPU.
+    if (u_flipV > 0.5) uv.y = 1.0 - uv.y;
+    v_uv = uv;
+    v_color = a_color;
+    gl_Position = u_mvp * vec4(a_pos, 1.0);
+}
+)";
+
+/// Fragment stage of the unlit mesh program: texture * "_Color" * vertex colour.
+inline constexpr const char* kUnlitFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_tex;
+uniform vec4 u_color;
+uniform float u_opaque;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_tex, v_uv) * u_color * v_color;
+    if (u_opaque > 0.5) c.a = 1.0;
+    o_color = c;
+}
+)";
+
+/// Vertex stage of the full-screen post passes.
+inline constexpr const char* kPostVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+out vec2 v_uv;
+void main() {
+    v_uv = a_pos * 0.5 + 0.5;
+    gl_Position = vec4(a_pos, 0.0, 1.0);
+}
+)";
+
+/// Grey by luminance, blended with the original by u_amount.
+inline constexpr const char* kGrayscaleFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_src;
+uniform float u_amount;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_src, v_uv);
+    float l = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    o_color = vec4(mix(c.rgb, vec3(l), u_amount), c.a);
+}
+)";
+
+/// Sepia tone, blended with the original by u_amount.
+inline constexpr const char* kSepiaFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_src;
+uniform float u_amount;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_src, v_uv);
+    vec3 s = vec3(dot(c.rgb, vec3(0.393, 0.769, 0.189)),
+                  dot(c.rgb, vec3(0.349, 0.686, 0.168)),
+                  dot(c.rgb, vec3(0.272, 0.534, 0.131)));
+    o_color = vec4(mix(c.rgb, min(s, vec3(1.0)), u_amount), c.a);
+}
+)";
+
+/// Keeps what is brighter than the threshold (the part that glows).
+inline constexpr const char* kBrightFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_src;
+uniform float u_threshold;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    vec3 c = texture(u_src, v_uv).rgb;
+    o_color = vec4(max(c - vec3(u_threshold), vec3(0.0)) / max(1.0 - u_threshold, 0.001), 1.0);
+}
+)";
+
+/// One direction of a 9-tap Gaussian blur.
+inline constexpr const char* kBlurFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_src;
+uniform vec2 u_step;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    vec3 s = texture(u_src, v_uv).rgb * 0.227027;
+    s += texture(u_src, v_uv + u_step * 1.0).rgb * 0.1945946;
+    s += texture(u_src, v_uv - u_step * 1.0).rgb * 0.1945946;
+    s += texture(u_src, v_uv + u_step * 2.0).rgb * 0.1216216;
+    s += texture(u_src, v_uv - u_step * 2.0).rgb * 0.1216216;
+    s += texture(u_src, v_uv + u_step * 3.0).rgb * 0.054054;
+    s += texture(u_src, v_uv - u_step * 3.0).rgb * 0.054054;
+    s += texture(u_src, v_uv + u_step * 4.0).rgb * 0.016216;
+    s += texture(u_src, v_uv - u_step * 4.0).rgb * 0.016216;
+    o_color = vec4(s, 1.0);
+}
+)";
+
+/// The original plus the tinted, blurred bright part.
+inline constexpr const char* kGlowCompositeFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_src;
+uniform sampler2D u_glow;
+uniform float u_intensity;
+uniform vec4 u_tint;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_src, v_uv);
+    vec3 g = texture(u_glow, v_uv).rgb * u_tint.rgb * u_intensity;
+    o_color = vec4(min(c.rgb + g, vec3(1.0)), c.a);
+}
+)";
+
+/// Plain copy (used to show the screen picture).
+inline constexpr const char* kCopyFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_src;
+in vec2 v_uv;
+out vec4 o_color;
+void main() { o_color = texture(u_src, v_uv); }
+)";
+
+} // namespace eng::gles

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/ui/TextRenderer.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+/// Text pictures drawn with SDL2_ttf from one font file (a collection face index may be given).
+///
+/// Each glyph is rasterised once per pixel size into a coverage cache; a text is composed from cached
+/// glyphs with the font's kerning, and recently made pictures are kept for reuse.
+class TtfTextRenderer : public TextRenderer {
+  public:
+    /// The CJK sans font shipped with the desktop build's system fonts.
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+    /// Opens the font (a first size is loaded to check it); null with a log line when it cannot be read.
+    static std::unique_ptr<TtfTextRenderer> create(const std::string& fontPath = kDefaultFont, long faceIndex = 0);
+    ~TtfTextRenderer() override;
+
+    /// Renders the text; cached pictures are shared (do not modify them).
+    Ref<Texture> renderText(std::string_view utf8, int pixelSize, Color colour,
+                            TextLineAlignment lines = TextLineAlignment::Left) override;
+    /// Size of the text in pixels.
+    Vec2 measureText(std::string_view utf8, int pixelSize) override;
+
+    /// Number of glyphs rasterised so far (cache statistics for tests).
+    std::size_t cachedGlyphCount() const { return glyphs_.size(); }
+
+  private:
+    struct Glyph {
+        int width = 0, height = 0; // coverage bitmap size
+        int offsetX = 0;           // left edge relative to the pen position
+        int advance = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+    struct Layout {
+        struct Placed {
+            const Glyph* glyph;
+            int x;
+            int line;
+        };
+        std::vector<Placed> glyphs;
+        std::vector<int> lineLeft, lineRight;
+        int width = 0, height = 0, lineSkip = 0, lineHeight = 0;
+    };
+
+    TtfTextRenderer() = default;
+    TTF_Font* font(int pixelSize);
+    const Glyph& glyph(TTF_Font* f, int pixelSize, std::uint32_t codepoint);
+    Layout layout(std::string_view utf8, int pixelSize);
+
+    std::string path_;
+    long face_ = 0;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, std::uint32_t>, Glyph> glyphs_;
+    using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
+    std::list<std::pair<TextKey, Ref<Texture>>> recent_;
+};
+
+} // namespace eng

@@ -1,0 +1,192 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+std::uint64_t nextTextureId() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+} // namespace
+
+Texture::Texture() : id_(nextTextureId()) {}
+
+Texture::Texture(int width, int height, TextureFormat format) : id_(nextTextureId()) { resize(width, height, format); }
+
+Texture::Texture(const Texture& other)
+    : width_(other.width_), height_(other.height_), format_(other.format_), wrap_(other.wrap_), filter_(other.filter_),
+      name_(other.name_), pixels_(other.pixels_), id_(nextTextureId()) {
+    // A copy of a render target's colour buffer is an ordinary texture of the same size with no pixels
+    // read back yet; make it a real (black) picture rather than a second alias of the GPU buffer.
+    if (other.isRenderTarget())
+        pixels_.assign(static_cast<std::size_t>(width_) * height_ * channels(), 0);
+}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this == &other)
+        return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    format_ = other.format_;
+    wrap_ = other.wrap_;
+    filter_ = other.filter_;
+    name_ = other.name_;
+    pixels_ = other.pixels_;
+    if (other.isRenderTarget())
+        pixels_.assign(static_cast<std::size_t>(width_) * height_ * channels(), 0);
+    ++version_;
+    ++settingsVersion_;
+    return *this;
+}
+
+Texture::~Texture() = default;
+
+void Texture::resize(int width, int height, TextureFormat format) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    format_ = format;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * channels(), 0);
+    ++version_;
+}
+
+void Texture::bindToRenderTarget(std::uint64_t renderTargetId, int width, int height) {
+    renderTargetId_ = renderTargetId;
+    width_ = width;
+    height_ = height;
+    format_ = TextureFormat::RGBA32;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    wrap_ = WrapMode::Clamp;
+    ++version_;
+}
+
+std::uint8_t Texture::toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+
+int Texture::wrapCoord(int v, int size) const {
+    if (wrap_ == WrapMode::Clamp)
+        return v < 0 ? 0 : (v >= size ? size - 1 : v);
+    int m = v % size;
+    return m < 0 ? m + size : m;
+}
+
+Color Texture::readAt(std::size_t off) const {
+    const std::uint8_t* p = pixels_.data() + off;
+    if (format_ == TextureFormat::RGB24)
+        return {fromByte(p[0]), fromByte(p[1]), fromByte(p[2]), 1.0f};
+    return {fromByte(p[0]), fromByte(p[1]), fromByte(p[2]), fromByte(p[3])};
+}
+
+void Texture::writeAt(std::size_t off, Color c) {
+    std::uint8_t* p = pixels_.data() + off;
+    p[0] = toByte(c.r);
+    p[1] = toByte(c.g);
+    p[2] = toByte(c.b);
+    if (format_ == TextureFormat::RGBA32)
+        p[3] = toByte(c.a);
+}
+
+Color Texture::getPixel(int x, int y) const {
+    if (pixels_.empty())
+        return Color::clear();
+    return readAt(offsetOf(wrapCoord(x, width_), wrapCoord(y, height_)));
+}
+
+Color Texture::getPixelBilinear(float u, float v) const {
+    if (pixels_.empty())
+        return Color::clear();
+    // Texel centres sit at half-integer coordinates.
+    float fx = u * static_cast<float>(width_) - 0.5f;
+    float fy = v * static_cast<float>(height_) - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx));
+    int y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - static_cast<float>(x0);
+    float ty = fy - static_cast<float>(y0);
+    Color a = Color::lerp(getPixel(x0, y0), getPixel(x0 + 1, y0), tx);
+    Color b = Color::lerp(getPixel(x0, y0 + 1), getPixel(x0 + 1, y0 + 1), tx);
+    return Color::lerp(a, b, ty);
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty())
+        return;
+    writeAt(offsetOf(x, y), c);
+}
+
+std::vector<Color> Texture::getPixels() const { return getPixels(0, 0, width_, height_); }
+
+std::vector<Color> Texture::getPixels(int x, int y, int blockWidth, int blockHeight) const {
+    std::vector<Color> out;
+    if (blockWidth <= 0 || blockHeight <= 0)
+        return out;
+    out.reserve(static_cast<std::size_t>(blockWidth) * blockHeight);
+    if (pixels_.empty()) {
+        out.assign(static_cast<std::size_t>(blockWidth) * blockHeight, Color::clear());
+        return out;
+    }
+    for (int j = 0; j < blockHeight; ++j) {
+        int yy = std::clamp(y + j, 0, height_ - 1);
+        for (int i = 0; i < blockWidth; ++i)
+            out.push_back(readAt(offsetOf(std::clamp(x + i, 0, width_ - 1), yy)));
+    }
+    return out;
+}
+
+void Texture::setPixels(const std::vector<Color>& colors) {
+    if (colors.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+        logError("Texture::setPixels: " + std::to_string(colors.size()) + " colours for a " + std::to_string(width_) +
+                 " x " + std::to_string(height_) + " texture \"" + name_ + "\"");
+        return;
+    }
+    setPixels(0, 0, width_, height_, colors);
+}
+
+void Texture::setPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
+    if (blockWidth <= 0 || blockHeight <= 0)
+        return;
+    if (colors.size() < static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight)) {
+        logError("Texture::setPixels: " + std::to_string(colors.size()) + " colours for a " +
+                 std::to_string(blockWidth) + " x " + std::to_string(blockHeight) + " block of \"" + name_ + "\"");
+        return;
+    }
+    if (pixels_.empty())
+        return;
+    for (int j = 0; j < blockHeight; ++j) {
+        int yy = y + j;
+        if (yy < 0 || yy >= height_)
+            continue;
+        for (int i = 0; i < blockWidth; ++i) {
+            int xx = x + i;
+            if (xx < 0 || xx >= width_)
+                continue;
+            writeAt(offsetOf(xx, yy), colors[static_cast<std::size_t>(j) * blockWidth + i]);
+        }
+    }
+}
+
+void Texture::fill(Color c) {
+    if (pixels_.empty())
+        return;
+    std::uint8_t px[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    int ch = channels();
+    for (std::size_t off = 0; off < pixels_.size(); off += ch)
+        for (int k = 0; k < ch; ++k)
+            pixels_[off + k] = px[k];
+}
+
+bool Texture::setData(const std::uint8_t* bytes, std::size_t size) {
+    if (size != pixels_.size() || (!bytes && size)) {
+        logError("Texture::setData: " + std::to_string(size) + " bytes for \"" + name_ + "\", which holds " +
+                 std::to_string(pixels_.size()));
+        return false;
+    }
+    std::copy(bytes, bytes + size, pixels_.begin());
+    return true;
+}
+
+} // namespace eng

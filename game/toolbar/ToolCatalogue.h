@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+// The tap-selected tools of toolbar groups 0 to 3: icon names, tool numbers and how each icon is
+// highlighted when it is picked.
+namespace toolcat {
+
+struct IconTool {
+    std::string_view icon; ///< scene object name of the icon
+    int group;             ///< toolbar group 0..3
+    int toolnum;           ///< tool number it selects
+    bool cutsHair;         ///< scissors and razor: strands get mesh colliders
+    int marker;            ///< index of its selection marker
+    int swatchSlot;        ///< colour slot the swatch strip scrolls to; 0 for none
+    float colliderY;       ///< collider centre y while the icon is raised
+    float raisedY;         ///< local y of the raised icon
+};
+
+// clang-format off
+inline constexpr std::array<IconTool, 14> kIcons = {{
+    {"A_CLEAN_SpongeIcon",             0, 11, false,  0, 0, -0.9f, 1.9f},
+    {"A_CLEAN_ShampooIcon",            0, 12, false,  1, 0, -1.0f, 2.1f},
+    {"A_CLEAN_BrushIcon",              0, 13, false,  2, 0, -0.9f, 1.9f},
+    {"A_CLEAN_HairDryerIcon",          0, 14, false,  3, 0, -0.9f, 1.9f},
+    {"B_HAIRCUT_CombIcon",             1, 21, false,  4, 0, -1.0f, 2.1f},
+    {"B_HAIRCUT_ScissorsIcon",         1, 22, true,   5, 0, -0.9f, 1.9f},
+    {"B_HAIRCUT_RazorIcon",            1, 23, true,   6, 0, -1.0f, 2.1f},
+    {"B_HAIRCUT_GGIcon",               1, 24, false,  7, 0, -1.3f, 2.5f},
+    {"C_HAIRSTYLE_WaveIronIcon",       2, 31, false,  8, 0, -0.6f, 1.5f},
+    {"C_HAIRSTYLE_StaraightIronIcon",  2, 32, false,  9, 0, -0.8f, 1.9f},
+    {"C_HAIRSTYLE_PlaitIcon",          2, 33, false, 10, 0, -0.8f, 1.9f},
+    {"C_HAIRSTYLE_KnotIcon",           2, 34, false, 11, 0, -0.8f, 1.9f},
+    {"D1_COLOURLAB_SprayBodyIconhair", 3, 41, false, 13, 2, -1.0f, 2.1f},
+    {"D3_COLOURLAB_SprayBodyIcon",     3, 43, false, 12, 1, -1.0f, 2.1f},
+}};
+// clang-format on
+
+/// Local y of a shown selection marker (the straightening iron's sits higher).
+constexpr float markerShownY(int marker) { return marker == 9 ? 0.8f : 0.5f; }
+/// Local y of a hidden selection marker.
+inline constexpr float kMarkerHiddenY = -1.0f;
+/// First selection marker of a group and one past its last.
+constexpr std::array<int, 2> markerRange(int group) {
+    constexpr std::array<std::array<int, 2>, 4> ranges = {{{0, 4}, {4, 8}, {8, 12}, {12, 14}}};
+    return group >= 0 && group < 4 ? ranges[static_cast<std::size_t>(group)] : std::array<int, 2>{0, 0};
+}
+
+/// The catalogue entry of an icon name, or null.
+constexpr const IconTool* find(std::string_view icon) {
+    for (const IconTool& t : kIcons)
+        if (t.icon == icon) return &t;
+    return nullptr;
+}
+
+/// Names of the rosette icons, in the order of SelectTools::group4.
+inline constexpr std::array<std::string_view, 8> kRosetteIcons = {
+    "F1_BigRibbonIcon",  "F2_PaqueretteIcon", "F3_TournesolIcon", "F4_ViolettesIcon",
+    "F5_SmallRibbonIcon", "F7_AwardGreenIcon", "F8_AwardBlueIcon", "F9_AwardRedIcon"};
+/// Names of the glitter icons for tools 51 … 56.
+inline constexpr std::array<std::string_view, 6> kGlitterIcons = {
+    "E_STICKERSGLITTERS_Flat1pIcon", "E_STICKERSGLITTERS_Flat2pIcon", "E_STICKERSGLITTERS_Flat3pIcon",
+    "E_STICKERSGLITTERS_Flat4pIcon", "E_STICKERSGLITTERS_Flat5pIcon", "E_STICKERSGLITTERS_Flat6pIcon"};
+/// Saddle accessory names.
+inline constexpr std::array<std::string_view, 5> kSaddles = {"aussieSaddle", "englishSaddle", "mongolSaddle",
+                                                             "raceSaddle", "westernSaddle"};
+/// Blanket accessory names.
+inline constexpr std::array<std::string_view, 12> kBlankets = {
+    "aussieBlanket_blanket", "englishBlanket_darkred", "englishBlanket_green", "englishBlanket_pink",
+    "mongolBlankets_dots",   "mongolBlankets_wine",    "raceBlanket_green",    "raceBlanket_purple",
+    "raceBlanket_yellow",    "westernBlanket_blue",    "westernBlanket_pink",  "westernBlanket_sheepskin"};
+/// The pony word of a ponyscene number ("SPORTY" … "KID"), empty for none.
+constexpr std::string_view ponyWord(int ponyscene) {
+    constexpr std::array<std::string_view, 6> words = {"", "SPORTY", "GIRLY", "NERD", "HAFLINGER", "KID"};
+    return ponyscene >= 1 && ponyscene <= 5 ? words[static_cast<std::size_t>(ponyscene)] : std::string_view{};
+}
+
+} // namespace toolcat

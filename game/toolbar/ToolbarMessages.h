@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/messaging/Message.h"
+
+// Messages answered by the toolbar and tool-handling components.
+namespace msg {
+
+// Toolbar paging (ToolBarControl on "PageRoot").
+ENG_MESSAGE(ToolBarActive);
+ENG_MESSAGE(ToolBarStop);
+ENG_MESSAGE(SwitchPhoto);
+ENG_MESSAGE(SetToolBarState);
+ENG_MESSAGE(ChangeDelayKey);
+
+// Tool selection (SelectTools on "Toolbar").
+ENG_MESSAGE(MoveToolbarFast);
+ENG_MESSAGE(UpWithRotation);
+ENG_MESSAGE(SendMessageToColor);
+
+// Play-scene buttons (UI_Btn on "A_StaticObj").
+ENG_MESSAGE(EnterPhoto);
+ENG_MESSAGE(ExitPhoto);
+ENG_MESSAGE(ShowCamHomeBt);
+ENG_MESSAGE(UI_GoSpecial);
+ENG_MESSAGE(OldGoMenu);
+ENG_MESSAGE(GoMenu);
+ENG_MESSAGE(PlayCameraAn);
+ENG_MESSAGE(StopCameraAn);
+ENG_MESSAGE(ScaleUp);
+ENG_MESSAGE(ScaleDown);
+
+// Colour swatch strip.
+ENG_MESSAGE(NewPosition);
+ENG_MESSAGE(Hide);
+
+// Stickers, rosettes and accessory icons.
+ENG_MESSAGE(SelectGroup5);
+ENG_MESSAGE(SelectFast);
+ENG_MESSAGE(JustFall);
+
+} // namespace msg

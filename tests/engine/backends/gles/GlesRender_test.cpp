@@ -1,0 +1,272 @@
+#include "GlesFixture.h"
+
+#include "engine/render/GlowEffect.h"
+#include "engine/render/GrayscaleEffect.h"
+#include "engine/render/SepiaEffect.h"
+
+using namespace eng;
+using gles_test::GlesFixture;
+using gles_test::near;
+using gles_test::Rgb;
+
+namespace {
+
+// Screen is 160 x 120 and the cameras show y -5..5, so one world unit is 12 pixels.
+constexpr int kCx = 80, kCy = 60;
+
+class GlesRender : public GlesFixture {};
+
+TEST_F(GlesRender, ColouredQuadCoversItsArea) {
+    camera();
+    quad("Red", {0, 0, 0}, {4, 4}, {1, 0, 0, 1});
+    quad("Half", {-4, 3, 0}, {2, 2}, {0.5f, 0.25f, 1, 1});
+    frame("coloured_quad");
+    EXPECT_TRUE(near(at(kCx, kCy), {255, 0, 0}));
+    EXPECT_TRUE(near(at(kCx + 23, kCy + 23), {255, 0, 0})); // just inside the 48 px square
+    EXPECT_TRUE(near(at(kCx + 25, kCy), {0, 0, 0}));        // just outside
+    EXPECT_TRUE(near(at(kCx - 48, kCy + 36), {128, 64, 255}));
+    EXPECT_TRUE(near(at(2, 2), {0, 0, 0}));
+}
+
+TEST_F(GlesRender, TextureOffsetAndScalePlaceTheTexels) {
+    // Texel (0,0) red, (1,0) green, (0,1) blue, (1,1) white: y counts from the bottom like v.
+    auto tex = Ref<Texture>::make(2, 2, TextureFormat::RGB24);
+    tex->setPixel(0, 0, {1, 0, 0, 1});
+    tex->setPixel(1, 0, {0, 1, 0, 1});
+    tex->setPixel(0, 1, {0, 0, 1, 1});
+    tex->setPixel(1, 1, {1, 1, 1, 1});
+    tex->setFilterMode(FilterMode::Point);
+    tex->apply();
+
+    struct Case {
+        const char* name;
+        Vec2 scale, offset;
+        Rgb bottomLeft, bottomRight, topLeft, topRight;
+    };
+    const Case cases[] = {
+        {"plain", {1, 1}, {0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
+        {"one_texel", {0.5f, 0.5f}, {0.5f, 0}, {0, 255, 0}, {0, 255, 0}, {0, 255, 0}, {0, 255, 0}},
+        {"shifted_up", {1, 1}, {0, 0.5f}, {0, 0, 255}, {255, 255, 255}, {255, 0, 0}, {0, 255, 0}},
+        {"tiled", {2, 1}, {0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
+    };
+    camera();
+    Object& q = quad("Picture", {0, 0, 0}, {160.0f / 12.0f, 10}, Color::white(), "Unlit/Texture");
+    auto mat = q.getComponent<MeshRenderer>()->material();
+    mat->setMainTexture(tex);
+    for (const Case& c : cases) {
+        mat->setMainTextureScale(c.scale);
+        mat->setMainTextureOffset(c.offset);
+        frame(std::string("texture_") + c.name);
+        // Sample the middle of each screen quarter.
+        EXPECT_TRUE(near(at(20, 15), c.bottomLeft)) << c.name;
+        EXPECT_TRUE(near(at(150, 15), c.bottomRight)) << c.name;
+        EXPECT_TRUE(near(at(20, 105), c.topLeft)) << c.name;
+        EXPECT_TRUE(near(at(150, 105), c.topRight)) << c.name;
+    }
+    // Tiled twice across: the second quarter from the left repeats texel x = 1.
+    mat->setMainTextureScale({2, 1});
+    mat->setMainTextureOffset({0, 0});
+    frame();
+    EXPECT_TRUE(near(at(60, 15), {0, 255, 0}));
+    EXPECT_TRUE(near(at(100, 15), {255, 0, 0}));
+}
+
+TEST_F(GlesRender, VertexColoursAreInterpolatedAndTinted) {
+    camera();
+    Object& q = quad("Rainbow", {0, 0, 0}, {10, 10}, Color::white());
+    auto mesh = Ref<Mesh>::make(Mesh::quad(10, 10));
+    mesh->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+    mesh->markChanged();
+    q.getComponent<MeshFilter>()->setMesh(mesh);
+    frame("vertex_colours");
+    // Corners of the 120 px square start at (20, 0).
+    EXPECT_TRUE(near(at(21, 1), {255, 0, 0}, 8));
+    EXPECT_TRUE(near(at(138, 1), {0, 255, 0}, 8));
+    EXPECT_TRUE(near(at(138, 118), {0, 0, 255}, 8));
+    EXPECT_TRUE(near(at(21, 118), {255, 255, 255}, 8));
+    // The centre lies on the diagonal from vertex 0 to vertex 2.
+    EXPECT_TRUE(near(at(kCx, kCy), {128, 0, 128}, 6));
+
+    q.getComponent<MeshRenderer>()->setTint({1, 0, 0, 1});
+    frame();
+    EXPECT_TRUE(near(at(138, 1), {0, 0, 0}, 8)); // green vertex times a red tint
+    EXPECT_TRUE(near(at(21, 118), {255, 0, 0}, 8));
+}
+
+TEST_F(GlesRender, TransparentQuadsBlendBackToFront) {
+    struct Case {
+        const char* name;
+        float redZ, blueZ;
+        int redOrder, blueOrder;
+        Rgb expected;
+    };
+    // Blue first then red: red * 0.5 + (blue * 0.5) * 0.5. The other way round the blue wins.
+    const Case cases[] = {
+        {"by_depth", 1, 2, 0, 0, {128, 0, 64}},
+        {"by_depth_reversed", 2, 1, 0, 0, {64, 0, 128}},
+        {"by_sorting_order", 1, 1, 1, 0, {128, 0, 64}},
+        {"scene_order_last", 1, 1, 0, 0, {64, 0, 128}},
+    };
+    camera();
+    // The red quad comes first in the scene, so depth (and then sorting order) must override scene order.
+    Object& red = quad("Red", {}, {6, 6}, {1, 0, 0, 0.5f}, "Unlit/Transparent");
+    Object& blue = quad("Blue", {}, {6, 6}, {0, 0, 1, 0.5f}, "Unlit/Transparent");
+    for (const Case& c : cases) {
+        red.setPosition({0, 0, c.redZ});
+        blue.setPosition({0, 0, c.blueZ});
+        red.getComponent<MeshRenderer>()->setSortingOrder(c.redOrder);
+        blue.getComponent<MeshRenderer>()->setSortingOrder(c.blueOrder);
+        frame(std::string("transparent_") + c.name);
+        EXPECT_TRUE(near(at(kCx, kCy), c.expected)) << c.name;
+    }
+}
+
+TEST_F(GlesRender, CamerasDrawTheirLayersIntoTheirViewportsInDepthOrder) {
+    Camera& left = camera("Left", {0.1f, 0.1f, 0.1f, 1});
+    left.setRect({0, 0, 0.5f, 1});
+    left.setCullingMask(1u << 8);
+    Camera& right = camera("Right", {0.1f, 0.1f, 0.1f, 1});
+    right.setRect({0.5f, 0, 0.5f, 1});
+    right.setCullingMask(1u << 9);
+    right.setDepth(1);
+    Camera& top = camera("Overlay");
+    top.setDepth(2);
+    top.setClearFlags(CameraClearFlags::DepthOnly);
+    top.setCullingMask(1u << 10);
+
+    quad("RedEverywhere", {0, 0, 1}, {30, 30}, {1, 0, 0, 1}).setLayer(8);
+    quad("GreenEverywhere", {0, 0, 1}, {30, 30}, {0, 1, 0, 1}).setLayer(9);
+    quad("WhiteDot", {0, 0, 5}, {1, 1}, {1, 1, 1, 1}).setLayer(10);
+    frame("two_cameras");
+    EXPECT_TRUE(near(at(20, kCy), {255, 0, 0}));
+    EXPECT_TRUE(near(at(140, kCy), {0, 255, 0}));
+    // The overlay camera keeps the colour and draws its dot over both halves; its dot sits behind the
+    // big quads in z, but each camera clears depth first.
+    EXPECT_TRUE(near(at(kCx, kCy), {255, 255, 255}));
+    EXPECT_TRUE(near(at(kCx - 20, kCy + 40), {255, 0, 0}));
+}
+
+TEST_F(GlesRender, RenderTextureReadsBackUprightAndShowsUpright) {
+    auto rt = Ref<RenderTexture>::make(64, 32, 24);
+    Camera& capture = camera("Capture", {0, 0, 0.5f, 1});
+    capture.setTargetTexture(rt);
+    capture.setCullingMask(~(1u << 5));
+    // Yellow over the upper half of the capture's view (y 0..5).
+    quad("Sky", {0, 2.5f, 0}, {40, 5}, {1, 1, 0, 1});
+
+    // The screen camera only sees a quad that shows the render texture.
+    Camera& screenCam = camera("Screen");
+    screenCam.setDepth(1);
+    screenCam.setCullingMask(1u << 5);
+    Object& display = quad("Display", {0, 0, 0}, {160.0f / 12.0f, 10}, Color::white(), "Unlit/Texture");
+    display.setLayer(5);
+    display.getComponent<MeshRenderer>()->material()->setMainTexture(rt->colorTexture());
+    frame("render_texture_on_screen");
+
+    Texture photo(64, 32, TextureFormat::RGB24);
+    ASSERT_TRUE(renderer->readPixels(*rt, photo));
+    save("render_texture_readback", photo);
+    EXPECT_EQ(photo.getPixel(32, 28), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(Texture::toByte(photo.getPixel(32, 3).b), 128);
+    EXPECT_EQ(Texture::toByte(photo.getPixel(32, 3).r), 0);
+    // Image order: the first stored row is the top of the picture.
+    EXPECT_EQ(photo.data()[0], 255);
+    EXPECT_EQ(photo.data()[2], 0);
+    // Shown on the screen quad it is upright too.
+    EXPECT_TRUE(near(at(kCx, 110), {255, 255, 0}));
+    EXPECT_TRUE(near(at(kCx, 10), {0, 0, 128}));
+
+    // A part of the picture lands where asked in the destination.
+    Texture part(8, 8, TextureFormat::RGB24);
+    ASSERT_TRUE(renderer->readPixels(*rt, Rect{0, 28, 4, 4}, part, 2, 2));
+    EXPECT_EQ(part.getPixel(3, 3), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(part.getPixel(0, 0), (Color{0, 0, 0, 1}));
+}
+
+TEST_F(GlesRender, BlendingKeepsTheDestinationOpaque) {
+    auto rt = Ref<RenderTexture>::make(32, 32, 24);
+    Camera& cam = camera("Capture", {0.2f, 0.2f, 0.2f, 1});
+    cam.setTargetTexture(rt);
+    quad("Glass", {0, 0, 1}, {20, 20}, {1, 1, 1, 0.3f}, "Unlit/Transparent");
+    quad("Spark", {0, 0, 0.5f}, {20, 20}, {0, 0, 1, 0.5f}, "Particles/Additive");
+    world.step(0.02f);
+    Texture rgba(32, 32, TextureFormat::RGBA32);
+    ASSERT_TRUE(renderer->readPixels(*rt, rgba));
+    save("blending_alpha", rgba);
+    Color c = rgba.getPixel(16, 16);
+    EXPECT_EQ(Texture::toByte(c.a), 255);
+    // 0.2 * 0.7 + 0.3 = 0.44 grey, plus half blue added.
+    EXPECT_NEAR(c.r, 0.44f, 0.02f);
+    EXPECT_NEAR(c.b, 0.94f, 0.02f);
+}
+
+TEST_F(GlesRender, GrayscaleAndSepiaRecolourOnlyTheirCamerasViewport) {
+    Camera& left = camera("Filtered", {0.5f, 0.5f, 0.5f, 1});
+    left.setRect({0, 0, 0.5f, 1});
+    auto& gray = left.object().addComponent<GrayscaleEffect>();
+    auto& sepia = left.object().addComponent<SepiaEffect>();
+    sepia.setEnabled(false);
+    Camera& right = camera("Plain", {0.5f, 0.5f, 0.5f, 1});
+    right.setRect({0.5f, 0, 0.5f, 1});
+    quad("Red", {0, 0, 0}, {30, 4}, {1, 0, 0, 1});
+
+    frame("effect_grayscale");
+    EXPECT_TRUE(near(at(20, kCy), {76, 76, 76}));
+    EXPECT_TRUE(near(at(140, kCy), {255, 0, 0}));
+
+    gray.setEnabled(false);
+    sepia.setEnabled(true);
+    frame("effect_sepia");
+    // Mid grey in sepia: (0.5 * 1.351, 0.5 * 1.203, 0.5 * 0.937).
+    EXPECT_TRUE(near(at(20, 10), {172, 153, 119}));
+    EXPECT_TRUE(near(at(140, 10), {128, 128, 128}));
+
+    sepia.amount = 0;
+    frame();
+    EXPECT_TRUE(near(at(20, kCy), {255, 0, 0}));
+}
+
+TEST_F(GlesRender, GlowSpreadsLightAroundBrightParts) {
+    Camera& cam = camera();
+    quad("Star", {0, 0, 0}, {2, 2}, {1, 1, 1, 1});
+    frame("effect_glow_off");
+    const Rgb outsideOff = at(kCx + 16, kCy);
+    EXPECT_TRUE(near(outsideOff, {0, 0, 0}));
+
+    auto& glow = cam.object().addComponent<GlowEffect>();
+    glow.tint = {1, 0.8f, 0.4f, 1};
+    frame("effect_glow_on");
+    const Rgb outsideOn = at(kCx + 16, kCy);
+    EXPECT_GT(outsideOn.r, 20);
+    EXPECT_GT(outsideOn.r, outsideOn.b); // the halo takes the tint
+    EXPECT_TRUE(near(at(kCx, kCy), {255, 255, 255}));
+    EXPECT_TRUE(near(at(3, 3), {0, 0, 0})); // far corners stay dark
+}
+
+TEST_F(GlesRender, ChangedMeshesAndTexturesAreUploadedAgain) {
+    camera();
+    Object& q = quad("Changing", {0, 0, 0}, {4, 4}, Color::white(), "Unlit/Texture");
+    auto tex = Ref<Texture>::make(1, 1, TextureFormat::RGBA32);
+    tex->fill({0, 1, 0, 1});
+    tex->apply();
+    q.getComponent<MeshRenderer>()->material()->setMainTexture(tex);
+    frame();
+    EXPECT_TRUE(near(at(kCx, kCy), {0, 255, 0}));
+
+    tex->fill({1, 0, 1, 1});
+    frame();
+    EXPECT_TRUE(near(at(kCx, kCy), {0, 255, 0})) << "pixels are uploaded only after apply()";
+    tex->apply();
+    frame();
+    EXPECT_TRUE(near(at(kCx, kCy), {255, 0, 255}));
+
+    Mesh& m = *q.getComponent<MeshFilter>()->mesh();
+    for (Vec3& v : m.vertices)
+        v = v + Vec3{4, 0, 0};
+    m.markChanged();
+    frame();
+    EXPECT_TRUE(near(at(kCx, kCy), {0, 0, 0}));
+    EXPECT_TRUE(near(at(kCx + 48, kCy), {255, 0, 255}));
+}
+
+} // namespace
