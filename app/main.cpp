@@ -12,7 +12,10 @@
 
 #include "AppOptions.h"
 #include "content/Content.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backends/gles/GlesBackend.h"
+#include "engine/backends/sdlaudio/SdlAudioOutput.h"
+#include "engine/backends/vorbis/VorbisDecoder.h"
 #include "engine/backends/sdl/SdlEventPump.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/ttf/TtfTextRenderer.h"
@@ -104,8 +107,15 @@ int main(int argc, char** argv) {
         eng::Platform::setLanguageOverride(opt.lang);
     if (opt.seed)
         eng::Random::seed(*opt.seed);
-    eng::Resources::addAssetRoot(assetsFolder(argv[0]));
+    // The asset pipelines write textures/ and sounds/ under the build's assets folder.
+    const std::filesystem::path assets = assetsFolder(argv[0]);
+    std::error_code ec;
+    for (const char* sub : {"textures", "sounds"})
+        if (std::filesystem::is_directory(assets / sub, ec))
+            eng::Resources::addAssetRoot(assets / sub);
+    eng::Resources::addAssetRoot(assets);
     eng::registerTextureFileLoaders();
+    eng::registerVorbisDecoder();
 
     eng::WindowOptions wo;
     wo.width = opt.width;
@@ -137,6 +147,15 @@ int main(int argc, char** argv) {
         eng::GlesBackend* glesView = gles.get();
         auto& renderer = world.addSystem<eng::RenderSystem>(std::move(gles));
         world.ensureSystem<eng::Gui>();
+        // Headless runs keep the null output: tests and demos ask what plays, nothing is heard.
+        auto& audio = world.ensureSystem<eng::AudioSystem>();
+        if (!headless) {
+            auto out = std::make_unique<eng::SdlAudioOutput>();
+            if (out->isOpen())
+                audio.setOutput(std::move(out));
+            else
+                eng::logWarning("manestreet: no audio device; playing silently");
+        }
 
         registerContent(world);
         const std::string scene = opt.scene.empty() ? defaultSceneName() : opt.scene;
