@@ -294,7 +294,7 @@ void World::runInvokes() {
     // Run due calls in order of due time; each repeating call runs at most once per frame.
     std::vector<Invoke> due;
     for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (it->due <= preciseTime_ + 1e-9) {
+        if (it->due <= preciseTime_ + 1e-6) {
             due.push_back(*it);
             it = invokes_.erase(it);
         } else {
@@ -370,7 +370,7 @@ void World::runRoutines(bool endOfFrame) {
         auto& p = r->routine.handle().promise();
         bool go = false;
         switch (p.wait) {
-        case RoutineWait::Seconds: go = !endOfFrame && preciseTime_ + 1e-9 >= r->resumeAt; break;
+        case RoutineWait::Seconds: go = !endOfFrame && preciseTime_ + 1e-6 >= r->resumeAt; break;
         case RoutineWait::NextFrame: go = !endOfFrame && time_.frameCount >= r->resumeFrame; break;
         case RoutineWait::EndOfFrame: go = endOfFrame && time_.frameCount >= r->resumeFrame; break;
         case RoutineWait::Until: go = !endOfFrame && p.until && p.until(); break;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+/// Registers the engine's sample scene "EngineSample".
+void registerEngineSample(eng::World& world);
