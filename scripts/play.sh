@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
+case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$PWD/$BUILD_DIR" ;; esac
 JOBS="${JOBS:-$(nproc)}"
 
 scripts/install-deps.sh
-export XDG_CACHE_HOME="$PWD/$BUILD_DIR/cache"
+export XDG_CACHE_HOME="$BUILD_DIR/cache"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" --target manestreet
 
@@ -15,7 +16,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$BUILD_DIR/app/manestreet" "$@"
 fi
 
-OUT="$PWD/$BUILD_DIR/demo"
+OUT="$BUILD_DIR/demo"
 mkdir -p "$OUT"
 export MESA_SHADER_CACHE_DISABLE=true
 "$BUILD_DIR/app/manestreet" --headless --fixed-dt 0.0166667 --seconds 6 \

@@ -3,11 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
+case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$PWD/$BUILD_DIR" ;; esac
 JOBS="${JOBS:-$(nproc)}"
 
 scripts/install-deps.sh
 export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$PWD/$BUILD_DIR/cache"
+export XDG_CACHE_HOME="$BUILD_DIR/cache"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300

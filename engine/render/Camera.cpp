@@ -19,11 +19,13 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
     World* w = World::currentOrNull();
-    if (!w)
-        return out;
-    forEachActiveObject(*w, [&](Object& o) {
+    return w ? allCameras(*w) : std::vector<Camera*>{};
+}
+
+std::vector<Camera*> Camera::allCameras(World& world) {
+    std::vector<Camera*> out;
+    forEachActiveObject(world, [&](Object& o) {
         for (Camera* c : o.getComponents<Camera>())
             if (c->enabled())
                 out.push_back(c);

@@ -30,8 +30,10 @@ class Camera : public Component {
 
     /// The first enabled camera on an active object tagged "MainCamera", or null (looked up on each call).
     static Camera* main();
-    /// Every enabled camera on an active object, in scene order.
+    /// Every enabled camera on an active object of the current world, in scene order.
     static std::vector<Camera*> allCameras();
+    /// Every enabled camera on an active object of the given world, in scene order.
+    static std::vector<Camera*> allCameras(World& world);
 
     /// True for an orthographic projection.
     bool orthographic() const { return orthographic_; }

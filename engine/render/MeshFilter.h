@@ -9,6 +9,7 @@ namespace eng {
 class MeshFilter : public Component {
     ENG_COMPONENT(MeshFilter)
   public:
+    /// A filter without a mesh.
     MeshFilter() = default;
     /// A filter holding the given mesh.
     explicit MeshFilter(Ref<Mesh> mesh) : mesh_(std::move(mesh)) {}

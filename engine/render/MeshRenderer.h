@@ -7,6 +7,7 @@ namespace eng {
 class MeshRenderer : public Renderer {
     ENG_COMPONENT(MeshRenderer)
   public:
+    /// A renderer without a material (a default one is made on first use).
     MeshRenderer() = default;
     /// A renderer with the given (shared) material.
     explicit MeshRenderer(Ref<Material> material) { setSharedMaterial(std::move(material)); }

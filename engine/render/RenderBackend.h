@@ -14,7 +14,11 @@ namespace eng {
 
 /// A rectangle in whole pixels, origin bottom-left.
 struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
+    int x = 0;      ///< left edge
+    int y = 0;      ///< bottom edge
+    int width = 0;  ///< width in pixels
+    int height = 0; ///< height in pixels
+    /// Rects are equal when all four values are.
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -45,6 +49,7 @@ struct CameraPass {
 /// Draws prepared camera passes on some graphics API. The portable RenderSystem decides what to draw.
 class RenderBackend {
   public:
+    /// Frees the backend's GPU objects.
     virtual ~RenderBackend() = default;
     /// Starts a frame whose screen is width x height pixels.
     virtual void beginFrame(int screenWidth, int screenHeight) = 0;

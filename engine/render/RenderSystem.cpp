@@ -109,7 +109,7 @@ void RenderSystem::render(World& world) {
                 renderers.push_back({r, &o, order++});
     });
 
-    std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Camera::allCameras(world);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 

@@ -19,6 +19,7 @@ class RenderSystem : public System {
     RenderSystem();
     /// A renderer drawing through the given backend.
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    /// Frees the backend and its GPU objects.
     ~RenderSystem() override;
 
     /// The renderer of the current world, or null.

@@ -18,6 +18,7 @@ class Camera;
 /// what colour and fade tweens change.
 class Renderer : public Component, public Tintable {
   public:
+    /// A renderer without a material.
     Renderer() = default;
     /// Copies the settings; the copy shares the original's material until material() is used on it.
     Renderer(const Renderer& other);

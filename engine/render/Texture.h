@@ -37,6 +37,7 @@ class Texture {
     Texture(const Texture& other);
     /// Copies pixels and settings, keeping this texture's identity.
     Texture& operator=(const Texture& other);
+    /// Frees the pixels (the GPU copy goes with the renderer's next sweep).
     ~Texture();
 
     /// Width in pixels.

@@ -15,6 +15,7 @@ enum class TextLineAlignment { Left, Center, Right };
 /// A font backend installs the engine-wide instance; without one, text is not drawn.
 class TextRenderer {
   public:
+    /// Frees fonts and caches.
     virtual ~TextRenderer() = default;
 
     /// Renders the text at a pixel size in a colour; an empty text gives null.

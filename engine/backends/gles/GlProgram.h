@@ -9,7 +9,9 @@ namespace eng::gles {
 /// A linked GLSL ES program with cached uniform locations.
 class GlProgram {
   public:
+    /// An unbuilt program.
     GlProgram() = default;
+    /// Deletes the GL program.
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

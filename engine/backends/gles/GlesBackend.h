@@ -24,6 +24,7 @@ class GlesBackend : public RenderBackend {
   public:
     /// Builds the programs; null (with a log line) when the context cannot run them.
     static std::unique_ptr<GlesBackend> create();
+    /// Frees every GL object (the context must still be current).
     ~GlesBackend() override;
     GlesBackend(const GlesBackend&) = delete;
     GlesBackend& operator=(const GlesBackend&) = delete;

@@ -24,6 +24,7 @@ class SdlWindow {
   public:
     /// Opens the window and makes its context current; null (with a log line) when that fails.
     static std::unique_ptr<SdlWindow> create(const WindowOptions& options);
+    /// Destroys the context and the window.
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

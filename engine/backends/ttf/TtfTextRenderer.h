@@ -24,6 +24,7 @@ class TtfTextRenderer : public TextRenderer {
 
     /// Opens the font (a first size is loaded to check it); null with a log line when it cannot be read.
     static std::unique_ptr<TtfTextRenderer> create(const std::string& fontPath = kDefaultFont, long faceIndex = 0);
+    /// Closes the fonts.
     ~TtfTextRenderer() override;
 
     /// Renders the text; cached pictures are shared (do not modify them).
