@@ -1,7 +1,141 @@
+#include <string_view>
+#include <utility>
+
+#include "content/SoundAssets.h"
 #include "content/play/PlayHooks.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "game/animation_audio/Audiobackground.h"
+#include "game/animation_audio/ShowerAudio.h"
+#include "game/animation_audio/TapSound.h"
+#include "game/animation_audio/ToolAudio.h"
+#include "game/animation_audio/WindyAudioPlay.h"
+#include "game/animation_audio/usingtool.h"
+#include "game/core/Layers.h"
 
 namespace ms::content {
 
-void attachPlayAudio(int) {}
+namespace {
+
+using Clip = eng::Ref<eng::AudioClip>;
+
+template <class T> using ClipField = std::pair<std::string_view, Clip T::*>;
+
+#define MS_CLIP_FIELD(T, f)                                                                                            \
+    ClipField<T> { #f, &T::f }
+
+constexpr ClipField<TapSound> kTapFields[] = {
+    MS_CLIP_FIELD(TapSound, m_acToolSponge),
+    MS_CLIP_FIELD(TapSound, m_acToolSoapDispenser),
+    MS_CLIP_FIELD(TapSound, m_acToolHandBrush),
+    MS_CLIP_FIELD(TapSound, m_acToolHairDryer),
+    MS_CLIP_FIELD(TapSound, m_acToolComb),
+    MS_CLIP_FIELD(TapSound, m_acToolScissor),
+    MS_CLIP_FIELD(TapSound, m_acToolShaver),
+    MS_CLIP_FIELD(TapSound, m_acToolHairGrow),
+    MS_CLIP_FIELD(TapSound, m_acToolHairCurlers),
+    MS_CLIP_FIELD(TapSound, m_acToolStraighteners),
+    MS_CLIP_FIELD(TapSound, m_acToolBraids),
+    MS_CLIP_FIELD(TapSound, m_acToolKnot),
+    MS_CLIP_FIELD(TapSound, m_acToolBodyColour),
+    MS_CLIP_FIELD(TapSound, m_acToolHairSprayColour),
+    MS_CLIP_FIELD(TapSound, m_acToolRoundSticker),
+    MS_CLIP_FIELD(TapSound, m_acToolDismondsSticker),
+    MS_CLIP_FIELD(TapSound, m_acToolTrianglesSticker),
+    MS_CLIP_FIELD(TapSound, m_acToolStarSticker),
+    MS_CLIP_FIELD(TapSound, m_acToolDropSticker),
+    MS_CLIP_FIELD(TapSound, m_acToolHeartSticker),
+    MS_CLIP_FIELD(TapSound, m_acToolSparklySticker),
+    MS_CLIP_FIELD(TapSound, m_acToolSaddle),
+    MS_CLIP_FIELD(TapSound, m_acToolBlanket),
+    MS_CLIP_FIELD(TapSound, m_acToolBridle),
+    MS_CLIP_FIELD(TapSound, m_acToolRosette),
+    MS_CLIP_FIELD(TapSound, m_acToolLegTape),
+    MS_CLIP_FIELD(TapSound, m_acTapCommon),
+};
+
+// m_acTemp is a spare field that nothing plays; it is filled only if the library ever names it.
+constexpr ClipField<ToolAudio> kToolFields[] = {
+    MS_CLIP_FIELD(ToolAudio, m_acTemp),         MS_CLIP_FIELD(ToolAudio, m_acBlowHigh),
+    MS_CLIP_FIELD(ToolAudio, m_acBlowLow),      MS_CLIP_FIELD(ToolAudio, m_acShower),
+    MS_CLIP_FIELD(ToolAudio, m_acSprayHair),    MS_CLIP_FIELD(ToolAudio, m_acSponge),
+    MS_CLIP_FIELD(ToolAudio, m_acSoapLoop),     MS_CLIP_FIELD(ToolAudio, m_acBrushStroke1),
+    MS_CLIP_FIELD(ToolAudio, m_acBrushStroke2), MS_CLIP_FIELD(ToolAudio, m_acBrushStroke3),
+    MS_CLIP_FIELD(ToolAudio, m_acBrushStroke4), MS_CLIP_FIELD(ToolAudio, m_acComb1),
+    MS_CLIP_FIELD(ToolAudio, m_acComb2),        MS_CLIP_FIELD(ToolAudio, m_acComb3),
+    MS_CLIP_FIELD(ToolAudio, m_acScissorSnip2), MS_CLIP_FIELD(ToolAudio, m_acScissorSnip3),
+    MS_CLIP_FIELD(ToolAudio, m_acScissorSnip4), MS_CLIP_FIELD(ToolAudio, m_acScissorSnip5),
+    MS_CLIP_FIELD(ToolAudio, m_acBodySpray),    MS_CLIP_FIELD(ToolAudio, m_acHairSpray),
+    MS_CLIP_FIELD(ToolAudio, m_acSpotSpray),    MS_CLIP_FIELD(ToolAudio, m_acHoofPaint),
+    MS_CLIP_FIELD(ToolAudio, m_acSaddle1),      MS_CLIP_FIELD(ToolAudio, m_acSaddle2),
+    MS_CLIP_FIELD(ToolAudio, m_acSaddle3),      MS_CLIP_FIELD(ToolAudio, m_acSaddle4),
+    MS_CLIP_FIELD(ToolAudio, m_acSaddle5),      MS_CLIP_FIELD(ToolAudio, m_acBlanket1),
+    MS_CLIP_FIELD(ToolAudio, m_acBlanket2),     MS_CLIP_FIELD(ToolAudio, m_acBlanket3),
+    MS_CLIP_FIELD(ToolAudio, m_acBlanket4),     MS_CLIP_FIELD(ToolAudio, m_acBridle1),
+    MS_CLIP_FIELD(ToolAudio, m_acBridle2),      MS_CLIP_FIELD(ToolAudio, m_acBridle3),
+    MS_CLIP_FIELD(ToolAudio, m_acBridle4),      MS_CLIP_FIELD(ToolAudio, m_acBridle5),
+    MS_CLIP_FIELD(ToolAudio, m_acBridle6),      MS_CLIP_FIELD(ToolAudio, m_acBridle7),
+    MS_CLIP_FIELD(ToolAudio, m_acBridle8),      MS_CLIP_FIELD(ToolAudio, m_acRosette1),
+    MS_CLIP_FIELD(ToolAudio, m_acRosette2),     MS_CLIP_FIELD(ToolAudio, m_acRosette3),
+    MS_CLIP_FIELD(ToolAudio, m_acRosette4),     MS_CLIP_FIELD(ToolAudio, m_acRosette5),
+};
+
+#undef MS_CLIP_FIELD
+
+eng::Object& findOrCreate(std::string_view name) {
+    if (eng::Object* o = eng::Object::findIncludingInactive(name))
+        return *o;
+    return eng::Object::create(std::string(name));
+}
+
+template <class T> T& ensure(eng::Object& o) {
+    if (T* c = o.getComponent<T>())
+        return *c;
+    return o.addComponent<T>();
+}
+
+// The players' own source: it plays only when told to.
+void playerSource(eng::Object& o) {
+    auto& s = ensure<eng::AudioSource>(o);
+    s.setPlayOnAwake(false);
+    s.setLoop(false);
+}
+
+template <class T, std::size_t N> int fill(T& player, std::string_view component, const ClipField<T> (&fields)[N]) {
+    int missing = 0;
+    for (const auto& [name, member] : fields) {
+        player.*member = soundFieldClip(component, name);
+        if (!(player.*member) && name != "m_acTemp")
+            ++missing;
+    }
+    return missing;
+}
+
+} // namespace
+
+void attachPlayAudio(int) {
+    eng::Object& tab = findOrCreate("goTabSound");
+    playerSource(tab);
+    auto& tap = ensure<TapSound>(tab);
+    tap.toollayer = layers::mask(layers::Tool);
+    int missing = fill(tap, "TapSound", kTapFields);
+
+    eng::Object& tool = findOrCreate("goToolAudio");
+    playerSource(tool);
+    missing += fill(ensure<ToolAudio>(tool), "ToolAudio", kToolFields);
+
+    ensure<usingtool>(findOrCreate("AudioWithFade"));
+
+    eng::Object& loops = findOrCreate("AudioLoop");
+    ensure<ShowerAudio>(loops);
+    ensure<WindyAudioPlay>(loops);
+
+    ensure<Audiobackground>(findOrCreate("AudioBackground"));
+
+    if (missing > 0)
+        eng::logWarning("attachPlayAudio: " + std::to_string(missing) +
+                        " tool sound clips are missing; they play nothing");
+}
 
 } // namespace ms::content
