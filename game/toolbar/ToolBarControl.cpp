@@ -54,8 +54,6 @@ bool onToolbar(const eng::RaycastHit& h) {
     return o && std::find(kToolbarTags.begin(), kToolbarTags.end(), o->tag()) != kToolbarTags.end();
 }
 
-bool tagged(const eng::Handle<eng::Object>& o, std::string_view tag) { return o && o->compareTag(tag); }
-
 } // namespace
 
 void ToolBarControl::bindMessages(eng::MessageTable<ToolBarControl>& t) {

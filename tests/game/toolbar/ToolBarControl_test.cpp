@@ -1,0 +1,257 @@
+#include <cmath>
+
+#include "engine/physics/MeshCollider.h"
+#include "game/toolbar/GroupTool.h"
+#include "game/toolbar/SelectTools.h"
+#include "PlaySceneTest.h"
+
+namespace {
+
+using ms::test::PlayDriver;
+
+class ToolBarControlTest : public PlaySceneTest {
+protected:
+    static int clones() {
+        int n = 0;
+        eng::World::current().forEachObject([&](eng::Object& o) { n += o.name().ends_with("(Clone)") ? 1 : 0; });
+        return n;
+    }
+    static int strandColliders() {
+        int n = 0;
+        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag")) n += s->getComponent<eng::MeshCollider>() ? 1 : 0;
+        return n;
+    }
+    static std::string tagOf(const char* name) { return obj(name).tag(); }
+};
+
+} // namespace
+
+TEST_F(ToolBarControlTest, ASwipeSettlesOnTheNextGroupAndRestoresItsTool) {
+    open();
+    Pub_FindName::ToolNum_2 = 23; // remembered razor
+    swipeOnePage(true);
+    EXPECT_EQ(NewPub::toolbar_num, 1);
+    EXPECT_NEAR(page().position().x, pos(5).position().x, 1e-3f);
+    EXPECT_EQ(NewPub::toolnum, 23);
+    EXPECT_EQ(strandColliders(), 3) << "the razor cuts against strand colliders";
+    EXPECT_EQ(groups, std::vector<int>{1});
+    EXPECT_FALSE(Pub_FindName::toolBarIsChange);
+}
+
+struct Follow {
+    const char* name;
+    int group;
+    float fingerDx;   // world units, moving towards the next group when positive
+    float pageFactor; // expected page movement per unit of finger movement
+};
+
+TEST_F(ToolBarControlTest, PagesFollowTheFingerInsideTheBordersAndAFifthOutside) {
+    const Follow cases[] = {
+        {"inside, towards the next group", 1, 3.0f, 1.0f},
+        {"inside, towards the previous group", 1, -3.0f, 1.0f},
+        {"beyond the first group", 0, -3.0f, 0.2f},
+        {"beyond the last group", 6, 3.0f, 0.2f},
+    };
+    for (const Follow& c : cases) {
+        SCOPED_TRACE(c.name);
+        ms::test::resetSession();
+        open();
+        goToGroup(c.group);
+        const float before = page().position().x;
+        d.press(toolbarPoint());
+        d.dragBy(PlayDriver::screenDelta({c.fingerDx / follow(), 0, 0}), 6);
+        EXPECT_NEAR(page().position().x - before, c.fingerDx * c.pageFactor, 0.02f);
+        d.release(d.pointer());
+        d.seconds(kSettle);
+    }
+}
+
+struct Reach {
+    const char* name;
+    float releaseExtra; // world units between the last move and the release
+    int group;
+};
+
+// From group 1 the finger drags 0.8 of a page: the snap looks 12 units ahead (group 2) unless the
+// last movement at release was a fling of at least 0.1, which looks 20 units ahead (group 3).
+TEST_F(ToolBarControlTest, AFlingReachesTwentyUnitsAheadInsteadOfTwelve) {
+    const Reach cases[] = {{"release where the finger stopped", 0.0f, 2},
+                           {"release 0.05 further", 0.05f, 2},
+                           {"release 0.5 further", 0.5f, 3}};
+    for (const Reach& c : cases) {
+        SCOPED_TRACE(c.name);
+        ms::test::resetSession();
+        open();
+        goToGroup(1);
+        swipe(0.8f * pageStep(1) / follow(), 10, c.releaseExtra / follow());
+        d.seconds(kSettle);
+        EXPECT_EQ(NewPub::toolbar_num, c.group);
+        EXPECT_NEAR(page().position().x, pos(6 - c.group).position().x, 1e-3f);
+    }
+}
+
+TEST_F(ToolBarControlTest, APullOutOfTheToolbarHappensOncePerPressAndNeverAfterASwipe) {
+    open();
+    goToGroup(4);
+    const eng::Vec2 icon = d.screenOf("E_STICKERSGLITTERS_Flat3pIcon");
+    d.press(icon);
+    d.dragBy(PlayDriver::screenDelta({0, 3, 0}), 6);
+    EXPECT_EQ(clones(), 1);
+    EXPECT_EQ(NewPub::toolnum, 53);
+    d.release(d.pointer());
+    d.seconds(kSettle);
+
+    NewPub::toolnum = 0;
+    d.press(d.screenOf("E_STICKERSGLITTERS_Flat5pIcon"));
+    d.dragBy(PlayDriver::screenDelta({0.5f, 0, 0}), 2);
+    d.dragBy(PlayDriver::screenDelta({0, 3, 0}), 6);
+    EXPECT_EQ(clones(), 1) << "a press that moved the pages cannot become a pull";
+    EXPECT_EQ(NewPub::toolnum, 0);
+    d.release(d.pointer());
+    d.seconds(kSettle);
+}
+
+struct QuickTap {
+    const char* name;
+    float hold;
+    float slideX; // world units the finger slides before it lifts
+    bool chooses;
+};
+
+TEST_F(ToolBarControlTest, AQuickTapOnAGlitterChoosesItWithoutASticker) {
+    const QuickTap cases[] = {{"0.3 s in place", 0.3f, 0, true},
+                              {"0.3 s sliding 0.4", 0.3f, 0.4f, true},
+                              {"0.6 s in place", 0.6f, 0, false},
+                              {"0.3 s sliding 0.6", 0.3f, 0.6f, false}};
+    for (const QuickTap& c : cases) {
+        SCOPED_TRACE(c.name);
+        ms::test::resetSession();
+        open();
+        goToGroup(4);
+        log.clear();
+        d.press(d.screenOf("E_STICKERSGLITTERS_Flat4pIcon"));
+        d.seconds(c.hold);
+        if (c.slideX != 0) d.dragBy(PlayDriver::screenDelta({c.slideX / follow(), 0, 0}), 2);
+        d.release(d.pointer());
+        d.seconds(0.3f);
+        EXPECT_EQ(NewPub::toolnum, c.chooses ? 54 : 0);
+        EXPECT_EQ(log.contains("SendMessageToColor 8"), c.chooses);
+        EXPECT_EQ(clones(), 0);
+        d.seconds(kSettle);
+    }
+}
+
+TEST_F(ToolBarControlTest, SnappingBackOntoTheSameGroupDoesNotRestoreItsToolAgain) {
+    open();
+    goToGroup(1);
+    groups.clear();
+    NewPub::toolnum = 100; // the shower hose is held
+    swipe(0.25f / follow()); // a nudge: the snap looks 12 units ahead and stays
+    d.seconds(kSettle);
+    EXPECT_EQ(NewPub::toolbar_num, 1);
+    EXPECT_EQ(NewPub::toolnum, 100);
+    EXPECT_TRUE(groups.empty());
+
+    goToGroup(2);
+    goToGroup(1);
+    EXPECT_EQ(NewPub::toolnum, 21) << "arriving from another group restores";
+    EXPECT_EQ(groups, (std::vector<int>{2, 1}));
+}
+
+TEST_F(ToolBarControlTest, CrossingBetweenAccessoriesAndThePhotoBoothOpensAndClosesIt) {
+    openFadedIn();
+    goToGroup(5);
+    EXPECT_EQ(NewPub::toolnum, 61);
+    d.seconds(0.3f);
+    EXPECT_GT(obj("CameraButton").localScale().x, 1.01f) << "the camera button pulses on the accessories page";
+    backEvents.clear();
+
+    swipeOnePage(true);
+    EXPECT_EQ(NewPub::toolbar_num, 6);
+    EXPECT_EQ(NewPub::toolnum, 71);
+    EXPECT_EQ(backEvents, std::vector<std::string>{"camera"}) << "EnterPhoto";
+    EXPECT_FALSE(obj("CameraButton").activeSelf());
+
+    swipeOnePage(false);
+    EXPECT_EQ(NewPub::toolbar_num, 5);
+    EXPECT_EQ(NewPub::toolnum, 61);
+    EXPECT_EQ(backEvents, (std::vector<std::string>{"camera", "back"})) << "ExitPhoto";
+    EXPECT_TRUE(obj("CameraButton").activeSelf()) << "ShowCamHomeBt";
+    EXPECT_TRUE(obj("HoneButton").activeSelf());
+
+    goToGroup(4);
+    EXPECT_FLOAT_EQ(obj("CameraButton").localScale().x, 1.0f) << "the pulse stops on other pages";
+}
+
+TEST_F(ToolBarControlTest, TheFilterCameraStandsInAsMainCameraWhileAPageSettles) {
+    open();
+    swipe(0.5f * pageStep(0) / follow());
+    EXPECT_EQ(tagOf("Main Camera"), "Untagged");
+    EXPECT_EQ(tagOf("Camera_Filter"), "MainCamera");
+    EXPECT_TRUE(Pub_FindName::toolBarIsChange);
+    d.seconds(kSettle);
+    EXPECT_EQ(tagOf("Main Camera"), "MainCamera");
+    EXPECT_EQ(tagOf("Camera_Filter"), "Untagged");
+    EXPECT_FALSE(Pub_FindName::toolBarIsChange);
+
+    swipe(0.25f / follow());
+    EXPECT_EQ(tagOf("Main Camera"), "MainCamera") << "snapping back to the same group keeps the cameras";
+    EXPECT_FALSE(Pub_FindName::toolBarIsChange);
+    d.seconds(kSettle);
+}
+
+TEST_F(ToolBarControlTest, TheWhiteDotFollowsThePageRoot) {
+    open();
+    eng::Object& dot = obj("WhiteDot");
+    auto expectDot = [&] {
+        EXPECT_NEAR(dot.localPosition().x, page().localPosition().x * 0.373313f - 12.35121f, 1e-3f);
+    };
+    expectDot();
+    EXPECT_FLOAT_EQ(dot.localScale().x, 1.3f);
+    d.press(toolbarPoint());
+    d.dragBy(PlayDriver::screenDelta({7.0f / follow(), 0, 0}), 5);
+    d.frames(1);
+    expectDot();
+    d.release(d.pointer());
+    d.seconds(kSettle);
+    d.frames(1);
+    expectDot();
+    EXPECT_EQ(NewPub::toolbar_num, 1);
+}
+
+struct Restore {
+    int group;
+    int remembered;
+    int toolnum;
+    int strandColliders;
+    int swatchSlot;
+};
+
+TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
+    const Restore cases[] = {
+        {0, 11, 11, 0, 0}, {0, 13, 13, 0, 0}, {0, 14, 14, 0, 0}, {0, 0, 12, 0, 0},   {0, 21, 12, 0, 0},
+        {1, 22, 22, 3, 0}, {1, 23, 23, 3, 0}, {1, 24, 24, 0, 0}, {1, 0, 21, 0, 0},   {1, 12, 21, 0, 0},
+        {2, 32, 32, 0, 0}, {2, 33, 33, 0, 0}, {2, 34, 34, 0, 0}, {2, 0, 31, 0, 0},   {3, 41, 41, 0, 2},
+        {3, 43, 43, 0, 1}, {3, 0, 43, 0, 1},  {4, 0, 0, 0, 0},   {5, 0, 61, 0, 0},   {6, 0, 71, 0, 0},
+    };
+    int* fields[] = {&Pub_FindName::ToolNum_1, &Pub_FindName::ToolNum_2, &Pub_FindName::ToolNum_3,
+                     &Pub_FindName::ToolNum_4};
+    open();
+    SelectTools* select = obj("Toolbar").getComponent<SelectTools>();
+    for (const Restore& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.group) + " remembering " + std::to_string(c.remembered));
+        select->RemoveMesh();
+        obj("SwatchStrip").setActive(false);
+        d.frames(1);
+        log.clear();
+        if (c.group < 4) *fields[c.group] = c.remembered;
+        grouptool::restore(c.group, select);
+        d.seconds(0.3f);
+        EXPECT_EQ(NewPub::toolnum, c.toolnum);
+        EXPECT_EQ(strandColliders(), c.strandColliders);
+        EXPECT_EQ(obj("SwatchStrip").activeSelf(), c.swatchSlot != 0);
+        if (c.swatchSlot != 0) {
+            EXPECT_TRUE(log.contains("SendMessageToColor " + std::to_string(c.swatchSlot)));
+        }
+    }
+}
