@@ -4,11 +4,11 @@
 
 namespace eng {
 
-PixelRect letterboxRect(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight) {
+LetterboxRect letterboxRect(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight) {
     if (pictureWidth <= 0 || pictureHeight <= 0 || screenWidth <= 0 || screenHeight <= 0)
         return {};
     const int64_t pw = pictureWidth, ph = pictureHeight, sw = screenWidth, sh = screenHeight;
-    PixelRect rect;
+    LetterboxRect rect;
     // Comparing cross products picks the limiting side exactly, with no floating-point ties.
     if (pw * sh >= sw * ph) {
         // Relatively wider than the screen: full width, bars above and below.

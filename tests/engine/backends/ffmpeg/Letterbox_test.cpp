@@ -5,20 +5,20 @@
 #include <ostream>
 
 namespace eng {
-void PrintTo(const PixelRect& r, std::ostream* os) {
+void PrintTo(const LetterboxRect& r, std::ostream* os) {
     *os << "{" << r.x << ", " << r.y << ", " << r.width << "x" << r.height << "}";
 }
 } // namespace eng
 
 namespace {
 
-using eng::PixelRect;
+using eng::LetterboxRect;
 
 TEST(Letterbox, FitsThePictureCentredWithItsAspectKept) {
     struct Case {
         const char* what;
         int w, h, screenW, screenH;
-        PixelRect expected;
+        LetterboxRect expected;
     };
     const Case cases[] = {
         {"same shape, scaled up", 160, 90, 1920, 1080, {0, 0, 1920, 1080}},
@@ -39,7 +39,7 @@ TEST(Letterbox, FitsThePictureCentredWithItsAspectKept) {
 }
 
 TEST(Letterbox, LargeSizesDoNotOverflow) {
-    const PixelRect r = eng::letterboxRect(100000, 50000, 2000000000, 2000000000);
+    const LetterboxRect r = eng::letterboxRect(100000, 50000, 2000000000, 2000000000);
     EXPECT_EQ(r.width, 2000000000);
     EXPECT_EQ(r.height, 1000000000);
     EXPECT_EQ(r.y, 500000000);
