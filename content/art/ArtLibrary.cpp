@@ -1,0 +1,218 @@
+#include "content/art/ArtLibrary.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+#include <map>
+#include <set>
+#include <memory>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/media/ImageCodec.h"
+#include "engine/render/TextureImage.h"
+#include "engine/storage/Resources.h"
+
+namespace ms::content {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kManifest = "manifest.json";
+constexpr float kPixelsPerUnit1x = 24.0f;
+constexpr std::string_view kHairFolder = "hair/";
+
+struct Picture {
+    fs::path file1x, file2x;
+    fs::path chosen; // the file registered, at the chosen density
+    eng::Vec2 size1x; // pixels
+};
+
+struct ArtState {
+    fs::path root;
+    std::set<std::string, std::less<>> unknownLogged;
+    std::set<std::string, std::less<>> failed;
+    std::map<std::string, Picture, std::less<>> pictures;
+    std::map<std::string, fs::path, std::less<>> rigs;
+};
+
+ArtState& state() {
+    static ArtState s;
+    return s;
+}
+
+bool hasManifest(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::is_regular_file(dir / kManifest, ec);
+}
+
+// A folder given loosely (the textures folder itself, the assets folder or a build folder).
+fs::path manifestFolderUnder(const fs::path& dir) {
+    for (const fs::path& p : {dir, dir / "textures", dir / "assets" / "textures"})
+        if (hasManifest(p)) return p;
+    return {};
+}
+
+fs::path executableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path{} : exe.parent_path();
+}
+
+Picture readPicture(const nlohmann::json& entry) {
+    Picture p;
+    auto density = [&](const char* key, fs::path& file) {
+        auto it = entry.find(key);
+        if (it == entry.end() || !it->is_object()) return;
+        file = it->value("file", std::string{});
+        if (std::string(key) == "1x")
+            p.size1x = {it->value("width", 0.0f), it->value("height", 0.0f)};
+    };
+    density("1x", p.file1x);
+    density("2x", p.file2x);
+    return p;
+}
+
+// Silent: a failed load is reported once, by artTexture() or by the resource registry.
+eng::Ref<eng::Texture> decode(const fs::path& file, const std::string& path, eng::WrapMode wrap) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<eng::Image> image = eng::decodeImage(bytes);
+    if (!image) return nullptr;
+    eng::Ref<eng::Texture> t = eng::imageToTexture(*image);
+    if (!t) return nullptr;
+    t->setName(path);
+    t->setWrapMode(wrap);
+    t->setFilterMode(eng::FilterMode::Bilinear);
+    return t;
+}
+
+bool startsLikePng(const fs::path& file) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::ifstream in(file, std::ios::binary);
+    char head[8] = {};
+    if (!in.read(head, sizeof head)) return false;
+    for (int i = 0; i < 8; ++i)
+        if (static_cast<unsigned char>(head[i]) != kSignature[i]) return false;
+    return true;
+}
+
+void registerLoader(const std::string& path, const fs::path& file) {
+    const eng::WrapMode wrap = path.starts_with(kHairFolder) ? eng::WrapMode::Repeat : eng::WrapMode::Clamp;
+    // A picture that failed once is not tried (nor logged) again.
+    auto failed = std::make_shared<bool>(false);
+    eng::Resources::addLoader<eng::Texture>(path, [file, path, wrap, failed]() -> eng::Ref<eng::Texture> {
+        if (*failed) return nullptr;
+        eng::Ref<eng::Texture> t = decode(file, path, wrap);
+        if (!t) *failed = true;
+        return t;
+    });
+}
+
+int envScale() {
+    const char* v = std::getenv("MS_ART_SCALE");
+    return v && std::string_view(v) == "1" ? 1 : 2;
+}
+
+} // namespace
+
+fs::path findArtRoot(const fs::path& hint) {
+    if (!hint.empty()) return manifestFolderUnder(hint);
+    if (const char* env = std::getenv("MS_ASSET_DIR"))
+        if (fs::path p = manifestFolderUnder(env); !p.empty()) return p;
+    for (const fs::path& r : eng::Resources::assetRoots())
+        if (fs::path p = manifestFolderUnder(r); !p.empty()) return p;
+    if (fs::path exe = executableFolder(); !exe.empty())
+        for (const fs::path& d : {exe / "assets", exe.parent_path() / "assets"})
+            if (fs::path p = manifestFolderUnder(d); !p.empty()) return p;
+#ifdef MS_CONTENT_BUILD_DIR
+    if (fs::path p = manifestFolderUnder(fs::path(MS_CONTENT_BUILD_DIR) / "assets"); !p.empty()) return p;
+#endif
+    return {};
+}
+
+int registerArt(const ArtOptions& options) {
+    ArtState& s = state();
+    s = ArtState{};
+    const fs::path root = findArtRoot(options.root);
+    if (root.empty()) {
+        eng::logWarning("Art: no texture manifest found (build target ms_art, or set MS_ASSET_DIR); pictures stay blank");
+        return 0;
+    }
+    nlohmann::json manifest;
+    try {
+        std::ifstream in(root / kManifest);
+        manifest = nlohmann::json::parse(in);
+    } catch (const std::exception& e) {
+        eng::logError("Art: cannot read " + (root / kManifest).string() + ": " + e.what());
+        return 0;
+    }
+    s.root = root;
+    // MS_ART_SCALE=1 asks for the 1x pictures without a code change.
+    const int scale = options.scale == 1 ? 1 : envScale();
+    int count = 0;
+    if (auto tex = manifest.find("textures"); tex != manifest.end() && tex->is_object()) {
+        for (auto it = tex->begin(); it != tex->end(); ++it) {
+            Picture p = readPicture(it.value());
+            const fs::path& wanted = scale == 1 ? p.file1x : p.file2x;
+            const fs::path& chosen = wanted.empty() ? (scale == 1 ? p.file2x : p.file1x) : wanted;
+            if (chosen.empty()) continue;
+            p.chosen = root / chosen;
+            registerLoader(it.key(), p.chosen);
+            s.pictures[it.key()] = p;
+            ++count;
+        }
+    }
+    if (auto rigs = manifest.find("rigs"); rigs != manifest.end() && rigs->is_object())
+        for (auto it = rigs->begin(); it != rigs->end(); ++it)
+            if (it->is_string()) s.rigs[it.key()] = root / it->get<std::string>();
+    return count;
+}
+
+const fs::path& artRoot() { return state().root; }
+
+fs::path rigFile(std::string_view pony) {
+    const ArtState& s = state();
+    auto it = s.rigs.find(pony);
+    return it == s.rigs.end() ? fs::path{} : it->second;
+}
+
+bool hasArt(std::string_view path) { return state().pictures.contains(path); }
+
+eng::Vec2 artWorldSize(std::string_view path) {
+    const ArtState& s = state();
+    auto it = s.pictures.find(path);
+    return it == s.pictures.end() ? eng::Vec2{} : it->second.size1x * (1.0f / kPixelsPerUnit1x);
+}
+
+eng::Ref<eng::Texture> artTexture(std::string_view path) {
+    if (path.empty()) return nullptr;
+    ArtState& s = state();
+    if (s.root.empty()) return eng::Resources::load<eng::Texture>(path); // registerArt already said why
+    if (s.failed.contains(path)) return nullptr;
+    auto it = s.pictures.find(path);
+    if (it == s.pictures.end()) {
+        if (s.unknownLogged.emplace(path).second)
+            eng::logWarning("Art: no picture \"" + std::string(path) + "\" in the manifest");
+        return nullptr;
+    }
+    const fs::path& file = it->second.chosen;
+    std::error_code ec;
+    const char* problem = !fs::is_regular_file(file, ec) ? "is missing" : !startsLikePng(file) ? "is not a PNG" : nullptr;
+    if (problem) {
+        eng::logWarning("Art: picture \"" + std::string(path) + "\" " + problem + " (" + file.string() + ")");
+        s.failed.emplace(path);
+        return nullptr;
+    }
+    eng::Ref<eng::Texture> t = eng::Resources::load<eng::Texture>(path);
+    if (!t) s.failed.emplace(path);
+    return t;
+}
+
+} // namespace ms::content

@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace ms::content {
+
+/// How the game art is registered as resources.
+struct ArtOptions {
+    /// Picture density: 2 (the default, 48 px per world unit) or 1 (24 px per world unit).
+    int scale = 2;
+    /// Folder holding the art manifest; empty: search (MS_ASSET_DIR, the resource roots, next to the
+    /// executable, the build folder).
+    std::filesystem::path root;
+};
+
+/// The folder holding "manifest.json" of the rasterised art, or an empty path when there is none.
+std::filesystem::path findArtRoot(const std::filesystem::path& hint = {});
+
+/// Registers every texture of the art manifest under its resource path ("icons/group5",
+/// "Bakcground/ZIRKUS_background", aliases too) as a lazy loader that decodes the PNG on first use.
+/// Hair textures repeat, everything else clamps at its edges. A missing manifest logs one line and
+/// registers nothing; a picture that cannot be loaded gives null. Returns how many
+/// resource paths were registered. Calling it again replaces the earlier registration.
+int registerArt(const ArtOptions& options = {});
+
+/// The folder of the registered manifest (empty before registerArt found one).
+const std::filesystem::path& artRoot();
+/// The rig file of a pony word ("SPORTY" … "KID") from the manifest, empty when unknown.
+std::filesystem::path rigFile(std::string_view pony);
+/// True when the manifest lists a picture under this resource path.
+bool hasArt(std::string_view path);
+/// The picture's size in world units at 24 px per unit (1x pixels / 24), (0, 0) when unknown.
+eng::Vec2 artWorldSize(std::string_view path);
+/// The texture registered under a resource path; a missing, unknown or broken picture logs one line
+/// (the first time) and gives null.
+eng::Ref<eng::Texture> artTexture(std::string_view path);
+
+} // namespace ms::content

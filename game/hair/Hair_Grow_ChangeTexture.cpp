@@ -1,0 +1,80 @@
+#include "game/hair/Hair_Grow_ChangeTexture.h"
+
+#include "engine/input/Input.h"
+#include "game/core/NewPub.h"
+#include "game/core/PlayPointer.h"
+#include "game/hair/HairMessages.h"
+
+namespace {
+
+constexpr int kToolGrower = 24;
+constexpr int kToolWaveIron = 31;
+constexpr int kToolStraightIron = 32;
+constexpr int kToolPlait = 33;
+constexpr int kToolKnot = 34;
+constexpr float kGrowerRadius = 0.9f;
+constexpr float kIronRadius = 0.8f;
+constexpr float kPlaitRadius = 0.5f;
+constexpr float kKnotRadius = 1.0f;
+
+} // namespace
+
+void Hair_Grow_ChangeTexture::start() {
+    gms.clear();
+    for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag")) gms.emplace_back(o);
+    hairtextures = hairtexture;
+    hairknots = hairknot;
+    hairknotsmalls = hairknotsmall;
+}
+
+void Hair_Grow_ChangeTexture::onDestroy() {
+    // The shared set lasts as long as its play scene.
+    if (hairtextures == hairtexture) hairtextures.clear();
+    if (hairknots == hairknot) hairknots.reset();
+    if (hairknotsmalls == hairknotsmall) hairknotsmalls.reset();
+}
+
+bool Hair_Grow_ChangeTexture::near(const eng::Object& o, eng::Vec3 pointer, float radius) {
+    nowp = pointer.xy();
+    dis = play::distanceXY(o.position(), pointer);
+    return dis < radius;
+}
+
+void Hair_Grow_ChangeTexture::update() {
+    if (!eng::Input::pointerHeld()) return;
+    const int tool = NewPub::toolnum;
+    const eng::Vec3 pointer = play::pointerWorldPoint();
+
+    if (tool == kToolKnot) {
+        for (const auto& h : gms) {
+            eng::Object* strand = h.get();
+            if (strand && strand->activeInHierarchy() && near(*strand, pointer, kKnotRadius))
+                strand->sendMessage(msg::ChangeHairKnotSmall);
+        }
+        return;
+    }
+
+    const eng::Message* message = nullptr;
+    float radius = 0.0f;
+    switch (tool) {
+    case kToolGrower: radius = kGrowerRadius; message = &msg::HairLengthAdd; break;
+    case kToolWaveIron: radius = kIronRadius; message = &msg::ChangeHairMat; break;
+    case kToolStraightIron: radius = kIronRadius; message = &msg::ChangeHairMatBack; break;
+    case kToolPlait: radius = kPlaitRadius; message = &msg::ChangeHairKnot; break;
+    default: return;
+    }
+    // A strand with several handles in reach hears the message once per handle; the locks of the
+    // grower and the irons let only the first one count.
+    for (std::size_t i = 0; i < NewPub::findcpall.size(); ++i) {
+        eng::Object* handle = NewPub::findcpall[i].controlpointall.get();
+        if (!handle || !handle->parent() || !near(*handle, pointer, radius)) continue;
+        eng::Object* strand = handle->parent();
+        if (tool == kToolGrower) {
+            if (!strand->activeSelf()) strand->setActive(true);
+            strand->sendMessage(*message);
+            strand->broadcastMessage(msg::hair_out::HideShampooNow, {}, eng::SendOptions::DontRequireReceiver);
+        } else if (strand->activeInHierarchy()) {
+            strand->sendMessage(*message);
+        }
+    }
+}

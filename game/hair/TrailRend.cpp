@@ -1,0 +1,24 @@
+#include "game/hair/TrailRend.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "game/core/NewPub.h"
+#include "game/core/PlayPointer.h"
+
+namespace {
+constexpr int kToolScissors = 22;
+constexpr float kToolbarTop = 2.5f;
+constexpr float kDepth = 8.0f; // in front of the camera
+} // namespace
+
+void TrailRend::update() {
+    if (NewPub::toolnum != kToolScissors) return;
+    if (eng::Input::touchCount() == 0 && !eng::Input::getMouseButton(0)) return;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    if (play::pointerWorldPoint(*cam).y < kToolbarTop) return;
+    eng::Vec3 p = eng::Input::mousePosition();
+    p.z = kDepth;
+    transform().setPosition(cam->screenToWorldPoint(p));
+}
