@@ -10,4 +10,4 @@ void registerContent(eng::World& world) {
     registerGameScenes(world);
 }
 
-std::string defaultSceneName() { return "EngineSample"; }
+std::string defaultSceneName() { return "Menu"; }

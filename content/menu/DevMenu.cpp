@@ -102,11 +102,16 @@ void buildDevMenu() {
 
     text("Title", nullptr, {0, kHalfHeight - 1.7f, -12}, "Mane Street", 96, kTitleColour, 2.2f);
 
-    // Three tiles above, two below, as large as the screen allows.
-    const float width = std::min(kMaxTileWidth, (2.0f * halfWidth - 4.0f * kGap) / 3.0f);
+    // Three tiles above, two below, as large as the screen allows, under the title.
+    constexpr float kBelowTitle = 6.4f;
+    constexpr float kLabelHeight = 0.7f;
+    constexpr float kRowGap = 0.5f;
+    const float byHeight = (kBelowTitle + kHalfHeight - 2.0f * (kLabelGap + kLabelHeight) - kRowGap) / 2.0f;
+    const float width = std::min({kMaxTileWidth, (2.0f * halfWidth - 4.0f * kGap) / 3.0f,
+                                  byHeight * kSceneSize.x / kSceneSize.y});
     const float height = width * kSceneSize.y / kSceneSize.x;
-    const float rowGap = height + 2.0f * kLabelGap + 0.8f;
-    const float topRow = 0.5f * rowGap - 1.0f;
+    const float rowGap = height + kLabelGap + kLabelHeight + kRowGap;
+    const float topRow = kBelowTitle - 0.5f * height;
     for (int i = 0; i < 5; ++i) {
         const bool upper = i < 3;
         const float x = upper ? (static_cast<float>(i) - 1.0f) * (width + kGap)

@@ -8,6 +8,7 @@
 
 #include "content/play/PlayHooks.h"
 #include "content/pony/HairAnchor.h"
+#include "content/washing/WashingTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,8 +45,8 @@ using eng::Vec3;
 
 constexpr const char* kStrandShader = "Unlit/Transparent";
 constexpr const char* kPieceTemplate = "hair/FallingHairPiece";
-constexpr std::array<const char*, 5> kLooseTextures = {"hair/hair_00_straight", "hair/hair_01_wave", "hair/hair_02_wavy",
-                                                       "hair/hair_03_curly", "hair/hair_04_ringlets"};
+constexpr std::array<const char*, 5> kLooseTextures = {
+    "hair/hair_00_straight", "hair/hair_01_wave", "hair/hair_02_wavy", "hair/hair_03_curly", "hair/hair_04_ringlets"};
 constexpr const char* kBraidTexture = "hair/hair_braid";
 constexpr const char* kKnotsTexture = "hair/hair_knots";
 
@@ -54,7 +55,7 @@ constexpr float kRootFade = 0.045f; // share of a lock texture's width over whic
 constexpr const char* kSoftSuffix = "#softroots";
 constexpr float kStrandWidth = 1.65f;
 constexpr Vec3 kHandleBox{0.9f, 0.9f, 1.0f};
-constexpr float kLengthPerL = 8.0f;   // the ends start at 8 L, inside the 9 L reach, so cuts shorten at once
+constexpr float kLengthPerL = 8.0f; // the ends start at 8 L, inside the 9 L reach, so cuts shorten at once
 // Depths relative to the model (its parts lie between -0.3, the head, and 0.42, the far ear): the mane
 // in front of the neck and behind the head, the forelock tuft behind the head and its near ear (the
 // roots hide there), the tail behind the body (its roots hide behind the rump) and before the far legs.
@@ -89,8 +90,8 @@ struct LockStyle {
 };
 
 struct PonyHair {
-    const char* ns;       // rig namespace of the pony's objects
-    int texture;          // loose texture the strands start with
+    const char* ns; // rig namespace of the pony's objects
+    int texture;    // loose texture the strands start with
     int forelockStrands;
     LockStyle mane;
     LockStyle forelock;
@@ -100,23 +101,33 @@ struct PonyHair {
 // One look per pony: SPORTY a short straight crest, GIRLY long wavy locks, NERD a neat straight
 // mane combed down, HAFLINGER a thick flaxen mane with a light wave, KID short curls.
 const std::array<PonyHair, 5> kPonies{{
-    {"SPORTY", 0, 2,
+    {"SPORTY",
+     0,
+     2,
      {3.6f, 0.25f, 0.9f, 0.3f, 0.5f, 0.35f, -0.3f, 0.15f},
      {2.4f, 0.15f, 0.6f, 0.3f, -0.3f, 0.3f, 0.3f, 0.12f},
      {5.6f, 0.15f, 1.0f, 0.6f, 0.8f, 0.3f, -0.4f, 0.15f}},
-    {"GIRLY", 2, 3,
+    {"GIRLY",
+     2,
+     3,
      {5.8f, 0.2f, 1.0f, 0.4f, 0.6f, 0.3f, 0.8f, 0.2f},
      {3.0f, 0.2f, 0.7f, 0.3f, -0.4f, 0.35f, -0.5f, 0.15f},
      {6.6f, 0.12f, 1.1f, 0.6f, 1.0f, 0.3f, 0.8f, 0.2f}},
-    {"NERD", 0, 2,
+    {"NERD",
+     0,
+     2,
      {4.3f, 0.1f, 0.6f, 0.5f, 0.2f, 0.33f, 0.1f, 0.06f},
      {2.6f, 0.1f, 0.5f, 0.4f, 0.5f, 0.3f, -0.2f, 0.06f},
      {5.6f, 0.1f, 0.8f, 0.7f, 0.5f, 0.3f, 0.2f, 0.1f}},
-    {"HAFLINGER", 1, 3,
+    {"HAFLINGER",
+     1,
+     3,
      {5.2f, 0.2f, 1.0f, 0.4f, 0.5f, 0.32f, 0.5f, 0.18f},
      {3.0f, 0.15f, 0.7f, 0.3f, -0.3f, 0.3f, 0.35f, 0.15f},
      {6.4f, 0.12f, 1.1f, 0.7f, 0.9f, 0.3f, 0.6f, 0.2f}},
-    {"KID", 3, 2,
+    {"KID",
+     3,
+     2,
      {3.3f, 0.2f, 1.1f, 0.2f, 0.4f, 0.38f, 0.3f, 0.25f},
      {2.2f, 0.15f, 0.7f, 0.2f, -0.2f, 0.35f, 0.3f, 0.2f},
      {4.8f, 0.12f, 1.0f, 0.6f, 0.7f, 0.35f, 0.5f, 0.2f}},
@@ -145,7 +156,8 @@ struct Shape {
 Shape lockShape(const LockStyle& st, Vec2 dir, Vec2 normal, int i, int n, int salt) {
     const float along = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.5f;
     const float rowShape = std::sin(along * eng::kPi); // 0 at the ends of the row, 1 in the middle
-    const float length = st.length * (1.0f - st.lengthVary + st.lengthVary * rowShape) * (1.0f + 0.08f * spread(i, salt));
+    const float length =
+        st.length * (1.0f - st.lengthVary + st.lengthVary * rowShape) * (1.0f + 0.08f * spread(i, salt));
     const Vec2 d = unit(dir);
     const Vec2 side{-d.y, d.x}; // the hang direction turned a quarter round, towards the back
     const float j1 = 1.0f + st.jitter * spread(i, salt + 1);
@@ -160,14 +172,16 @@ Shape lockShape(const LockStyle& st, Vec2 dir, Vec2 normal, int i, int n, int sa
 
 eng::Ref<eng::Texture> texture(const char* path) {
     auto t = eng::Resources::load<eng::Texture>(path);
-    if (!t) eng::logWarning(std::string("attachPlayHair: hair texture \"") + path + "\" is missing");
+    if (!t)
+        eng::logWarning(std::string("attachPlayHair: hair texture \"") + path + "\" is missing");
     return t;
 }
 
 // A copy of a lock texture whose roots (the left edge of every band) fade in, so that a strand that
 // is blown or combed away from its arch starts softly instead of with a cut edge.
 eng::Ref<eng::Texture> softRoots(const eng::Ref<eng::Texture>& lock) {
-    if (!lock || lock->width() < 8 || lock->isRenderTarget()) return lock;
+    if (!lock || lock->width() < 8 || lock->isRenderTarget())
+        return lock;
     auto soft = eng::Ref<eng::Texture>::make(*lock);
     soft->setName(lock->name() + " (soft roots)");
     const int strip = std::max(1, static_cast<int>(kRootFade * static_cast<float>(soft->width())));
@@ -186,18 +200,19 @@ eng::Ref<eng::Texture> softRoots(const eng::Ref<eng::Texture>& lock) {
 // The soft-rooted texture of a lock picture, made once and kept by the resource registry (which lets
 // it go with the scene that used it).
 eng::Ref<eng::Texture> lockTexture(const char* path) {
-    if (!eng::Resources::exists<eng::Texture>(path)) return texture(path);
+    if (!eng::Resources::exists<eng::Texture>(path))
+        return texture(path);
     const std::string soft = std::string(path) + kSoftSuffix;
     if (!eng::Resources::exists<eng::Texture>(soft))
-        eng::Resources::addLoader<eng::Texture>(soft, [p = std::string(path)] {
-            return softRoots(texture(p.c_str()));
-        });
+        eng::Resources::addLoader<eng::Texture>(soft,
+                                                [p = std::string(path)] { return softRoots(texture(p.c_str())); });
     return eng::Resources::load<eng::Texture>(soft);
 }
 
 // The falling piece: a strand ribbon without a model, filled by the cutter.
 void registerPieceTemplate() {
-    if (eng::Resources::templateExists(kPieceTemplate)) return;
+    if (eng::Resources::templateExists(kPieceTemplate))
+        return;
     eng::Resources::addTemplate(kPieceTemplate, [](eng::Object& root) {
         root.setLayer(layers::Hair);
         root.addComponent<eng::MeshFilter>();
@@ -212,18 +227,22 @@ void registerPieceTemplate() {
 // A fading streak behind the scissors' trail object, drawn in world space.
 class ScissorTrail : public eng::Component {
     ENG_COMPONENT(ScissorTrail)
-public:
+  public:
     eng::Handle<eng::Object> target;
 
     void lateUpdate() override {
         auto* line = object().getComponent<CustomLineRenderer>();
         eng::Object* t = target.get();
-        if (!line || !t) return;
+        if (!line || !t)
+            return;
         // While cutting, the newest point is where the scissors are; a resting pointer lets the streak
         // shrink into itself within a few frames.
-        if (NewPub::toolnum == kScissors && eng::Input::pointerHeld()) trail_.push_back(t->position());
-        else trail_.clear();
-        while (trail_.size() > kLength) trail_.pop_front();
+        if (NewPub::toolnum == kScissors && eng::Input::pointerHeld())
+            trail_.push_back(t->position());
+        else
+            trail_.clear();
+        while (trail_.size() > kLength)
+            trail_.pop_front();
         const int n = static_cast<int>(trail_.size());
         line->SetVertexCount(n);
         for (int k = 0; k < n; ++k) {
@@ -234,7 +253,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr int kScissors = 22;
     static constexpr std::size_t kLength = 12;
     std::deque<Vec3> trail_;
@@ -252,13 +271,14 @@ void addTrail() {
 
 void addMarker(eng::Object& strand, const char* name, bool handle) {
     eng::Object& m = eng::Object::create(name, &strand);
-    if (!handle) return;
+    if (!handle)
+        return;
     m.setTag("cp_tag");
     m.setLayer(layers::Control);
     m.addComponent<eng::BoxCollider>(Vec3{}, kHandleBox);
 }
 
-struct StrandSpec {
+struct StrandPlan {
     std::string name;
     eng::Object* group;
     Vec3 localPosition;
@@ -266,7 +286,7 @@ struct StrandSpec {
     bool tail;
 };
 
-eng::Object& addStrand(const StrandSpec& s, const PonyHair& pony, const eng::Ref<eng::Material>& material) {
+eng::Object& addStrand(const StrandPlan& s, const PonyHair& pony, const eng::Ref<eng::Material>& material) {
     eng::Object& strand = eng::Object::create(s.name, s.group);
     strand.setTag("hairtag");
     strand.setLayer(layers::Hair);
@@ -291,7 +311,10 @@ eng::Object& addStrand(const StrandSpec& s, const PonyHair& pony, const eng::Ref
     model.hairtexturenumber = pony.texture;
     model.linecount = kPoints;
     model.vec.assign(kPoints + 1, Vec3{});
-    for (const char* name : {"cp0", "cp1", "cp2", "cp3", "cp4"}) model.cubes.emplace_back(strand.findChild(name));
+    for (const char* name : {"cp0", "cp1", "cp2", "cp3", "cp4"})
+        model.cubes.emplace_back(strand.findChild(name));
+    for (std::size_t k = 0; k < model.shampooprefabs.size(); ++k)
+        model.shampooprefabs[k] = eng::Resources::loadTemplate(kFoamTemplates[k]);
     const eng::Object* piece = eng::Resources::loadTemplate(kPieceTemplate);
     if (s.tail) {
         strand.addComponent<ControlTail>().prefab_fall = piece;
@@ -306,7 +329,8 @@ eng::Object& addStrand(const StrandSpec& s, const PonyHair& pony, const eng::Ref
 
 eng::Object* findPart(const PonyHair& pony, const char* part) {
     const std::string full = std::string(pony.ns) + ":" + part;
-    if (eng::Object* o = eng::Object::findIncludingInactive(full)) return o;
+    if (eng::Object* o = eng::Object::findIncludingInactive(full))
+        return o;
     return eng::Object::findIncludingInactive(part);
 }
 
@@ -330,8 +354,10 @@ eng::Object& addGroup(const std::string& name, eng::Object& parent, Vec3 worldRo
 // The anchor's children in order, or the anchor itself when it has none.
 std::vector<Vec3> anchorPoints(const eng::Object& anchor) {
     std::vector<Vec3> out;
-    for (eng::Object* c : anchor.children()) out.push_back(c->position());
-    if (out.empty()) out.push_back(anchor.position());
+    for (eng::Object* c : anchor.children())
+        out.push_back(c->position());
+    if (out.empty())
+        out.push_back(anchor.position());
     return out;
 }
 
@@ -340,7 +366,8 @@ Vec2 hangDirection(const eng::Object& anchor, Vec2 fallback) {
     const eng::Object* probe = anchor.childCount() > 0 ? anchor.child(0) : &anchor;
     if (const auto* a = probe->getComponent<HairAnchor>())
         if (a->direction.length() > 1e-4f) {
-            const Vec3 world = probe->parent() ? probe->parent()->transformDirection({a->direction, 0}) : Vec3{a->direction, 0};
+            const Vec3 world =
+                probe->parent() ? probe->parent()->transformDirection({a->direction, 0}) : Vec3{a->direction, 0};
             return world.xy();
         }
     return fallback;
@@ -358,10 +385,12 @@ std::vector<Root> rowRoots(const std::vector<Vec3>& anchors, Vec2 outward, bool 
     std::vector<Root> roots;
     const auto count = anchors.size();
     auto normalAt = [&](std::size_t a, std::size_t b) {
-        if (count < 2) return unit(outward);
+        if (count < 2)
+            return unit(outward);
         const Vec2 t = (anchors[std::min(b, count - 1)] - anchors[a]).xy();
         Vec2 n = unit({-t.y, t.x});
-        if (Vec2::dot(n, outward) < 0) n = n * -1.0f;
+        if (Vec2::dot(n, outward) < 0)
+            n = n * -1.0f;
         return unit(n + unit(outward) * 0.35f);
     };
     for (std::size_t a = 0; a < count; ++a) {
@@ -397,7 +426,7 @@ int buildRow(const PonyHair& pony, const LockStyle& style, Vec2 dir, Vec2 outwar
             letter = 'a';
         }
         std::snprintf(name, sizeof name, "%s_%s_%02d%c", pony.ns, kind.c_str(), r.group + 1, letter++);
-        StrandSpec s;
+        StrandPlan s;
         s.name = name;
         s.group = group;
         // Front locks lie over the ones behind them.
@@ -419,8 +448,10 @@ void attachPlayHair(int ponyscene) {
     const PonyHair& pony = kPonies[static_cast<std::size_t>(ponyscene - 1)];
 
     std::vector<eng::Ref<eng::Texture>> loose;
-    for (const char* path : kLooseTextures) loose.push_back(lockTexture(path));
+    for (const char* path : kLooseTextures)
+        loose.push_back(lockTexture(path));
     registerPieceTemplate();
+    registerWashingTemplates(); // the shampoo's foam blobs that strands carry
 
     auto material = eng::Ref<eng::Material>::make(kStrandShader);
     material->setName("HairStrand");
@@ -434,8 +465,10 @@ void attachPlayHair(int ponyscene) {
     auto& cutter = tools.addComponent<CutHairs>();
     cutter.audioWithFade = eng::Object::findIncludingInactive("AudioWithFade");
     tools.addComponent<UpdateMesh>();
-    if (eng::Object* cam = eng::Object::findWithTag("MainCamera")) cam->addComponent<CamHitHair>();
-    else eng::logWarning("attachPlayHair: no main camera; the comb cannot grab strands");
+    if (eng::Object* cam = eng::Object::findWithTag("MainCamera"))
+        cam->addComponent<CamHitHair>();
+    else
+        eng::logWarning("attachPlayHair: no main camera; the comb cannot grab strands");
     addTrail();
 
     eng::Object* geo = findPart(pony, "Geo");
@@ -449,8 +482,8 @@ void attachPlayHair(int ponyscene) {
     const float modelZ = geo->position().z;
     eng::Object& maneRoot = *maneAnchors->parent();
     eng::Object& tailRoot = *tailAnchor->parent();
-    buildRow(pony, pony.mane, hangDirection(*maneAnchors, kManeDir), kManeOut, anchorPoints(*maneAnchors), maneRoot, "Mane",
-             false, true, 1, {modelZ + kManeDepth, kDepthStep}, material);
+    buildRow(pony, pony.mane, hangDirection(*maneAnchors, kManeDir), kManeOut, anchorPoints(*maneAnchors), maneRoot,
+             "Mane", false, true, 1, {modelZ + kManeDepth, kDepthStep}, material);
     if (forelockAnchor && forelockAnchor->parent()) {
         // The forelock moves with the head, in a frame that rests on the model's origin.
         eng::Object& frame = originFrame("ForelockFrame", *forelockAnchor->parent(), *geo);
@@ -464,8 +497,8 @@ void attachPlayHair(int ponyscene) {
         buildRow(pony, pony.forelock, kForelockDir, kForelockOut, roots, frame, "Forelock", false, false, 2,
                  {modelZ + kForelockDepth, kDepthStep}, material);
     }
-    buildRow(pony, pony.tail, hangDirection(*tailAnchor, kTailDir), kTailOut, anchorPoints(*tailAnchor), tailRoot, "Tail",
-             true, true, 3, {modelZ + kTailDepth, kTailDepthStep}, material);
+    buildRow(pony, pony.tail, hangDirection(*tailAnchor, kTailDir), kTailOut, anchorPoints(*tailAnchor), tailRoot,
+             "Tail", true, true, 3, {modelZ + kTailDepth, kTailDepthStep}, material);
 }
 
 } // namespace ms::content

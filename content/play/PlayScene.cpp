@@ -6,8 +6,10 @@
 
 #include "content/SceneKit.h"
 #include "content/play/PlayHooks.h"
+#include "content/play/PlayHooks2.h"
 #include "content/play/PlaySceneParts.h"
 #include "content/play/PlayViewFit.h"
+#include "content/play/ToolbarPageCulling.h"
 #include "content/pony/PonyTemplate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -138,10 +140,13 @@ void buildPlayScene(const PonyInfo& pony) {
     buildFadeAndGuard();
     applyPlayView(fit);
     if (Object* cam = Object::findIncludingInactive("Main Camera")) cam->addComponent<PlayViewFit>();
+    if (Object* toolbar = Object::findIncludingInactive("Toolbar")) toolbar->addComponent<ToolbarPageCulling>();
 
     attachPlayCore(pony.ponyscene);
     attachPlayAudio(pony.ponyscene);
     attachPlayHair(pony.ponyscene);
+    attachPlayWashing(pony.ponyscene);
+    attachPlayAnimation(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

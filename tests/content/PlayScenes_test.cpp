@@ -259,12 +259,17 @@ TEST_F(PlayScenes, EachSnapPositionShowsItsGroupAndTheWhiteDotSitsOnItsPageDot) 
         SCOPED_TRACE("Pos" + std::to_string(i));
         Object& pos = need("ToolBarRoot/PagePOSRoot/PosParent/Pos" + std::to_string(i));
         pageParent.setPosition(pos.position());
+        world.step(0.02f); // pages out of the window step back; the one on screen comes forward
         int nearest = 0;
         for (int g = 1; g < 7; ++g)
             if (eng::Vec3::distance(eye, need(kGroupIcons[g]).position()) <
                 eng::Vec3::distance(eye, need(kGroupIcons[nearest]).position()))
                 nearest = g;
         EXPECT_EQ(nearest, group);
+        // Only the page on screen is drawn in front of the backdrop.
+        const char* pages[] = {"Page0", "Page1", "Page2", "Page3", "Page4", "Page5", "ToolbarPhoto"};
+        for (int g = 0; g < 7; ++g)
+            EXPECT_EQ(need(pages[g]).position().z < need("Background").position().z, g == group) << pages[g];
         // The page root lies strictly between the borders at every snap position.
         const float lo = std::min(need("LeftBorder").position().x, need("RightBorder").position().x);
         const float hi = std::max(need("LeftBorder").position().x, need("RightBorder").position().x);
