@@ -49,7 +49,8 @@ struct HairFrame {
                 scene = name;
             }
         }
-        if (scene.empty()) return;
+        if (scene.empty())
+            return;
         world.loadScene(scene);
         world.step(1.0f / 60.0f);
         NewPub::toolnum = 0;
@@ -81,7 +82,8 @@ struct HairFrame {
     void sampleAndBuild(int cameraCount) {
         for (std::size_t i = 0; i < models.size(); ++i) {
             models[i]->update();
-            for (int c = 0; c < cameraCount; ++c) lines[i]->UpdateMesh(*cameras[static_cast<std::size_t>(c)]);
+            for (int c = 0; c < cameraCount; ++c)
+                lines[i]->UpdateMesh(*cameras[static_cast<std::size_t>(c)]);
         }
     }
 
@@ -99,13 +101,15 @@ HairFrame& frame() {
 }
 
 bool ready(benchmark::State& state) {
-    if (!frame().models.empty()) return true;
+    if (!frame().models.empty())
+        return true;
     state.SkipWithError("no play scene with hair (build the art, target ms_art, and run from the build folder)");
     return false;
 }
 
 void BM_StrandsSampleAndRibbon(benchmark::State& state) {
-    if (!ready(state)) return;
+    if (!ready(state))
+        return;
     HairFrame& f = frame();
     const int cams = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -118,7 +122,8 @@ void BM_StrandsSampleAndRibbon(benchmark::State& state) {
 BENCHMARK(BM_StrandsSampleAndRibbon)->Arg(1)->Arg(2)->ArgName("cameras")->Unit(benchmark::kMicrosecond);
 
 void BM_ScissorsSphereCast(benchmark::State& state) {
-    if (!ready(state)) return;
+    if (!ready(state))
+        return;
     HairFrame& f = frame();
     std::size_t hits = 0;
     for (auto _ : state) {
@@ -133,7 +138,8 @@ BENCHMARK(BM_ScissorsSphereCast)->Unit(benchmark::kMicrosecond);
 
 // One frame of cutting: every strand sampled and drawn by the main camera, and one scissors sweep.
 void BM_HairFrameWithScissors(benchmark::State& state) {
-    if (!ready(state)) return;
+    if (!ready(state))
+        return;
     HairFrame& f = frame();
     for (auto _ : state) {
         f.sampleAndBuild(static_cast<int>(state.range(0)));

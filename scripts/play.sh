@@ -9,7 +9,8 @@ JOBS="${JOBS:-$(nproc)}"
 
 scripts/install-deps.sh
 export XDG_CACHE_HOME="$BUILD_DIR/cache"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Optimised without debug info: the tests and the game run fast and a clean build stays short.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" --target manestreet
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

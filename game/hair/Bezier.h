@@ -5,7 +5,7 @@
 // P1 = p0 + p1 (a handle off the start) and P2 = p3 + p2 (a handle off the end). The polynomial
 // coefficients are recomputed lazily, only when one of the four vectors moved since the last time.
 class Bezier {
-public:
+  public:
     eng::Vec3 p0;
     eng::Vec3 p1;
     eng::Vec3 p2;

@@ -8,8 +8,8 @@
 #include "game/hair/HairMessages.h"
 
 namespace {
-constexpr float kPushFar = 1.0f;     // the push is limited to about this in each axis...
-constexpr float kPushLowJitter = 0.5f;  // ...with a random margin on the negative side
+constexpr float kPushFar = 1.0f;         // the push is limited to about this in each axis...
+constexpr float kPushLowJitter = 0.5f;   // ...with a random margin on the negative side
 constexpr float kPushHighJitter = 0.05f; // ...and on the positive side
 } // namespace
 
@@ -22,7 +22,8 @@ void BlowHair::start() {
 
 void BlowHair::BlowHairs() {
     CBezier* b = cbezier.get();
-    if (!b) return;
+    if (!b)
+        return;
     const float r1 = eng::Random::value();
     b->p1xsl += r1 * p1p;
     b->p1ysl += r1 * p1p;
@@ -42,5 +43,6 @@ void BlowHair::BlowHairs() {
     b->p1ysl += direction.y * p1p * p1ylow;
     b->p3xsl -= direction.x * p3p;
     b->p3ysl += direction.y * p3p * p3ylow;
-    if (ControlHair* c = controlhair.get()) c->CheckMaxDis();
+    if (ControlHair* c = controlhair.get())
+        c->CheckMaxDis();
 }

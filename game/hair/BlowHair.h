@@ -10,7 +10,7 @@ class ControlHair;
 // pointer (the dryer), then the mane limits apply.
 class BlowHair : public eng::Component {
     ENG_COMPONENT(BlowHair)
-public:
+  public:
     static void bindMessages(eng::MessageTable<BlowHair>& t);
 
     eng::Handle<CBezier> cbezier;

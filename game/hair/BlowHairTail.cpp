@@ -17,13 +17,11 @@ constexpr float kSpeed = 300.0f;      // angular speed is kSpeed / distance (rad
 constexpr float kSpeedJitter = 10.0f; // ...plus this times the random offset
 constexpr float kSwingPerUnit = 0.05f;
 constexpr float kSwingBase = 0.5f;
-constexpr float kDroop = 0.2f;        // the push points down by this times the distance
+constexpr float kDroop = 0.2f;          // the push points down by this times the distance
 constexpr float kCounterPhase = 180.0f; // the second wave's phase offset (in radians, as tuned)
 } // namespace
 
-void BlowHairTail::bindMessages(eng::MessageTable<BlowHairTail>& t) {
-    t.on(msg::BlowHairs, &BlowHairTail::BlowHairs);
-}
+void BlowHairTail::bindMessages(eng::MessageTable<BlowHairTail>& t) { t.on(msg::BlowHairs, &BlowHairTail::BlowHairs); }
 
 void BlowHairTail::start() {
     cbezier = object().getComponent<CBezier>();
@@ -32,7 +30,8 @@ void BlowHairTail::start() {
 
 void BlowHairTail::BlowHairs() {
     CBezier* b = cbezier.get();
-    if (!b) return;
+    if (!b)
+        return;
     randoms = eng::Random::range(-0.5f, 0.5f);
     const eng::Vec2 away = (transform().position() - play::pointerWorldPoint()).xy();
     distance = std::max(kNearest, away.length());
@@ -47,5 +46,6 @@ void BlowHairTail::BlowHairs() {
     direction2 = {u.x + A * s2, u.y - kDroop * D + A * s2};
     b->setP3({b->p3xsl - direction.x, b->p3ysl + direction.y});
     b->setP2({b->p2xsl - direction2.x, b->p2ysl + direction2.y});
-    if (ControlTail* c = controltail.get()) c->CheckMaxDis();
+    if (ControlTail* c = controltail.get())
+        c->CheckMaxDis();
 }

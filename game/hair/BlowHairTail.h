@@ -11,7 +11,7 @@ class ControlTail;
 // limits apply.
 class BlowHairTail : public eng::Component {
     ENG_COMPONENT(BlowHairTail)
-public:
+  public:
     static void bindMessages(eng::MessageTable<BlowHairTail>& t);
 
     eng::Handle<CBezier> cbezier;

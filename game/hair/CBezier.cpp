@@ -13,8 +13,8 @@
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
 #include "game/hair/CustomLineRenderer.h"
-#include "game/hair/Hair_Grow_ChangeTexture.h"
 #include "game/hair/HairMessages.h"
+#include "game/hair/Hair_Grow_ChangeTexture.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ constexpr float kTextureBand = 0.2f;                 // v-scale: one of five sta
 
 constexpr int kToolShampoo = 12;
 constexpr int kToolHairSpray = 41;
-constexpr float kSprayReach = 0.9f;    // points nearer than this are sprayed
-constexpr float kSprayFull = 0.1f;     // within this the weight is the full kSprayWeight
-constexpr float kSprayWeight = 0.75f;  // weight falls off as kSprayWeight - distance
+constexpr float kSprayReach = 0.9f;   // points nearer than this are sprayed
+constexpr float kSprayFull = 0.1f;    // within this the weight is the full kSprayWeight
+constexpr float kSprayWeight = 0.75f; // weight falls off as kSprayWeight - distance
 constexpr float kFoamReach = 0.22f;
 constexpr float kFoamJitter = 0.05f;
-constexpr float kFoamDepth = -39.0f;   // world z of new foam blobs, in front of the pony
+constexpr float kFoamDepth = -39.0f; // world z of new foam blobs, in front of the pony
 constexpr float kIronLock = 0.01f;
 
 constexpr float kBraidMinLength = 0.25f;
@@ -58,7 +58,8 @@ void CBezier::bindMessages(eng::MessageTable<CBezier>& t) {
 }
 
 void CBezier::start() {
-    if (vec.size() < static_cast<std::size_t>(linecount + 1)) vec.resize(static_cast<std::size_t>(linecount + 1));
+    if (vec.size() < static_cast<std::size_t>(linecount + 1))
+        vec.resize(static_cast<std::size_t>(linecount + 1));
     line = object().getComponent<CustomLineRenderer>();
     if (CustomLineRenderer* l = line.get()) {
         l->SetVertexCount(linecount);
@@ -66,31 +67,42 @@ void CBezier::start() {
     }
     if (auto* r = object().getComponent<eng::Renderer>()) {
         // Every strand draws with its own copy, so its texture state is its own.
-        if (material) r->setMaterial(eng::Ref<eng::Material>::make(*material));
-        else r->material();
+        if (material)
+            r->setMaterial(eng::Ref<eng::Material>::make(*material));
+        else
+            r->material();
     }
     ChangeHairTexture();
     if (CustomLineRenderer* l = line.get()) {
         const eng::Color c = naturalHairColor(Pub_FindName::ponyscene);
         l->SetColor(c, c);
     }
-    if (eng::Object* o = eng::Object::find("goToolAudio")) m_ToolAudio = o->getComponent<ToolAudio>();
-    if (eng::Object* o = eng::Object::find("AudioWithFade")) changehairstyle = o->getComponent<usingtool>();
+    if (eng::Object* o = eng::Object::find("goToolAudio"))
+        m_ToolAudio = o->getComponent<ToolAudio>();
+    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+        changehairstyle = o->getComponent<usingtool>();
 }
 
 void CBezier::remapReferences(const eng::CloneMap& map) {
-    for (auto& c : cubes) c = map.map(c);
+    for (auto& c : cubes)
+        c = map.map(c);
     locatorp1 = map.map(locatorp1);
 }
 
 eng::Color CBezier::naturalHairColor(int ponyscene) {
     switch (ponyscene) {
-    case 1: return {0.8f, 0.2f, 0.2f, 1.0f};
-    case 2: return {0.2784f, 0.1333f, 0.137f, 1.0f};
-    case 3: return {0.2f, 0.2f, 0.2f, 1.0f};
-    case 4: return {1.0f, 0.945f, 0.8196f, 1.0f};
-    case 5: return {1.0f, 0.5333f, 0.1765f, 1.0f};
-    default: return eng::Color::white();
+    case 1:
+        return {0.8f, 0.2f, 0.2f, 1.0f};
+    case 2:
+        return {0.2784f, 0.1333f, 0.137f, 1.0f};
+    case 3:
+        return {0.2f, 0.2f, 0.2f, 1.0f};
+    case 4:
+        return {1.0f, 0.945f, 0.8196f, 1.0f};
+    case 5:
+        return {1.0f, 0.5333f, 0.1765f, 1.0f};
+    default:
+        return eng::Color::white();
     }
 }
 
@@ -101,14 +113,18 @@ eng::Material* CBezier::strandMaterial() const {
 
 void CBezier::update() {
     sample(true);
-    if (NewPub::toolnum == kToolHairSpray) sprayColour();
-    else if (NewPub::toolnum == kToolShampoo) shampoo();
+    if (NewPub::toolnum == kToolHairSpray)
+        sprayColour();
+    else if (NewPub::toolnum == kToolShampoo)
+        shampoo();
 }
 
 void CBezier::sample(bool full) {
     const int n = linecount;
-    if (n <= 0) return;
-    if (vec.size() < static_cast<std::size_t>(n + 1)) vec.resize(static_cast<std::size_t>(n + 1));
+    if (n <= 0)
+        return;
+    if (vec.size() < static_cast<std::size_t>(n + 1))
+        vec.resize(static_cast<std::size_t>(n + 1));
     myBezier = Bezier({0, 0, 0}, {p1xsl, p1ysl, 0}, {p2xsl, p2ysl, 0}, {p3xsl, p3ysl, 0});
     CustomLineRenderer* l = line.get();
     const float step = 1.0f / static_cast<float>(n);
@@ -118,13 +134,16 @@ void CBezier::sample(bool full) {
         vec[at + 1] = myBezier.GetPointAtTime(static_cast<float>(i + 1) * step);
         // Point i shows the sample of the previous step; point 0 thus shows the mirrored first
         // sample, which tucks the ribbon's start just behind the root.
-        if (l) l->SetPosition(i, vec[at]);
-        if (!full) continue;
+        if (l)
+            l->SetPosition(i, vec[at]);
+        if (!full)
+            continue;
         vec[at].z = 0.0f;
         vec[0] = -vec[1];
         if (marker < 5 && i == kMarkerSamples[marker]) {
             if (marker < static_cast<int>(cubes.size()))
-                if (eng::Object* m = cubes[static_cast<std::size_t>(marker)].get()) m->setLocalPosition(vec[at]);
+                if (eng::Object* m = cubes[static_cast<std::size_t>(marker)].get())
+                    m->setLocalPosition(vec[at]);
             ++marker;
         }
     }
@@ -138,35 +157,42 @@ void CBezier::sprayColour() {
         const eng::Vec3 pointer = play::pointerWorldPoint();
         for (int j = 0; l && j < linecount && j < static_cast<int>(vec.size()); ++j) {
             const float d = play::distanceXY(object().transformPoint(vec[static_cast<std::size_t>(j)]), pointer);
-            if (d >= kSprayReach) continue;
+            if (d >= kSprayReach)
+                continue;
             const auto drawn = static_cast<std::size_t>(2 * j);
             if (drawn < l->colors.size()) {
                 const eng::Color c = l->colors[drawn];
                 const float w = d <= kSprayFull ? kSprayWeight : eng::clamp01(kSprayWeight - d);
                 l->SetColor(j, c + (NewPub::select_color_hairs - c) * w);
             }
-            if (usingtool* u = changehairstyle.get()) u->PlayChangeHairColorAudio();
+            if (usingtool* u = changehairstyle.get())
+                u->PlayChangeHairColorAudio();
         }
     }
     if (eng::Input::pointerUp())
-        if (usingtool* u = changehairstyle.get()) u->StopChangeHairColorAudio();
+        if (usingtool* u = changehairstyle.get())
+            u->StopChangeHairColorAudio();
 }
 
 void CBezier::shampoo() {
-    if (!eng::Input::pointerHeld()) return;
+    if (!eng::Input::pointerHeld())
+        return;
     const eng::Vec3 pointer = play::pointerWorldPoint();
     for (auto& h : cubes) {
         eng::Object* marker = h.get();
-        if (!marker) continue;
+        if (!marker)
+            continue;
         const float d = play::distanceXY(marker->position(), pointer);
         const int children = marker->childCount();
         if (d < kFoamReach && children <= 1) {
             const int k = eng::Random::range(0, 4);
             const float r = eng::Random::range(-kFoamJitter, kFoamJitter);
             const eng::Object* foam = shampooprefabs[static_cast<std::size_t>(k)].get();
-            if (!foam) continue;
+            if (!foam)
+                continue;
             eng::Object::instantiate(*foam, {pointer.x + r, pointer.y + r, kFoamDepth}, foam->localRotation(), marker);
-            if (ToolAudio* a = m_ToolAudio.get()) a->playAudio("12");
+            if (ToolAudio* a = m_ToolAudio.get())
+                a->playAudio("12");
         } else if (d >= kFoamReach && children == 2) {
             eng::Object::destroy(marker->child(0));
         }
@@ -174,21 +200,27 @@ void CBezier::shampoo() {
 }
 
 float CBezier::scaleForLength(float hairlength) {
-    if (hairlength >= 0.8f) return 1.0f;
-    if (hairlength >= 0.6f) return 0.8f;
-    if (hairlength >= 0.4f) return 0.6f;
-    if (hairlength > 0.2f) return 0.4f;
+    if (hairlength >= 0.8f)
+        return 1.0f;
+    if (hairlength >= 0.6f)
+        return 0.8f;
+    if (hairlength >= 0.4f)
+        return 0.6f;
+    if (hairlength > 0.2f)
+        return 0.4f;
     return 0.2f;
 }
 
 void CBezier::showTexture(const eng::Ref<eng::Texture>& texture) {
-    if (eng::Material* m = strandMaterial()) m->setMainTexture(texture);
+    if (eng::Material* m = strandMaterial())
+        m->setMainTexture(texture);
 }
 
 void CBezier::ChangeHairTexture() {
     scalex = scaleForLength(hairlength);
     eng::Material* m = strandMaterial();
-    if (!m) return;
+    if (!m)
+        return;
     const auto& knots = Hair_Grow_ChangeTexture::hairknotsmalls;
     if (!knots || m->mainTexture() != knots) {
         m->setMainTextureOffset({1.0f, 1.0f - scalex});
@@ -198,13 +230,16 @@ void CBezier::ChangeHairTexture() {
     // Leaving the small-knots look (the strand grew): back to straight loose hair.
     m->setMainTextureScale({scalex, kTextureBand});
     const auto& loose = Hair_Grow_ChangeTexture::hairtextures;
-    if (!loose.empty()) m->setMainTexture(loose.front());
+    if (!loose.empty())
+        m->setMainTexture(loose.front());
 }
 
 void CBezier::ChangeHairMat() {
     if (!Pub_FindName::isautoload)
-        if (usingtool* u = changehairstyle.get()) u->PlayChangeHairMatAudio();
-    if (hairwait1) return;
+        if (usingtool* u = changehairstyle.get())
+            u->PlayChangeHairMatAudio();
+    if (hairwait1)
+        return;
     hairwait1 = true;
     invoke(msg::HairWait1, kIronLock);
     hairtexture_state = 0;
@@ -218,8 +253,10 @@ void CBezier::ChangeHairMat() {
 
 void CBezier::ChangeHairMatBack() {
     if (!Pub_FindName::isautoload)
-        if (usingtool* u = changehairstyle.get()) u->PlayChangeHairMatBackAudio();
-    if (hairwait2) return;
+        if (usingtool* u = changehairstyle.get())
+            u->PlayChangeHairMatBackAudio();
+    if (hairwait2)
+        return;
     hairwait2 = true;
     invoke(msg::HairWait2, kIronLock);
     hairtexture_state = 0;
@@ -233,7 +270,8 @@ void CBezier::ChangeHairMatBack() {
 
 void CBezier::ChangeHairKnot() {
     if (!Pub_FindName::isautoload)
-        if (usingtool* u = changehairstyle.get()) u->PlayChangeHairKnotAudio();
+        if (usingtool* u = changehairstyle.get())
+            u->PlayChangeHairKnotAudio();
     hairtexture_state = 1;
     showTexture(Hair_Grow_ChangeTexture::hairknots);
     hairtexturenumber = 1;
@@ -250,7 +288,8 @@ void CBezier::ChangeHairKnot() {
 
 void CBezier::ChangeHairKnotSmall() {
     if (!Pub_FindName::isautoload)
-        if (usingtool* u = changehairstyle.get()) u->PlayChangeHairKnotSmallAudio();
+        if (usingtool* u = changehairstyle.get())
+            u->PlayChangeHairKnotSmallAudio();
     hairtexture_state = 2;
     hairlength = kKnotLength;
     setP1(kKnotP1);
@@ -269,7 +308,8 @@ void CBezier::ChangeHairMat_Auto() {
     switch (hairtexture_state) {
     case 0: {
         const auto& loose = Hair_Grow_ChangeTexture::hairtextures;
-        if (loose.empty()) return;
+        if (loose.empty())
+            return;
         const int last = static_cast<int>(loose.size()) - 1;
         if (hairtexturenumber < 0 || hairtexturenumber > last) {
             eng::logWarning("CBezier: stored hair texture " + std::to_string(hairtexturenumber) + " of \"" +
@@ -279,9 +319,14 @@ void CBezier::ChangeHairMat_Auto() {
         showTexture(loose[static_cast<std::size_t>(hairtexturenumber)]);
         break;
     }
-    case 1: ChangeHairKnot(); break;
-    case 2: ChangeHairKnotSmall(); break;
-    default: break;
+    case 1:
+        ChangeHairKnot();
+        break;
+    case 2:
+        ChangeHairKnotSmall();
+        break;
+    default:
+        break;
     }
 }
 

@@ -22,7 +22,7 @@ class usingtool;
 // "ChangeHairMat_Auto", "UpdateVec" and its own "HairWait1"/"HairWait2"; sends "CheckMaxDis" to itself.
 class CBezier : public eng::Component {
     ENG_COMPONENT(CBezier)
-public:
+  public:
     static void bindMessages(eng::MessageTable<CBezier>& t);
 
     Bezier myBezier;
@@ -76,11 +76,20 @@ public:
     eng::Vec2 p1() const { return {p1xsl, p1ysl}; }
     eng::Vec2 p2() const { return {p2xsl, p2ysl}; }
     eng::Vec2 p3() const { return {p3xsl, p3ysl}; }
-    void setP1(eng::Vec2 v) { p1xsl = v.x; p1ysl = v.y; }
-    void setP2(eng::Vec2 v) { p2xsl = v.x; p2ysl = v.y; }
-    void setP3(eng::Vec2 v) { p3xsl = v.x; p3ysl = v.y; }
+    void setP1(eng::Vec2 v) {
+        p1xsl = v.x;
+        p1ysl = v.y;
+    }
+    void setP2(eng::Vec2 v) {
+        p2xsl = v.x;
+        p2ysl = v.y;
+    }
+    void setP3(eng::Vec2 v) {
+        p3xsl = v.x;
+        p3ysl = v.y;
+    }
 
-private:
+  private:
     void sample(bool full);
     void sprayColour();
     void shampoo();

@@ -17,7 +17,8 @@ void CBezierClone::awake() { line = object().getComponent<CustomLineRenderer>();
 
 void CBezierClone::ChangeHairTexture() {
     auto* r = object().getComponent<eng::Renderer>();
-    if (!r) return;
+    if (!r)
+        return;
     eng::Ref<eng::Material> m = r->material();
     m->setMainTextureOffset({1.0f, 1.0f - scalex});
     m->setMainTextureScale({scalex, kTextureBand});

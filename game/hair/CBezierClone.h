@@ -12,7 +12,7 @@ class CustomLineRenderer;
 // Answers "ChangeHairTexture" (the "_MainTex" placement for `scalex`).
 class CBezierClone : public eng::Component {
     ENG_COMPONENT(CBezierClone)
-public:
+  public:
     static void bindMessages(eng::MessageTable<CBezierClone>& t);
 
     eng::Handle<CustomLineRenderer> line;

@@ -16,31 +16,42 @@ constexpr float kReach = 100.0f;
 } // namespace
 
 void CamHitHair::start() {
-    if (eng::Object* o = eng::Object::find("goToolAudio")) m_ToolAudio = o->getComponent<ToolAudio>();
+    if (eng::Object* o = eng::Object::find("goToolAudio"))
+        m_ToolAudio = o->getComponent<ToolAudio>();
 }
 
 void CamHitHair::update() {
     const int tool = NewPub::toolnum;
-    if ((tool != kToolComb && tool != kToolBrush) || !eng::Input::pointerHeld()) return;
+    if ((tool != kToolComb && tool != kToolBrush) || !eng::Input::pointerHeld())
+        return;
     auto* cam = object().getComponent<eng::Camera>();
-    if (!cam) return;
+    if (!cam)
+        return;
     const eng::Ray ray = cam->screenPointToRay(eng::Input::mousePosition());
     hits = eng::Physics::sphereCastAll(ray, kGrabRadius, kReach, hairlayer);
     ToolAudio* audio = m_ToolAudio.get();
     if (hits.empty()) {
-        if (tool == kToolComb && audio) audio->playAudio("-1");
+        if (tool == kToolComb && audio)
+            audio->playAudio("-1");
         return;
     }
-    if (audio) audio->playAudio(tool == kToolComb ? "21" : "13");
+    if (audio)
+        audio->playAudio(tool == kToolComb ? "21" : "13");
     // Names first: a handler may change the scene, and the hits' colliders are only valid until then.
     std::vector<std::pair<eng::Handle<eng::Object>, const eng::Message*>> grabs;
     for (const eng::RaycastHit& h : hits) {
         eng::Object* o = h.object();
-        if (!o) continue;
+        if (!o)
+            continue;
         const std::string& name = o->name();
-        const eng::Message* m = name == "cp1" ? &msg::HitP1 : name == "cp2" ? &msg::HitP2 : name == "cp4" ? &msg::HitP3 : nullptr;
-        if (m && o->parent()) grabs.emplace_back(o->parent(), m);
+        const eng::Message* m = name == "cp1"   ? &msg::HitP1
+                                : name == "cp2" ? &msg::HitP2
+                                : name == "cp4" ? &msg::HitP3
+                                                : nullptr;
+        if (m && o->parent())
+            grabs.emplace_back(o->parent(), m);
     }
     for (auto& [strand, m] : grabs)
-        if (eng::Object* s = strand.get()) s->sendMessage(*m);
+        if (eng::Object* s = strand.get())
+            s->sendMessage(*m);
 }

@@ -14,7 +14,7 @@ class ToolAudio;
 // holds ("HitP1" for "cp1", "HitP2" for "cp2", "HitP3" for "cp4"; a receiver is required).
 class CamHitHair : public eng::Component {
     ENG_COMPONENT(CamHitHair)
-public:
+  public:
     std::uint32_t hairlayer = layers::mask(layers::Control);
     std::vector<eng::RaycastHit> hits;
     eng::Handle<ToolAudio> m_ToolAudio;

@@ -18,7 +18,8 @@ const ShapingTuning ControlHair::kTuning{
 ControlHair::ControlHair() : HairShaping(kTuning) {}
 
 void ControlHair::update() {
-    if (!combing()) return;
+    if (!combing())
+        return;
     Drag();
     releaseIfUp();
     CheckMaxDis();

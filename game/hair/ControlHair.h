@@ -7,7 +7,7 @@
 // "CheckMaxDis", "TooShort" and its own delayed "AddM" and "Setabc".
 class ControlHair : public HairShaping {
     ENG_COMPONENT(ControlHair)
-public:
+  public:
     static void bindMessages(eng::MessageTable<ControlHair>& t) { bindShapingMessages(t); }
 
     ControlHair();

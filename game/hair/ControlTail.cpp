@@ -27,7 +27,8 @@ ControlTail::ControlTail() : HairShaping(kTuning) {}
 
 void ControlTail::start() {
     HairShaping::start();
-    if (CBezier* b = mybezier.get()) starty = toy = b->p1ysl;
+    if (CBezier* b = mybezier.get())
+        starty = toy = b->p1ysl;
 }
 
 void ControlTail::update() {
@@ -41,7 +42,8 @@ void ControlTail::update() {
 
 void ControlTail::followUp() {
     CBezier* b = mybezier.get();
-    if (!b || b->p3ysl >= 0.0f) return;
+    if (!b || b->p3ysl >= 0.0f)
+        return;
     valuey = b->p1ysl - toy;
     starty = toy = b->p1ysl;
     b->p3ysl += std::fabs(kFollowGain * b->p3ysl) * valuey;

@@ -8,7 +8,7 @@
 // whatever the tool. Answers the same events and messages as ControlHair.
 class ControlTail : public HairShaping {
     ENG_COMPONENT(ControlTail)
-public:
+  public:
     static void bindMessages(eng::MessageTable<ControlTail>& t) { bindShapingMessages(t); }
 
     ControlTail();
@@ -27,6 +27,6 @@ public:
     /// The tail's constants.
     static const ShapingTuning kTuning;
 
-private:
+  private:
     void followUp();
 };

@@ -9,9 +9,10 @@
 namespace {
 
 // Unit vector of v, or zero when v is shorter than 1e-5 (one division for the three components).
-eng::Vec3 normalise(eng::Vec3 v) {
+inline eng::Vec3 normalise(eng::Vec3 v) {
     const float l = v.length();
-    if (l <= 1e-5f) return {};
+    if (l <= 1e-5f)
+        return {};
     const float inv = 1.0f / l;
     return {v.x * inv, v.y * inv, v.z * inv};
 }
@@ -21,36 +22,36 @@ eng::Vec3 normalise(eng::Vec3 v) {
 CustomLineRenderer::CustomLineRenderer() : m_Mesh(eng::Ref<eng::Mesh>::make()) {}
 
 CustomLineRenderer::CustomLineRenderer(const CustomLineRenderer& other)
-    : eng::Component(other),
-      m_Mesh(eng::Ref<eng::Mesh>::make(*other.m_Mesh)),
-      m_Indices(other.m_Indices),
-      m_UVs(other.m_UVs),
-      m_Points(other.m_Points),
-      colors(other.colors),
-      trianglesFor_(other.trianglesFor_) {
+    : eng::Component(other), m_Mesh(eng::Ref<eng::Mesh>::make(*other.m_Mesh)), m_Indices(other.m_Indices),
+      m_UVs(other.m_UVs), m_Points(other.m_Points), colors(other.colors), trianglesFor_(other.trianglesFor_) {
     m_Mesh->markChanged();
 }
 
 void CustomLineRenderer::attachToFilter() {
     auto* filter = object().getComponent<eng::MeshFilter>();
-    if (!filter) filter = &object().addComponent<eng::MeshFilter>();
-    if (filter->mesh() != m_Mesh) filter->setMesh(m_Mesh);
+    if (!filter)
+        filter = &object().addComponent<eng::MeshFilter>();
+    if (filter->mesh() != m_Mesh)
+        filter->setMesh(m_Mesh);
 }
 
 void CustomLineRenderer::awake() {
     attachToFilter();
-    if (eng::Camera* cam = eng::Camera::main()) UpdateMesh(*cam);
+    if (eng::Camera* cam = eng::Camera::main())
+        UpdateMesh(*cam);
 }
 
 void CustomLineRenderer::start() {
-    if (eng::Camera* cam = eng::Camera::main()) UpdateMesh(*cam);
+    if (eng::Camera* cam = eng::Camera::main())
+        UpdateMesh(*cam);
 }
 
 void CustomLineRenderer::onWillRenderObject(eng::Camera& cam) { UpdateMesh(cam); }
 
 float CustomLineRenderer::along(int k) const {
     const int n = static_cast<int>(m_Points.size());
-    if (n <= 1) return 0.0f;
+    if (n <= 1)
+        return 0.0f;
     return eng::clamp01(static_cast<float>(k) / static_cast<float>(n - 1));
 }
 
@@ -64,7 +65,8 @@ void CustomLineRenderer::SetVertexCount(int aCount) {
     m_Mesh->triangles.clear();
     trianglesFor_ = -1;
     m_Indices.resize(vertices);
-    for (std::size_t i = 0; i < vertices; ++i) m_Indices[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < vertices; ++i)
+        m_Indices[i] = static_cast<int>(i);
     m_UVs.resize(vertices);
     for (int k = 0; k < n; ++k) {
         const float u = along(k);
@@ -76,7 +78,8 @@ void CustomLineRenderer::SetVertexCount(int aCount) {
 }
 
 void CustomLineRenderer::SetPosition(int aIndex, eng::Vec3 aPosition) {
-    if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size())) return;
+    if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size()))
+        return;
     m_Points[static_cast<std::size_t>(aIndex)].position = aPosition;
 }
 
@@ -86,7 +89,8 @@ void CustomLineRenderer::SetWidth(float aStartWidth, float aEndWidth) {
 }
 
 void CustomLineRenderer::SetWidth(int aIndex, float aWidth) {
-    if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size())) return;
+    if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size()))
+        return;
     m_Points[static_cast<std::size_t>(aIndex)].width = aWidth;
 }
 
@@ -96,18 +100,21 @@ void CustomLineRenderer::SetColor(eng::Color aStart, eng::Color aEnd) {
 }
 
 void CustomLineRenderer::SetColor(int aIndex, eng::Color aColor) {
-    if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size())) return;
+    if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size()))
+        return;
     m_Points[static_cast<std::size_t>(aIndex)].color = aColor;
 }
 
 void CustomLineRenderer::UpdateMesh(const eng::Camera& aCamera) {
-    if (m_Points.empty()) return;
+    if (m_Points.empty())
+        return;
     UpdateMeshFor(object().inverseTransformPoint(aCamera.object().position()));
 }
 
 void CustomLineRenderer::UpdateMeshFor(eng::Vec3 localEye) {
     const int n = static_cast<int>(m_Points.size());
-    if (n == 0) return;
+    if (n == 0)
+        return;
     eng::Mesh& mesh = *m_Mesh;
     const auto vertices = static_cast<std::size_t>(2 * n);
     mesh.vertices.resize(vertices);
@@ -121,7 +128,8 @@ void CustomLineRenderer::UpdateMeshFor(eng::Vec3 localEye) {
         const CustomLineVertex& pt = m_Points[static_cast<std::size_t>(k)];
         const eng::Vec3 p = pt.position;
         const eng::Vec3 toEye = normalise(localEye - p);
-        const eng::Vec3 side = normalise(eng::Vec3::cross(m_Points[static_cast<std::size_t>(k + 1)].position - p, toEye));
+        const eng::Vec3 side =
+            normalise(eng::Vec3::cross(m_Points[static_cast<std::size_t>(k + 1)].position - p, toEye));
         const eng::Vec3 averaged = normalise(previousSide + side);
         const auto j = static_cast<std::size_t>(2 * k);
         const eng::Vec3 half = averaged * (pt.width * 0.5f);

@@ -17,7 +17,7 @@ class Camera;
 // filter, which is also what the cutting tools' mesh colliders are built from.
 class CustomLineRenderer : public eng::Component {
     ENG_COMPONENT(CustomLineRenderer)
-public:
+  public:
     /// Largest number of points a line holds.
     static constexpr int kMaxPoints = 32767;
 
@@ -52,9 +52,11 @@ public:
     /// Rebuilds the ribbon facing a viewer at a point given in the line object's local space.
     void UpdateMeshFor(eng::Vec3 localEye);
 
-private:
+  private:
     float along(int k) const; // k / (n - 1) limited to 0..1 (0 for a single point)
     void attachToFilter();
 
     int trianglesFor_ = -1; // the point count the triangle list was last written for
+    eng::Mat4 worldSeen_{};  // the object's matrix when worldToLocal_ was computed
+    eng::Mat4 worldToLocal_{};
 };

@@ -14,30 +14,34 @@ constexpr int kToolScissors = 22;
 constexpr int kToolRazor = 23;
 constexpr float kScissorsRadius = 0.4f;
 constexpr float kReach = 100.0f;
-constexpr float kToolbarTop = 2.5f;   // pointer world y below this is over the toolbar
-constexpr float kTipLimit = 0.925f;   // hits beyond this (towards the tip) are ignored
+constexpr float kToolbarTop = 2.5f; // pointer world y below this is over the toolbar
+constexpr float kTipLimit = 0.925f; // hits beyond this (towards the tip) are ignored
 constexpr float kScissorsRoot = 0.12f;
 constexpr float kRazorRoot = 0.08f;
 
 } // namespace
 
 void CutHairs::start() {
-    if (eng::Object* o = eng::Object::find("AudioWithFade")) usingtoolaudio = o->getComponent<usingtool>();
+    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+        usingtoolaudio = o->getComponent<usingtool>();
 }
 
 float CutHairs::cutPosition(float u) { return static_cast<float>(eng::roundToInt(u * 100.0f)) / 100.0f; }
 
 void CutHairs::update() {
     if (NewPub::toolnum != kToolScissors) {
-        if (usingtool* u = usingtoolaudio.get()) u->StopScissorAudio();
+        if (usingtool* u = usingtoolaudio.get())
+            u->StopScissorAudio();
     } else if (eng::Input::pointerHeld()) {
         scissors();
     }
     if (NewPub::toolnum != kToolRazor) {
-        if (usingtool* u = usingtoolaudio.get()) u->StopCutHairAudio();
+        if (usingtool* u = usingtoolaudio.get())
+            u->StopCutHairAudio();
         return;
     }
-    if (eng::Input::pointerHeld()) shave();
+    if (eng::Input::pointerHeld())
+        shave();
     if (eng::Input::pointerUp())
         if (usingtool* u = usingtoolaudio.get()) {
             u->StopCutHairAudio();
@@ -47,18 +51,21 @@ void CutHairs::update() {
 
 void CutHairs::scissors() {
     eng::Ray ray;
-    if (!play::pointerRay(ray)) return;
+    if (!play::pointerRay(ray))
+        return;
     hits = eng::Physics::sphereCastAll(ray, kScissorsRadius, kReach, hairlayer);
     if (hits.empty()) {
         if (play::pointerWorldPoint().y >= kToolbarTop)
-            if (usingtool* u = usingtoolaudio.get()) u->PlayScissorAudio();
+            if (usingtool* u = usingtoolaudio.get())
+                u->PlayScissorAudio();
         return;
     }
     for (const eng::RaycastHit& h : hits) {
         const float c = cutPosition(h.textureCoord.x);
         startto = h.textureCoord;
         hairlength = c;
-        if (c > kTipLimit) continue;
+        if (c > kTipLimit)
+            continue;
         if (c < kScissorsRoot) {
             hairlength = kScissorsRoot;
             continue;
@@ -66,17 +73,21 @@ void CutHairs::scissors() {
         eng::Object* strand = h.object();
         Upmesh.raise(strand);
         Cut.raise(strand, c);
-        if (usingtool* u = usingtoolaudio.get()) u->PlayScissorAudio();
+        if (usingtool* u = usingtoolaudio.get())
+            u->PlayScissorAudio();
     }
 }
 
 void CutHairs::shave() {
-    if (Pub_FindName::toolBarIsChange) return;
+    if (Pub_FindName::toolBarIsChange)
+        return;
     eng::Ray ray;
-    if (!play::pointerRay(ray)) return;
+    if (!play::pointerRay(ray))
+        return;
     hits = eng::Physics::raycastAll(ray, kReach, hairlayer);
     usingtool* u = usingtoolaudio.get();
-    if (u) u->ChangeOutOfHairAudioVolumeLower();
+    if (u)
+        u->ChangeOutOfHairAudioVolumeLower();
     if (hits.empty()) {
         if (play::pointerWorldPoint().y >= kToolbarTop && u) {
             u->ChangeCutHairAudioVolumeLower();
@@ -88,11 +99,13 @@ void CutHairs::shave() {
         const float c = cutPosition(h.textureCoord.x);
         startto = h.textureCoord;
         hairlength = c;
-        if (c < kRazorRoot || c > kTipLimit) continue;
+        if (c < kRazorRoot || c > kTipLimit)
+            continue;
         eng::Object* strand = h.object();
         Upmesh.raise(strand);
         razor.raise(strand, c);
-        if (u) u->PlayCutHairAudio();
+        if (u)
+            u->PlayCutHairAudio();
         if (eng::Object* sound = audioWithFade.get()) {
             sound->sendMessage(msg::CancelInvodeObj);
             sound->sendMessage(msg::InvokeDestroy);

@@ -20,7 +20,7 @@ class usingtool;
 // and "InvokeDestroy" to the sound object while the razor cuts.
 class CutHairs : public eng::Component {
     ENG_COMPONENT(CutHairs)
-public:
+  public:
     /// A cut: the hit strand and the cut position 0..1 along it.
     using EventCutHandler = std::function<void(eng::Object* hairgm, float num)>;
     /// A strand whose collider must be rebuilt.
@@ -49,7 +49,7 @@ public:
     /// The ribbon coordinate of a hit rounded to hundredths (to the nearest, ties to even).
     static float cutPosition(float u);
 
-private:
+  private:
     void scissors();
     void shave();
 };

@@ -11,8 +11,10 @@ constexpr float kFarAway = 100.0f;
 void FindNearP::bindMessages(eng::MessageTable<FindNearP>& t) { t.on(msg::FindNear, &FindNearP::FindNear); }
 
 void FindNearP::start() {
-    if (eng::Object* parent = object().parent()) cb = parent->getComponent<CBezier>();
-    if (eng::Object* refs = p123gm.get()) p123childcount = refs->childCount();
+    if (eng::Object* parent = object().parent())
+        cb = parent->getComponent<CBezier>();
+    if (eng::Object* refs = p123gm.get())
+        p123childcount = refs->childCount();
 }
 
 void FindNearP::remapReferences(const eng::CloneMap& map) {
@@ -24,11 +26,13 @@ void FindNearP::remapReferences(const eng::CloneMap& map) {
 
 eng::Object* FindNearP::nearest(const eng::Object& o, float& best) const {
     eng::Object* refs = p123gm.get();
-    if (!refs) return nullptr;
+    if (!refs)
+        return nullptr;
     eng::Object* found = nullptr;
     for (eng::Object* c : refs->children()) {
         const float d = play::distanceXY(c->position(), o.position());
-        if (d == 0.0f || d >= best) continue;
+        if (d == 0.0f || d >= best)
+            continue;
         best = d;
         found = c;
     }
@@ -50,14 +54,19 @@ void FindNearP::FindNear() {
     }
     temp3 = kFarAway;
     if (eng::Object* cube = p3cube.get()) {
-        if (b) cube->setPosition({b->p3xsl, b->p3ysl, 0.0f});
-        if (eng::Object* f = nearest(*cube, temp3)) followgm3 = f;
+        if (b)
+            cube->setPosition({b->p3xsl, b->p3ysl, 0.0f});
+        if (eng::Object* f = nearest(*cube, temp3))
+            followgm3 = f;
     }
 }
 
 void FindNearP::update() {
-    if (!follow) return;
-    if (eng::Object* f = followgm.get()) transform().setPosition(f->position());
+    if (!follow)
+        return;
+    if (eng::Object* f = followgm.get())
+        transform().setPosition(f->position());
     if (eng::Object* cube = p3cube.get())
-        if (eng::Object* f = followgm3.get()) cube->setPosition(f->position());
+        if (eng::Object* f = followgm3.get())
+            cube->setPosition(f->position());
 }

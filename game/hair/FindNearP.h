@@ -10,7 +10,7 @@ class CBezier;
 // `p123gm`, and from then on both stay on their points every frame.
 class FindNearP : public eng::Component {
     ENG_COMPONENT(FindNearP)
-public:
+  public:
     static void bindMessages(eng::MessageTable<FindNearP>& t);
 
     eng::Handle<eng::Object> p123gm;
@@ -30,7 +30,7 @@ public:
     /// Snaps this object and `p3cube` to their nearest reference points.
     void FindNear();
 
-private:
+  private:
     // The reference point nearest to o in x and y (zero distances skipped, ties keep the first).
     eng::Object* nearest(const eng::Object& o, float& best) const;
 };

@@ -15,14 +15,18 @@ void HairColliderHide::start() {
 
 void HairColliderHide::update() {
     eng::Object* first = child.get();
-    if (!first) return;
+    if (!first)
+        return;
     auto* box = first->getComponent<eng::BoxCollider>();
-    if (!box) return;
+    if (!box)
+        return;
     const bool want = NewPub::toolnum == kToolComb || NewPub::toolnum == kToolBrush;
-    if (box->enabled() != want) switchAll(want);
+    if (box->enabled() != want)
+        switchAll(want);
 }
 
 void HairColliderHide::switchAll(bool on) {
     for (eng::Object* c : object().children())
-        if (auto* box = c->getComponent<eng::BoxCollider>()) box->setEnabled(on);
+        if (auto* box = c->getComponent<eng::BoxCollider>())
+            box->setEnabled(on);
 }

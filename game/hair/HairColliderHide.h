@@ -8,7 +8,7 @@
 // first child's collider stands for all; the children are switched only when it is in the wrong state.
 class HairColliderHide : public eng::Component {
     ENG_COMPONENT(HairColliderHide)
-public:
+  public:
     int childcount = 0;
     eng::Handle<eng::Object> child;
 
@@ -16,6 +16,6 @@ public:
     void update() override;
     void remapReferences(const eng::CloneMap& map) override { child = map.map(child); }
 
-private:
+  private:
     void switchAll(bool on);
 };

@@ -34,12 +34,3 @@ ENG_MESSAGE(FindNear);
 ENG_MESSAGE(Free);
 
 } // namespace msg
-
-// Messages the hair components send to the foam blobs of the washing subsystem, which answers them.
-// They live here until the washing message list declares them.
-namespace msg::hair_out {
-
-ENG_MESSAGE(HideShampoo);
-ENG_MESSAGE(HideShampooNow);
-
-} // namespace msg::hair_out

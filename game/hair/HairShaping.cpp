@@ -16,6 +16,7 @@
 #include "game/hair/CBezierClone.h"
 #include "game/hair/CustomLineRenderer.h"
 #include "game/hair/CutHairs.h"
+#include "game/washing/WashingMessages.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ constexpr float kSecondHandleReach = 6.0f; // |p2 + p3| at most this times L
 constexpr float kP2Box = 3.0f;             // each component of p2 within +-this times L
 constexpr float kEndReach = 9.0f;          // |p3| at most this times L
 constexpr float kTailP1Left = -5.0f, kTailP1Right = 3.4f, kTailP1Down = -5.0f, kTailP1Up = 1.6f;
-constexpr float kReleaseDistance = 7.0f;   // the held handle drops when the pointer strays this far (times L)
+constexpr float kReleaseDistance = 7.0f; // the held handle drops when the pointer strays this far (times L)
 constexpr float kShortLength = 0.1f;
 constexpr float kRazorBraidMin = 0.25f;
-constexpr float kColliderBack = 0.2f;      // s until a cut strand gets its collider back
+constexpr float kColliderBack = 0.2f; // s until a cut strand gets its collider back
 constexpr float kPieceLife = 1.5f;
 constexpr float kPieceDrop = 16.0f;
 constexpr float kPieceDropTime = 0.8f;
@@ -57,7 +58,8 @@ void HairShaping::start() {
     razorLink_.hold(CutHairs::razor.connect([this](eng::Object* me, float numb) { SetHairLengthRazor(me, numb); }));
     CheckMaxDis();
     randommove = eng::Random::range(kDragGainMin, kDragGainMax);
-    if (eng::Object* o = eng::Object::find("AudioWithFade")) growhairaudio = o->getComponent<usingtool>();
+    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+        growhairaudio = o->getComponent<usingtool>();
 }
 
 void HairShaping::onDestroy() {
@@ -80,20 +82,25 @@ void HairShaping::holdOnly(int handle) {
 }
 
 void HairShaping::HitP1() {
-    if (!controlp1) holdOnly(1);
+    if (!controlp1)
+        holdOnly(1);
 }
 
 void HairShaping::HitP2() {
-    if (!controlp2) holdOnly(2);
+    if (!controlp2)
+        holdOnly(2);
 }
 
 void HairShaping::HitP3() {
-    if (!controlp3) holdOnly(3);
+    if (!controlp3)
+        holdOnly(3);
 }
 
 void HairShaping::Drag() {
-    if (eng::Input::pointerDown()) preDrag1 = play::pointerWorldPoint().xy();
-    if (!eng::Input::pointerHeld()) return;
+    if (eng::Input::pointerDown())
+        preDrag1 = play::pointerWorldPoint().xy();
+    if (!eng::Input::pointerHeld())
+        return;
     startp = play::pointerWorldPoint().xy();
     // The strand's local x runs against the world's, so the x step is mirrored.
     const eng::Vec2 d{(preDrag1.x - startp.x) * randommove, (startp.y - preDrag1.y) * randommove};
@@ -101,9 +108,11 @@ void HairShaping::Drag() {
     y = d.y;
     preDrag1 = startp;
     CBezier* b = mybezier.get();
-    if (!b) return;
+    if (!b)
+        return;
     const int handle = controlp1 ? 0 : controlp2 ? 1 : controlp3 ? 2 : -1;
-    if (handle < 0) return;
+    if (handle < 0)
+        return;
     const ShapingTuning::Drag& g = tuning_->drag[static_cast<std::size_t>(handle)];
     b->setP1(b->p1() + d * g.p1);
     b->setP2(b->p2() + d * g.p2);
@@ -111,7 +120,8 @@ void HairShaping::Drag() {
 }
 
 void HairShaping::releaseIfUp() {
-    if (!eng::Input::pointerUp()) return;
+    if (!eng::Input::pointerUp())
+        return;
     holdOnly(0);
     startp = preDrag1 = {0, 0};
     randommove = eng::Random::range(kDragGainMin, kDragGainMax);
@@ -119,7 +129,8 @@ void HairShaping::releaseIfUp() {
 
 void HairShaping::CheckMaxDis() {
     CBezier* b = mybezier.get();
-    if (!b) return;
+    if (!b)
+        return;
     const float L = b->hairlength;
     eng::Vec2 p1 = limitLength(b->p1(), tuning_->p1Reach * L);
     if (tuning_->p1Box) {
@@ -136,17 +147,20 @@ void HairShaping::CheckMaxDis() {
     b->setP3(limitLength(p3, kEndReach * L));
     if (b->cubes.size() > 2)
         if (eng::Object* marker = b->cubes[2].get())
-            if (eng::Vec2::distance(startp, marker->position().xy()) > kReleaseDistance * L) holdOnly(0);
+            if (eng::Vec2::distance(startp, marker->position().xy()) > kReleaseDistance * L)
+                holdOnly(0);
     isshort = L < kShortLength;
 }
 
 void HairShaping::TooShort() {
-    if (CBezier* b = mybezier.get()) isshort = b->hairlength < kShortLength;
+    if (CBezier* b = mybezier.get())
+        isshort = b->hairlength < kShortLength;
 }
 
 void HairShaping::SetHairLength(eng::Object* me, float numb) {
     CBezier* b = mybezier.get();
-    if (!b || isshort || me != &object()) return;
+    if (!b || isshort || me != &object())
+        return;
     if (b->hairtexture_state == 0) {
         cutAndShorten(numb);
     } else if (b->hairtexture_state == 1 && b->hairlength > tuning_->braidScissorsMin) {
@@ -156,23 +170,28 @@ void HairShaping::SetHairLength(eng::Object* me, float numb) {
 
 void HairShaping::SetHairLengthRazor(eng::Object* me, float numb) {
     CBezier* b = mybezier.get();
-    if (!b) return;
+    if (!b)
+        return;
     if (!isshort) {
         if (me == &object()) {
-            if (b->hairtexture_state == 0) cutAndShorten(numb);
+            if (b->hairtexture_state == 0)
+                cutAndShorten(numb);
             else if (b->hairtexture_state == 1 && b->hairlength > kRazorBraidMin)
                 cutAndShorten(std::max(numb, kRazorBraidMin));
         }
-        if (!isshort) return;
+        if (!isshort)
+            return;
     }
-    if (me != &object()) return;
+    if (me != &object())
+        return;
     const float v = tuning_->shaveControl;
     b->setP1({v, v});
     b->setP2({v, v});
     b->setP3({v, v});
     b->hairlength = tuning_->shaveLength;
     b->UpdateVec();
-    if (tuning_->shaveHidesShampoo) object().broadcastMessage(msg::hair_out::HideShampoo, {}, eng::SendOptions::DontRequireReceiver);
+    if (tuning_->shaveHidesShampoo)
+        object().broadcastMessage(msg::HideShampoo, {}, eng::SendOptions::DontRequireReceiver);
     object().setActive(false);
 }
 
@@ -186,10 +205,14 @@ void HairShaping::cutAndShorten(float numb) {
 }
 
 float HairShaping::pieceScaleForLength(float hairlength) {
-    if (hairlength >= 0.8f) return 1.0f;
-    if (hairlength >= 0.65f) return 0.8f;
-    if (hairlength >= 0.5f) return 0.6f;
-    if (hairlength >= 0.3f) return 0.4f;
+    if (hairlength >= 0.8f)
+        return 1.0f;
+    if (hairlength >= 0.65f)
+        return 0.8f;
+    if (hairlength >= 0.5f)
+        return 0.6f;
+    if (hairlength >= 0.3f)
+        return 0.4f;
     return 0.2f;
 }
 
@@ -218,13 +241,16 @@ void HairShaping::cutAt(float numb) {
             clone->scalex = pieceScaleForLength(b->hairlength);
         }
         if (auto* r = piece.getComponent<eng::Renderer>())
-            if (eng::Material* m = b->strandMaterial()) r->material()->setMainTexture(m->mainTexture());
-        if (auto* clone = piece.getComponent<CBezierClone>()) clone->ChangeHairTexture();
+            if (eng::Material* m = b->strandMaterial())
+                r->material()->setMainTexture(m->mainTexture());
+        if (auto* clone = piece.getComponent<CBezierClone>())
+            clone->ChangeHairTexture();
         if (auto* pieceLine = piece.getComponent<CustomLineRenderer>()) {
             pieceLine->SetVertexCount(n);
             for (int i = 0; i < n; ++i) {
                 const auto from = static_cast<std::size_t>(std::max(i, num));
-                if (from < points.size()) pieceLine->SetPosition(i, points[from]);
+                if (from < points.size())
+                    pieceLine->SetPosition(i, points[from]);
                 pieceLine->SetColor(i, drawnColour(i));
             }
         }
@@ -242,12 +268,15 @@ void HairShaping::cutAt(float numb) {
 }
 
 void HairShaping::HairLengthAdd() {
-    if (addhairwait) return;
+    if (addhairwait)
+        return;
     addhairwait = true;
-    if (usingtool* u = growhairaudio.get()) u->PlayGrowHairAudio();
+    if (usingtool* u = growhairaudio.get())
+        u->PlayGrowHairAudio();
     CBezier* b = mybezier.get();
     if (b && b->hairlength < tuning_->growBelow) {
-        if (b->hairtexture_state == 2) b->hairtexture_state = 0;
+        if (b->hairtexture_state == 2)
+            b->hairtexture_state = 0;
         b->hairlength += kGrowStep;
         const eng::Vec2 p1 = b->p1();
         const eng::Vec2 p3 = b->p3();
@@ -263,9 +292,11 @@ void HairShaping::Setabc() { addhairwait = false; }
 
 void HairShaping::wetStep(int step) {
     CBezier* b = mybezier.get();
-    if (!b) return;
+    if (!b)
+        return;
     const ShapingTuning::Wet& w = tuning_->wet[static_cast<std::size_t>(step)];
-    if (tuning_->wetMovesP1) b->setP1({pullToZero(b->p1xsl, w.p1a), b->p1ysl + w.p1y});
+    if (tuning_->wetMovesP1)
+        b->setP1({pullToZero(b->p1xsl, w.p1a), b->p1ysl + w.p1y});
     b->setP3({pullToZero(b->p3xsl, w.p3a), b->p3ysl + w.p3y});
     CheckMaxDis();
 }
@@ -283,7 +314,8 @@ void HairShaping::HairDownAgain() {
 void HairShaping::HairDownTwice() { wetStep(2); }
 
 void HairShaping::AddM() {
-    if (object().getComponent<eng::MeshCollider>()) return;
+    if (object().getComponent<eng::MeshCollider>())
+        return;
     if (auto* filter = object().getComponent<eng::MeshFilter>(); filter && filter->mesh())
         object().addComponent<eng::MeshCollider>(filter->mesh());
     else if (CustomLineRenderer* l = clr.get())

@@ -25,25 +25,25 @@ struct ShapingTuning {
     struct Wet {
         float p1a, p1y, p3a, p3y;
     };
-    float p1Reach;                 // |p1| at most p1Reach * L
-    bool p1Box;                    // then p1 also stays in the box (-5L..3.4L, -5L..1.6L)
-    std::array<Drag, 3> drag;      // handle 1, 2, 3
-    float braidScissorsMin;        // a braided strand needs L above this, and is cut at least here
-    float shaveControl;            // every control value after a shave
-    float shaveLength;             // L after a shave
-    bool shaveHidesShampoo;        // the shave also sends "HideShampoo"
-    float growBelow;               // the grower acts while L is below this
-    eng::Vec2 growP1;              // p1 factors per grower step
-    eng::Vec2 growP3;              // p3 factors per grower step
-    bool wetMovesP1;               // wet hair moves p1 too
-    std::array<Wet, 3> wet;        // "HairDown", "HairDownAgain", "HairDownTwice"
+    float p1Reach;            // |p1| at most p1Reach * L
+    bool p1Box;               // then p1 also stays in the box (-5L..3.4L, -5L..1.6L)
+    std::array<Drag, 3> drag; // handle 1, 2, 3
+    float braidScissorsMin;   // a braided strand needs L above this, and is cut at least here
+    float shaveControl;       // every control value after a shave
+    float shaveLength;        // L after a shave
+    bool shaveHidesShampoo;   // the shave also sends "HideShampoo"
+    float growBelow;          // the grower acts while L is below this
+    eng::Vec2 growP1;         // p1 factors per grower step
+    eng::Vec2 growP3;         // p3 factors per grower step
+    bool wetMovesP1;          // wet hair moves p1 too
+    std::array<Wet, 3> wet;   // "HairDown", "HairDownAgain", "HairDownTwice"
 };
 
 // The shared logic of the two shaping components, ControlHair (mane) and ControlTail (tail): comb and
 // brush dragging by a held handle, the limits of the control values, scissors cuts with the falling
 // piece, razor shaves, growing and wet hair. The subclasses bind the messages and choose the tuning.
 class HairShaping : public eng::Component {
-public:
+  public:
     eng::Vec2 startp;
     eng::Vec2 preDrag1;
     float x = 0.0f;
@@ -91,7 +91,7 @@ public:
     /// The strand length used by the falling piece's texture band: 1, 0.8, 0.6, 0.4 or 0.2.
     static float pieceScaleForLength(float hairlength);
 
-protected:
+  protected:
     explicit HairShaping(const ShapingTuning& tuning) : tuning_(&tuning) {}
     HairShaping(const HairShaping&) = default;
 
@@ -104,7 +104,7 @@ protected:
 
     const ShapingTuning* tuning_;
 
-private:
+  private:
     void cutAt(float numb);
     void cutAndShorten(float numb);
     void wetStep(int step);
@@ -115,8 +115,7 @@ private:
 };
 
 /// Binds the shaping messages of a subclass.
-template <class T>
-void bindShapingMessages(eng::MessageTable<T>& t) {
+template <class T> void bindShapingMessages(eng::MessageTable<T>& t) {
     t.on(msg::HitP1, static_cast<void (T::*)()>(&HairShaping::HitP1));
     t.on(msg::HitP2, static_cast<void (T::*)()>(&HairShaping::HitP2));
     t.on(msg::HitP3, static_cast<void (T::*)()>(&HairShaping::HitP3));

@@ -4,6 +4,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/hair/HairMessages.h"
+#include "game/washing/WashingMessages.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr float kKnotRadius = 1.0f;
 
 void Hair_Grow_ChangeTexture::start() {
     gms.clear();
-    for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag")) gms.emplace_back(o);
+    for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag"))
+        gms.emplace_back(o);
     hairtextures = hairtexture;
     hairknots = hairknot;
     hairknotsmalls = hairknotsmall;
@@ -29,9 +31,12 @@ void Hair_Grow_ChangeTexture::start() {
 
 void Hair_Grow_ChangeTexture::onDestroy() {
     // The shared set lasts as long as its play scene.
-    if (hairtextures == hairtexture) hairtextures.clear();
-    if (hairknots == hairknot) hairknots.reset();
-    if (hairknotsmalls == hairknotsmall) hairknotsmalls.reset();
+    if (hairtextures == hairtexture)
+        hairtextures.clear();
+    if (hairknots == hairknot)
+        hairknots.reset();
+    if (hairknotsmalls == hairknotsmall)
+        hairknotsmalls.reset();
 }
 
 bool Hair_Grow_ChangeTexture::near(const eng::Object& o, eng::Vec3 pointer, float radius) {
@@ -41,7 +46,8 @@ bool Hair_Grow_ChangeTexture::near(const eng::Object& o, eng::Vec3 pointer, floa
 }
 
 void Hair_Grow_ChangeTexture::update() {
-    if (!eng::Input::pointerHeld()) return;
+    if (!eng::Input::pointerHeld())
+        return;
     const int tool = NewPub::toolnum;
     const eng::Vec3 pointer = play::pointerWorldPoint();
 
@@ -57,22 +63,37 @@ void Hair_Grow_ChangeTexture::update() {
     const eng::Message* message = nullptr;
     float radius = 0.0f;
     switch (tool) {
-    case kToolGrower: radius = kGrowerRadius; message = &msg::HairLengthAdd; break;
-    case kToolWaveIron: radius = kIronRadius; message = &msg::ChangeHairMat; break;
-    case kToolStraightIron: radius = kIronRadius; message = &msg::ChangeHairMatBack; break;
-    case kToolPlait: radius = kPlaitRadius; message = &msg::ChangeHairKnot; break;
-    default: return;
+    case kToolGrower:
+        radius = kGrowerRadius;
+        message = &msg::HairLengthAdd;
+        break;
+    case kToolWaveIron:
+        radius = kIronRadius;
+        message = &msg::ChangeHairMat;
+        break;
+    case kToolStraightIron:
+        radius = kIronRadius;
+        message = &msg::ChangeHairMatBack;
+        break;
+    case kToolPlait:
+        radius = kPlaitRadius;
+        message = &msg::ChangeHairKnot;
+        break;
+    default:
+        return;
     }
     // A strand with several handles in reach hears the message once per handle; the locks of the
     // grower and the irons let only the first one count.
     for (std::size_t i = 0; i < NewPub::findcpall.size(); ++i) {
         eng::Object* handle = NewPub::findcpall[i].controlpointall.get();
-        if (!handle || !handle->parent() || !near(*handle, pointer, radius)) continue;
+        if (!handle || !handle->parent() || !near(*handle, pointer, radius))
+            continue;
         eng::Object* strand = handle->parent();
         if (tool == kToolGrower) {
-            if (!strand->activeSelf()) strand->setActive(true);
+            if (!strand->activeSelf())
+                strand->setActive(true);
             strand->sendMessage(*message);
-            strand->broadcastMessage(msg::hair_out::HideShampooNow, {}, eng::SendOptions::DontRequireReceiver);
+            strand->broadcastMessage(msg::HideShampooNow, {}, eng::SendOptions::DontRequireReceiver);
         } else if (strand->activeInHierarchy()) {
             strand->sendMessage(*message);
         }

@@ -14,7 +14,7 @@
 // "ChangeHairKnot" or "ChangeHairKnotSmall". Owns the hair texture set and publishes it at start.
 class Hair_Grow_ChangeTexture : public eng::Component {
     ENG_COMPONENT(Hair_Grow_ChangeTexture)
-public:
+  public:
     std::vector<eng::Handle<eng::Object>> gms;
     eng::Vec2 nowp;
     float dis = 0.0f;
@@ -33,6 +33,6 @@ public:
     void update() override;
     void onDestroy() override;
 
-private:
+  private:
     bool near(const eng::Object& o, eng::Vec3 pointer, float radius);
 };

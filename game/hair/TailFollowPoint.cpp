@@ -17,11 +17,13 @@ void TailFollowPoint::update() {
     eng::Object* locator = hairLocator.get();
     if (grooming) {
         if (!isfree) {
-            if (locator) locator->broadcastMessage(msg::Free, {}, eng::SendOptions::DontRequireReceiver);
+            if (locator)
+                locator->broadcastMessage(msg::Free, {}, eng::SendOptions::DontRequireReceiver);
             isfree = true;
         }
     } else if (isfree) {
-        if (locator) locator->broadcastMessage(msg::FindNear, {}, eng::SendOptions::DontRequireReceiver);
+        if (locator)
+            locator->broadcastMessage(msg::FindNear, {}, eng::SendOptions::DontRequireReceiver);
         isfree = false;
     }
 }

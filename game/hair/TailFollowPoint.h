@@ -8,7 +8,7 @@
 // haircut page or the hose comes up (both to the locator and everything below it, no receiver required).
 class TailFollowPoint : public eng::Component {
     ENG_COMPONENT(TailFollowPoint)
-public:
+  public:
     eng::Handle<eng::Object> hairLocator;
     bool isfree = true;
 

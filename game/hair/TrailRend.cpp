@@ -13,11 +13,15 @@ constexpr float kDepth = 8.0f; // in front of the camera
 } // namespace
 
 void TrailRend::update() {
-    if (NewPub::toolnum != kToolScissors) return;
-    if (eng::Input::touchCount() == 0 && !eng::Input::getMouseButton(0)) return;
+    if (NewPub::toolnum != kToolScissors)
+        return;
+    if (eng::Input::touchCount() == 0 && !eng::Input::getMouseButton(0))
+        return;
     eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
-    if (play::pointerWorldPoint(*cam).y < kToolbarTop) return;
+    if (!cam)
+        return;
+    if (play::pointerWorldPoint(*cam).y < kToolbarTop)
+        return;
     eng::Vec3 p = eng::Input::mousePosition();
     p.z = kDepth;
     transform().setPosition(cam->screenToWorldPoint(p));

@@ -5,6 +5,6 @@
 // 8 units in front of the main camera.
 class TrailRend : public eng::Component {
     ENG_COMPONENT(TrailRend)
-public:
+  public:
     void update() override;
 };

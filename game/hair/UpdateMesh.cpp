@@ -10,6 +10,8 @@ void UpdateMesh::start() {
 void UpdateMesh::onDestroy() { link_.reset(); }
 
 void UpdateMesh::UpMesh(eng::Object* gm) {
-    if (!gm) return;
-    if (auto* c = gm->getComponent<eng::MeshCollider>()) eng::Object::destroy(c);
+    if (!gm)
+        return;
+    if (auto* c = gm->getComponent<eng::MeshCollider>())
+        eng::Object::destroy(c);
 }

@@ -7,13 +7,13 @@
 // cannot be cut again before its shaping component rebuilds the collider for the shortened strand.
 class UpdateMesh : public eng::Component {
     ENG_COMPONENT(UpdateMesh)
-public:
+  public:
     void start() override;
     void onDestroy() override;
 
     /// Removes gm's mesh collider, if it has one.
     void UpMesh(eng::Object* gm);
 
-private:
+  private:
     EventLink link_;
 };

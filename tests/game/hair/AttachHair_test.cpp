@@ -36,7 +36,8 @@ void buildSkeleton(const std::string& ns, bool withAnchors = true) {
     geo.setLocalPosition({0, 0, 1.5f});
     eng::Object& head = eng::Object::create(ns + ":" + ns + "_head", &geo);
     head.setLocalPosition({-9.64f, 13.47f, -0.3f});
-    if (!withAnchors) return;
+    if (!withAnchors)
+        return;
     eng::Object& mane = eng::Object::create(ns + ":ManeAnchors", &geo);
     mane.setLocalPosition({-3.17f, 13.16f, -0.16f});
     const Vec2 crest[9] = {{-2.78f, 1.36f}, {-2.02f, 1.13f}, {-1.29f, 0.85f}, {-0.58f, 0.52f}, {0.09f, 0.15f},
@@ -59,7 +60,7 @@ void buildSkeleton(const std::string& ns, bool withAnchors = true) {
 }
 
 class AttachHair : public HairScene {
-protected:
+  protected:
     // Builds a scene as the play scene builder does: the model first, then the hair hook.
     void enter(int ponyscene, bool withAnchors = true) {
         const std::string name = "hair_scene_" + std::to_string(ponyscene) + (withAnchors ? "" : "_bare");
@@ -95,7 +96,8 @@ TEST_F(AttachHair, EveryPonyGetsAFullManeAndTailOfCompleteStrands) {
         for (eng::Object* s : strands()) {
             const std::string what = s->name();
             (isTail(*s) ? tail : mane)++;
-            EXPECT_TRUE(names.insert(s->name()).second) << what << ": strand names are unique (looks are saved by name)";
+            EXPECT_TRUE(names.insert(s->name()).second)
+                << what << ": strand names are unique (looks are saved by name)";
             EXPECT_EQ(s->layer(), layers::Hair) << what;
             ASSERT_NE(s->parent(), nullptr);
             EXPECT_EQ(s->parent()->tag(), "hairparent_tag") << what;
@@ -120,11 +122,13 @@ TEST_F(AttachHair, EveryPonyGetsAFullManeAndTailOfCompleteStrands) {
                     EXPECT_EQ(c->layer(), layers::Control);
                 }
             }
-            ASSERT_NE(s->child(0)->getComponent<eng::BoxCollider>(), nullptr) << what << ": the collider switch reads child 0";
+            ASSERT_NE(s->child(0)->getComponent<eng::BoxCollider>(), nullptr)
+                << what << ": the collider switch reads child 0";
             EXPECT_NE(s->getComponent<CustomLineRenderer>(), nullptr);
             EXPECT_NE(s->getComponent<eng::MeshRenderer>(), nullptr);
             EXPECT_NE(s->getComponent<HairColliderHide>(), nullptr);
-            EXPECT_NE(isTail(*s) ? static_cast<eng::Component*>(s->getComponent<BlowHairTail>()) : s->getComponent<BlowHair>(),
+            EXPECT_NE(isTail(*s) ? static_cast<eng::Component*>(s->getComponent<BlowHairTail>())
+                                 : s->getComponent<BlowHair>(),
                       nullptr);
             EXPECT_NE(shaping(*s).prefab_fall.get(), nullptr) << what;
 
@@ -151,7 +155,8 @@ TEST_F(AttachHair, EachPonyWearsItsOwnStyle) {
         float total = 0;
         int n = 0, texture = -1;
         for (eng::Object* s : strands()) {
-            if (isTail(*s)) continue;
+            if (isTail(*s))
+                continue;
             total += s->getComponent<CBezier>()->p3().length();
             texture = s->getComponent<CBezier>()->hairtexturenumber;
             ++n;

@@ -20,7 +20,7 @@ const Controls kLoose{{0.3f, -0.5f}, {0.2f, 1.0f}, {0.5f, -3.0f}, 2.0f};
 // Counts the follow-point messages that reach it.
 class FollowSpy : public eng::Component {
     ENG_COMPONENT(FollowSpy)
-public:
+  public:
     static void bindMessages(eng::MessageTable<FollowSpy>& t) {
         t.on(msg::FindNear, &FollowSpy::findNear);
         t.on(msg::Free, &FollowSpy::free);
@@ -32,11 +32,13 @@ public:
 };
 
 class Blowing : public HairScene {
-protected:
+  protected:
     eng::Object& blown(Controls c, bool tail = false) {
         eng::Object& s = strand(tail ? "tail" : "mane", {0, 5, 0}, c, tail);
-        if (tail) s.addComponent<BlowHairTail>();
-        else s.addComponent<BlowHair>();
+        if (tail)
+            s.addComponent<BlowHairTail>();
+        else
+            s.addComponent<BlowHair>();
         frame();
         return s;
     }
@@ -94,7 +96,8 @@ TEST_F(Blowing, DryerBelowLiftsTheMane) {
 TEST_F(Blowing, ManeLimitsApplyAfterTheBlow) {
     eng::Object& s = blown({{0.1f, -0.1f}, {0, 0.1f}, {0.1f, -0.8f}, 0.1f});
     dryerAt({0, -3, 0});
-    for (int i = 0; i < 10; ++i) s.sendMessage(msg::BlowHairs);
+    for (int i = 0; i < 10; ++i)
+        s.sendMessage(msg::BlowHairs);
     EXPECT_LE(model(s).p1().length(), 0.3f + 1e-5f);
     EXPECT_LE(model(s).p3().length(), 0.9f + 1e-5f);
 }
@@ -137,7 +140,8 @@ TEST_F(Blowing, TailSwingsAroundTheDirectionAwayFromTheDryer) {
 TEST_F(Blowing, TailLimitsApplyAfterTheBlow) {
     eng::Object& s = blown({{0.1f, -0.1f}, {0, 0.1f}, {0.1f, -0.8f}, 0.1f}, true);
     dryerAt({0, -3, 0});
-    for (int i = 0; i < 10; ++i) s.sendMessage(msg::BlowHairs);
+    for (int i = 0; i < 10; ++i)
+        s.sendMessage(msg::BlowHairs);
     EXPECT_LE(model(s).p3().length(), 0.9f + 1e-5f);
     EXPECT_LE(std::fabs(model(s).p2xsl), 0.3f + 1e-5f);
     EXPECT_LE(std::fabs(model(s).p2ysl), 0.3f + 1e-5f);
@@ -180,9 +184,9 @@ TEST_F(Blowing, FindNearSnapsToTheNearestReferencePoints) {
         return r;
     };
     // The second handle reads as the world point p3 + p2 = (3, 4); the end as (2, 3).
-    ref({3, 4, 5});                      // exactly on it: skipped
+    ref({3, 4, 5}); // exactly on it: skipped
     eng::Object& tieFirst = ref({3.5f, 4, 0});
-    ref({2.5f, 4, 0});                   // as near as the one before: the earlier wins
+    ref({2.5f, 4, 0}); // as near as the one before: the earlier wins
     eng::Object& endRef = ref({2, 2.8f, 0});
     ref({40, 40, 0});
     eng::Object& cube = world.createObject("p3cube");

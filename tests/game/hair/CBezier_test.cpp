@@ -17,15 +17,16 @@ namespace {
 const Controls kStraight{{0, -1}, {0, 1}, {0, -3}, 0.7f};
 
 class StrandModel : public HairScene {
-protected:
+  protected:
     eng::Material& mat(eng::Object& s) { return *model(s).strandMaterial(); }
 
     // A sound player whose sounds are empty templates, so each play leaves a sound object behind.
     usingtool& soundPlayer() {
-        for (const char* path : {"audiousingtools/9_CURLINGhair", "audiousingtools/10_STRAIGHTENINGhair",
-                                 "audiousingtools/11_Braiding", "audiousingtools/12_RUBBERcaps",
-                                 "audiousingtools/14_HAIRcolourSpray", "audiousingtools/8_HAIRgrow"})
-            if (!eng::Resources::templateExists(path)) eng::Resources::addTemplate(path, [](eng::Object&) {});
+        for (const char* path :
+             {"audiousingtools/9_CURLINGhair", "audiousingtools/10_STRAIGHTENINGhair", "audiousingtools/11_Braiding",
+              "audiousingtools/12_RUBBERcaps", "audiousingtools/14_HAIRcolourSpray", "audiousingtools/8_HAIRgrow"})
+            if (!eng::Resources::templateExists(path))
+                eng::Resources::addTemplate(path, [](eng::Object&) {});
         return world.createObject("AudioWithFade").addComponent<usingtool>();
     }
 };
@@ -40,19 +41,22 @@ TEST_F(StrandModel, EachFrameSamplesTheCurveIntoPointsMeshAndMarkers) {
     CBezier& b = model(s);
     Bezier ref({0, 0, 0}, {c.p1, 0}, {c.p2, 0}, {c.p3, 0});
     ASSERT_EQ(b.vec.size(), 21u);
-    for (int i = 1; i <= 20; ++i) expectNear(b.vec[static_cast<std::size_t>(i)], ref.GetPointAtTime(i / 20.0f), 1e-5f, "sample " + std::to_string(i));
+    for (int i = 1; i <= 20; ++i)
+        expectNear(b.vec[static_cast<std::size_t>(i)], ref.GetPointAtTime(i / 20.0f), 1e-5f,
+                   "sample " + std::to_string(i));
     expectNear(b.vec[0], b.vec[1] * -1.0f, 1e-6f, "the first sample mirrored through the root");
     expectNear(b.vec[20], {c.p3, 0}, 1e-4f, "the end is computed");
 
     const CustomLineRenderer& l = ribbon(s);
     ASSERT_EQ(l.m_Points.size(), 20u) << "the end point is not drawn";
-    for (int i = 0; i < 20; ++i) expectNear(l.m_Points[static_cast<std::size_t>(i)].position, b.vec[static_cast<std::size_t>(i)], 1e-5f);
+    for (int i = 0; i < 20; ++i)
+        expectNear(l.m_Points[static_cast<std::size_t>(i)].position, b.vec[static_cast<std::size_t>(i)], 1e-5f);
     EXPECT_FLOAT_EQ(l.m_Points[7].width, 1.65f);
 
     const int samples[5] = {1, 5, 9, 14, 19};
     for (int m = 0; m < 5; ++m)
-        expectNear(b.cubes[static_cast<std::size_t>(m)]->localPosition(), b.vec[static_cast<std::size_t>(samples[m])], 1e-5f,
-                   "marker " + std::to_string(m));
+        expectNear(b.cubes[static_cast<std::size_t>(m)]->localPosition(), b.vec[static_cast<std::size_t>(samples[m])],
+                   1e-5f, "marker " + std::to_string(m));
 }
 
 TEST_F(StrandModel, UpdateVecResamplesWithoutMarkersOrMirroring) {
@@ -75,7 +79,7 @@ TEST_F(StrandModel, TextureTilingIsAStepFunctionOfLength) {
         float length, scalex;
     };
     const Case cases[] = {{0.05f, 0.2f}, {0.2f, 0.2f}, {0.21f, 0.4f}, {0.39f, 0.4f}, {0.4f, 0.6f},
-                          {0.59f, 0.6f}, {0.6f, 0.8f}, {0.79f, 0.8f}, {0.8f, 1.0f}, {1.2f, 1.0f}};
+                          {0.59f, 0.6f}, {0.6f, 0.8f}, {0.79f, 0.8f}, {0.8f, 1.0f},  {1.2f, 1.0f}};
     eng::Object& s = strand("s", {0, 0, 0}, kStraight);
     frame();
     for (const Case& c : cases) {
@@ -278,15 +282,16 @@ TEST_F(StrandModel, StartColoursEveryPointWithThePonysNaturalColour) {
         int pony;
         Color colour;
     };
-    const Case cases[] = {{1, {0.8f, 0.2f, 0.2f, 1}},      {2, {0.2784f, 0.1333f, 0.137f, 1}}, {3, {0.2f, 0.2f, 0.2f, 1}},
-                          {4, {1, 0.945f, 0.8196f, 1}},   {5, {1, 0.5333f, 0.1765f, 1}},     {0, {1, 1, 1, 1}}};
+    const Case cases[] = {{1, {0.8f, 0.2f, 0.2f, 1}},   {2, {0.2784f, 0.1333f, 0.137f, 1}}, {3, {0.2f, 0.2f, 0.2f, 1}},
+                          {4, {1, 0.945f, 0.8196f, 1}}, {5, {1, 0.5333f, 0.1765f, 1}},      {0, {1, 1, 1, 1}}};
     for (const Case& c : cases) {
         Pub_FindName::ponyscene = c.pony;
         eng::Object& s = strand("pony" + std::to_string(c.pony), {0, 0, 0}, kStraight);
         frame();
         const auto& colours = ribbon(s).colors;
         ASSERT_EQ(colours.size(), 40u);
-        for (const Color& col : colours) expectNear(col, c.colour, 1e-4f, "pony " + std::to_string(c.pony));
+        for (const Color& col : colours)
+            expectNear(col, c.colour, 1e-4f, "pony " + std::to_string(c.pony));
     }
 }
 
@@ -306,7 +311,7 @@ TEST_F(StrandModel, HairSprayBlendsPointsByDistance) {
         float weight;
     };
     // d <= 0.1 gives 0.75, further out 0.75 - d; from 0.75 on nothing changes.
-    const Case cases[] = {{5, 0.75f}, {4, 0.6f}, {6, 0.6f}, {3, 0.45f}, {7, 0.45f}, {2, 0.3f},
+    const Case cases[] = {{5, 0.75f}, {4, 0.6f},  {6, 0.6f},  {3, 0.45f}, {7, 0.45f}, {2, 0.3f},
                           {1, 0.15f}, {9, 0.15f}, {10, 0.0f}, {11, 0.0f}, {0, 0.0f}};
     for (const Case& c : cases) {
         const Color want{1, 1 - c.weight, 1 - c.weight, 1};
@@ -330,7 +335,8 @@ TEST_F(StrandModel, ShampooHangsAtMostTwoFoamBlobsOnAMarker) {
     if (!eng::Resources::templateExists("test/foam"))
         eng::Resources::addTemplate("test/foam", [](eng::Object& root) { root.setLocalEulerAngles({0, 0, 30}); });
     const eng::Object* foam = eng::Resources::loadTemplate("test/foam");
-    for (auto& slot : model(s).shampooprefabs) slot = foam;
+    for (auto& slot : model(s).shampooprefabs)
+        slot = foam;
     frame();
     NewPub::toolnum = 12;
     eng::Object* marker = model(s).cubes[1].get(); // sample 5, 0.75 below the root

@@ -18,13 +18,14 @@ using namespace hair_test;
 namespace {
 
 class LineTest : public ::testing::Test {
-protected:
+  protected:
     CustomLineRenderer& line(std::vector<Vec3> points, float width = 2.0f) {
         eng::Object& o = world.createObject("Line");
         o.addComponent<eng::MeshFilter>();
         auto& l = o.addComponent<CustomLineRenderer>();
         l.SetVertexCount(static_cast<int>(points.size()));
-        for (int i = 0; i < static_cast<int>(points.size()); ++i) l.SetPosition(i, points[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < static_cast<int>(points.size()); ++i)
+            l.SetPosition(i, points[static_cast<std::size_t>(i)]);
         l.SetWidth(width, width);
         return l;
     }
@@ -34,7 +35,7 @@ protected:
 // Records the ribbon's spread each time its object is drawn, after the line rebuilt it.
 class SpreadProbe : public eng::Component {
     ENG_COMPONENT(SpreadProbe)
-public:
+  public:
     std::vector<Vec3> spreads;
     void onWillRenderObject(eng::Camera&) override {
         const auto* l = object().getComponent<CustomLineRenderer>();
@@ -52,8 +53,10 @@ TEST_F(LineTest, RibbonSpreadsAcrossTheLineFacingTheViewer) {
     ASSERT_EQ(m.vertices.size(), 6u);
     // Minus side first: cross(down, towards the viewer) points along +x.
     const Vec3 want[6] = {{-1, 0, 0}, {1, 0, 0}, {-1, -1, 0}, {1, -1, 0}, {-1, -2, 0}, {1, -2, 0}};
-    for (int v = 0; v < 6; ++v) expectNear(m.vertices[static_cast<std::size_t>(v)], want[v], 1e-3f, "vertex " + std::to_string(v));
-    for (const Vec3& n : m.normals) expectNear(n, {0, 0, -1}, 1e-3f);
+    for (int v = 0; v < 6; ++v)
+        expectNear(m.vertices[static_cast<std::size_t>(v)], want[v], 1e-3f, "vertex " + std::to_string(v));
+    for (const Vec3& n : m.normals)
+        expectNear(n, {0, 0, -1}, 1e-3f);
     expectNear(m.colors[0], {1, 0, 0, 1});
     expectNear(m.colors[1], {1, 0, 0, 1});
     expectNear(m.colors[2], {0.5f, 0, 0.5f, 1});
@@ -69,7 +72,8 @@ TEST_F(LineTest, RibbonSpreadsAcrossTheLineFacingTheViewer) {
 TEST_F(LineTest, UVsRunAlongTheLineAndTrianglesPairEachSegment) {
     auto& l = line({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     l.UpdateMeshFor({1.5f, 0, -100});
-    const std::vector<Vec2> uv = {{0, 0}, {0, 1}, {1.0f / 3, 0}, {1.0f / 3, 1}, {2.0f / 3, 0}, {2.0f / 3, 1}, {1, 0}, {1, 1}};
+    const std::vector<Vec2> uv = {{0, 0},        {0, 1},        {1.0f / 3, 0}, {1.0f / 3, 1},
+                                  {2.0f / 3, 0}, {2.0f / 3, 1}, {1, 0},        {1, 1}};
     ASSERT_EQ(l.m_UVs.size(), uv.size());
     for (std::size_t i = 0; i < uv.size(); ++i) {
         expectNear(l.m_UVs[i], uv[i], 1e-6f);
@@ -78,7 +82,8 @@ TEST_F(LineTest, UVsRunAlongTheLineAndTrianglesPairEachSegment) {
     const std::vector<int> tris = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4, 4, 5, 6, 5, 7, 6};
     EXPECT_EQ(l.m_Indices, tris);
     ASSERT_EQ(l.m_Mesh->triangles.size(), tris.size());
-    for (std::size_t i = 0; i < tris.size(); ++i) EXPECT_EQ(l.m_Mesh->triangles[i], static_cast<std::uint32_t>(tris[i]));
+    for (std::size_t i = 0; i < tris.size(); ++i)
+        EXPECT_EQ(l.m_Mesh->triangles[i], static_cast<std::uint32_t>(tris[i]));
 }
 
 TEST_F(LineTest, CornerAveragesTheSidesAndTheLastPointUsesItsSegment) {
@@ -97,11 +102,12 @@ TEST_F(LineTest, ZeroLengthSegmentsBorrowTheNeighbourSideOrCollapse) {
     auto& l = line({{0, 0, 0}, {0, 0, 0}, {0, -1, 0}, {0, -1, 0}});
     l.UpdateMeshFor({0, 0, -1e5f});
     const eng::Mesh& m = *l.m_Mesh;
-    const Vec3 want[8] = {{0, 0, 0}, {0, 0, 0},   // first segment has no side: the point collapses
-                          {-1, 0, 0}, {1, 0, 0},  // the next segment's side alone
-                          {-1, -1, 0}, {1, -1, 0}, // a zero segment after it keeps the previous side
-                          {0, -1, 0}, {0, -1, 0}}; // the end of a zero segment sits on the centre line
-    for (int v = 0; v < 8; ++v) expectNear(m.vertices[static_cast<std::size_t>(v)], want[v], 1e-3f, "vertex " + std::to_string(v));
+    const Vec3 want[8] = {{0, 0, 0},   {0, 0, 0},   // first segment has no side: the point collapses
+                          {-1, 0, 0},  {1, 0, 0},   // the next segment's side alone
+                          {-1, -1, 0}, {1, -1, 0},  // a zero segment after it keeps the previous side
+                          {0, -1, 0},  {0, -1, 0}}; // the end of a zero segment sits on the centre line
+    for (int v = 0; v < 8; ++v)
+        expectNear(m.vertices[static_cast<std::size_t>(v)], want[v], 1e-3f, "vertex " + std::to_string(v));
 }
 
 TEST_F(LineTest, VertexCountIsLimitedAndSizesEveryArray) {
@@ -118,7 +124,8 @@ TEST_F(LineTest, VertexCountIsLimitedAndSizesEveryArray) {
         EXPECT_EQ(l.m_Indices.size(), vertices) << c.asked;
         EXPECT_EQ(l.m_Mesh->vertices.size(), vertices) << c.asked;
         EXPECT_EQ(l.m_Mesh->colors.size(), vertices) << c.asked;
-        for (std::size_t i = 0; i < l.m_Indices.size(); i += 997) EXPECT_EQ(l.m_Indices[i], static_cast<int>(i));
+        for (std::size_t i = 0; i < l.m_Indices.size(); i += 997)
+            EXPECT_EQ(l.m_Indices[i], static_cast<int>(i));
 
         const std::uint64_t before = l.m_Mesh->version();
         l.UpdateMeshFor({0, 0, -10});
@@ -128,7 +135,8 @@ TEST_F(LineTest, VertexCountIsLimitedAndSizesEveryArray) {
         }
         EXPECT_EQ(l.m_Mesh->triangles.size(), static_cast<std::size_t>(6 * (c.points - 1))) << c.asked;
         EXPECT_EQ(l.m_Indices.size(), static_cast<std::size_t>(6 * (c.points - 1))) << c.asked;
-        for (const Vec2& uv : l.m_UVs) EXPECT_FALSE(std::isnan(uv.x)) << c.asked;
+        for (const Vec2& uv : l.m_UVs)
+            EXPECT_FALSE(std::isnan(uv.x)) << c.asked;
         if (c.points > 1) {
             EXPECT_FLOAT_EQ(l.m_UVs.back().x, 1.0f) << c.asked;
         }

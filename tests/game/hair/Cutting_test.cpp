@@ -25,12 +25,13 @@ struct CutEvent {
 };
 
 class Cutting : public HairScene {
-protected:
+  protected:
     void SetUp() override {
         HairScene::SetUp();
         for (const char* path : {"audiousingtools/6e_SCISSORsnip5", "audiousingtools/7a_SHAVERloopRUNNING",
                                  "audiousingtools/7b_SHAVERloopCUTTING"})
-            if (!eng::Resources::templateExists(path)) eng::Resources::addTemplate(path, [](eng::Object&) {});
+            if (!eng::Resources::templateExists(path))
+                eng::Resources::addTemplate(path, [](eng::Object&) {});
         sound = &world.createObject("AudioWithFade").addComponent<usingtool>();
         eng::Object& tools = world.createObject("HairTools");
         cutter = &tools.addComponent<CutHairs>();
@@ -72,7 +73,8 @@ TEST(CutPosition, RoundsToHundredthsWithTiesToEven) {
     };
     const Case cases[] = {{0.9249f, 0.92f}, {0.926f, 0.93f}, {0.116f, 0.12f}, {0.114f, 0.11f},
                           {0.125f, 0.12f},  {0.375f, 0.38f}, {0.0f, 0.0f},    {1.0f, 1.0f}};
-    for (const Case& c : cases) EXPECT_EQ(CutHairs::cutPosition(c.u), c.c) << c.u;
+    for (const Case& c : cases)
+        EXPECT_EQ(CutHairs::cutPosition(c.u), c.c) << c.u;
     // The results compare exactly with the thresholds written in single precision.
     EXPECT_FALSE(CutHairs::cutPosition(0.116f) < 0.12f);
     EXPECT_TRUE(CutHairs::cutPosition(0.9249f) <= 0.925f);
@@ -134,7 +136,8 @@ TEST_F(Cutting, EveryStrandUnderTheScissorsIsCutAtItsOwnPosition) {
     frame();
     ASSERT_EQ(cuts.size(), 3u);
     std::vector<std::string> names;
-    for (const CutEvent& e : cuts) names.push_back(e.strand + " " + std::to_string(e.num).substr(0, 4));
+    for (const CutEvent& e : cuts)
+        names.push_back(e.strand + " " + std::to_string(e.num).substr(0, 4));
     EXPECT_NE(std::find(names.begin(), names.end(), "near 0.30"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "far 0.60"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "beside 0.70"), names.end());
@@ -226,7 +229,8 @@ TEST_F(Cutting, HandleCollidersAreOnOnlyForCombAndBrush) {
     auto boxes = [&] {
         std::vector<bool> on;
         for (eng::Object* c : s.children())
-            if (auto* b = c->getComponent<eng::BoxCollider>()) on.push_back(b->enabled());
+            if (auto* b = c->getComponent<eng::BoxCollider>())
+                on.push_back(b->enabled());
         return on;
     };
     EXPECT_EQ(s.getComponent<HairColliderHide>()->childcount, 5);

@@ -65,7 +65,7 @@ struct Controls {
 /// x -13.33..13.33 and y -10..10 around the origin), the renderer's hooks, scripted pointer and the
 /// session state reset. Strands are built like the play scenes build them.
 class HairScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NewPub::resetDefaults();
         Pub_FindName::resetDefaults();
@@ -118,10 +118,12 @@ protected:
         s.setTag("hairtag");
         s.setLayer(layers::Hair);
         s.setPosition(root);
-        if (mirrored) s.setLocalEulerAngles({0, 180, 0});
+        if (mirrored)
+            s.setLocalEulerAngles({0, 180, 0});
         for (const char* m : {"cp1", "cp2", "cp4", "cp0", "cp3"}) {
             eng::Object& marker = world.createObject(m, &s);
-            if (std::string(m) == "cp0" || std::string(m) == "cp3") continue;
+            if (std::string(m) == "cp0" || std::string(m) == "cp3")
+                continue;
             marker.setTag("cp_tag");
             marker.setLayer(layers::Control);
             marker.addComponent<eng::BoxCollider>(Vec3{}, Vec3{0.9f, 0.9f, 1.0f});
@@ -138,15 +140,19 @@ protected:
         b.setP3(c.p3);
         b.hairlength = c.hairlength;
         b.vec.assign(21, Vec3{});
-        for (const char* m : {"cp0", "cp1", "cp2", "cp3", "cp4"}) b.cubes.emplace_back(s.findChild(m));
-        if (tail) s.addComponent<ControlTail>();
-        else s.addComponent<ControlHair>();
+        for (const char* m : {"cp0", "cp1", "cp2", "cp3", "cp4"})
+            b.cubes.emplace_back(s.findChild(m));
+        if (tail)
+            s.addComponent<ControlTail>();
+        else
+            s.addComponent<ControlHair>();
         return s;
     }
 
     static CBezier& model(eng::Object& s) { return *s.getComponent<CBezier>(); }
     static HairShaping& shaping(eng::Object& s) {
-        if (auto* t = s.getComponent<ControlTail>()) return *t;
+        if (auto* t = s.getComponent<ControlTail>())
+            return *t;
         return *s.getComponent<ControlHair>();
     }
     static CustomLineRenderer& ribbon(eng::Object& s) { return *s.getComponent<CustomLineRenderer>(); }

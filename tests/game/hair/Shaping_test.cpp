@@ -8,6 +8,7 @@
 #include "game/hair/CBezierClone.h"
 #include "game/hair/CutHairs.h"
 #include "game/hair/HairMessages.h"
+#include "game/washing/WashingMessages.h"
 #include "tests/game/hair/HairTestScene.h"
 
 using namespace hair_test;
@@ -17,10 +18,10 @@ namespace {
 // Stands in for a foam blob: counts the hide messages it hears.
 class FoamProbe : public eng::Component {
     ENG_COMPONENT(FoamProbe)
-public:
+  public:
     static void bindMessages(eng::MessageTable<FoamProbe>& t) {
-        t.on(msg::hair_out::HideShampoo, &FoamProbe::hide);
-        t.on(msg::hair_out::HideShampooNow, &FoamProbe::hideNow);
+        t.on(msg::HideShampoo, &FoamProbe::hide);
+        t.on(msg::HideShampooNow, &FoamProbe::hideNow);
     }
     int hides = 0;
     int hidesNow = 0;
@@ -31,7 +32,7 @@ public:
 constexpr const char* kPiece = "test/hairpiece";
 
 class Shaping : public HairScene {
-protected:
+  protected:
     void SetUp() override {
         HairScene::SetUp();
         if (!eng::Resources::templateExists(kPiece))
@@ -128,9 +129,12 @@ TEST_F(Shaping, HeldHandleBendsTheStrandByThePointerStep) {
         Vec2 g1, g2, g3; // gains on p1, p2, p3
     };
     const Case cases[] = {
-        {false, &msg::HitP1, {1, 1}, {0.5f, 0.5f}, {0.6f, 0.6f}},   {false, &msg::HitP2, {0.4f, 0.4f}, {1, 1}, {0.6f, 0.6f}},
-        {false, &msg::HitP3, {0.1f, 0.1f}, {-1.5f, -1.5f}, {1, 1}}, {true, &msg::HitP1, {0, 0}, {1.5f, 1.5f}, {0.7f, 0.7f}},
-        {true, &msg::HitP2, {0, 0}, {1.15f, 1.15f}, {0.6f, 0.6f}},  {true, &msg::HitP3, {0, 0}, {-1.25f, -1.25f}, {1, 1}},
+        {false, &msg::HitP1, {1, 1}, {0.5f, 0.5f}, {0.6f, 0.6f}},
+        {false, &msg::HitP2, {0.4f, 0.4f}, {1, 1}, {0.6f, 0.6f}},
+        {false, &msg::HitP3, {0.1f, 0.1f}, {-1.5f, -1.5f}, {1, 1}},
+        {true, &msg::HitP1, {0, 0}, {1.5f, 1.5f}, {0.7f, 0.7f}},
+        {true, &msg::HitP2, {0, 0}, {1.15f, 1.15f}, {0.6f, 0.6f}},
+        {true, &msg::HitP3, {0, 0}, {-1.25f, -1.25f}, {1, 1}},
     };
     NewPub::toolnum = 21;
     int n = 0;
@@ -289,7 +293,8 @@ TEST_F(Shaping, CutPointIndexRoundsHalvesToEven) {
         int num;
     };
     // 20 x 0.13 = 2.6 -> 3; 2.5 -> 2 and 7.5 -> 8 (ties to even); 0.5 -> 0.
-    for (const Case c : {Case{0.5f, 10}, Case{0.13f, 3}, Case{0.125f, 2}, Case{0.375f, 8}, Case{0.025f, 0}, Case{0.925f, 18}}) {
+    for (const Case c :
+         {Case{0.5f, 10}, Case{0.13f, 3}, Case{0.125f, 2}, Case{0.375f, 8}, Case{0.025f, 0}, Case{0.925f, 18}}) {
         eng::Object& s = shaped("n" + std::to_string(c.num), kLoose);
         CutHairs::Cut.raise(&s, c.numb);
         EXPECT_EQ(shaping(s).num, c.num) << c.numb;
@@ -300,7 +305,8 @@ TEST_F(Shaping, CutPointIndexRoundsHalvesToEven) {
 TEST_F(Shaping, CutAtHalfDropsThePieceBeyondTheCutAndShiftsTheColours) {
     eng::Object& s = shaped("s", {{-0.6f, 0.8f}, {0.4f, 1.5f}, {-1.2f, -4.5f}, 0.7f});
     s.setLocalScale({1.1f, 1.1f, 1.1f});
-    for (int i = 0; i < 20; ++i) ribbon(s).SetColor(i, {i / 20.0f, 0.5f, 1 - i / 20.0f, 1});
+    for (int i = 0; i < 20; ++i)
+        ribbon(s).SetColor(i, {i / 20.0f, 0.5f, 1 - i / 20.0f, 1});
     frame();
     const std::vector<Color> old = ribbon(s).colors;
     const std::vector<Vec3> points = model(s).vec;
@@ -315,7 +321,8 @@ TEST_F(Shaping, CutAtHalfDropsThePieceBeyondTheCutAndShiftsTheColours) {
     ASSERT_EQ(pl.m_Points.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         const std::size_t from = static_cast<std::size_t>(i <= 10 ? 10 : i);
-        expectNear(pl.m_Points[static_cast<std::size_t>(i)].position, points[from], kTol, "piece point " + std::to_string(i));
+        expectNear(pl.m_Points[static_cast<std::size_t>(i)].position, points[from], kTol,
+                   "piece point " + std::to_string(i));
         expectNear(pl.m_Points[static_cast<std::size_t>(i)].color, old[static_cast<std::size_t>(2 * i)], kTol);
     }
     const auto& clone = *piece->getComponent<CBezierClone>();
@@ -331,7 +338,8 @@ TEST_F(Shaping, CutAtHalfDropsThePieceBeyondTheCutAndShiftsTheColours) {
     const auto& strandPoints = ribbon(s).m_Points;
     for (int k = 0; k < 20; ++k) {
         const std::size_t from = static_cast<std::size_t>(k >= 11 ? 2 * (k - 10) : 0);
-        expectNear(strandPoints[static_cast<std::size_t>(k)].color, old[from], kTol, "strand point " + std::to_string(k));
+        expectNear(strandPoints[static_cast<std::size_t>(k)].color, old[from], kTol,
+                   "strand point " + std::to_string(k));
     }
     EXPECT_FLOAT_EQ(model(s).hairlength, 0.35f);
     EXPECT_FLOAT_EQ(model(s).scalex, 0.4f);
@@ -411,14 +419,20 @@ TEST_F(Shaping, WetHairDroopsInThreeSteps) {
         std::array<Vec2, 3> p1, p3;
     };
     const Case cases[] = {
-        {"mane", false, {{0.5f, 1}, {0, 0}, {-0.5f, -2}, 2},
+        {"mane",
+         false,
+         {{0.5f, 1}, {0, 0}, {-0.5f, -2}, 2},
          {Vec2{0.47f, 0.8f}, {0.42f, 0.55f}, {0.39f, 0.4f}},
          {Vec2{-0.47f, -2.3f}, {-0.42f, -2.9f}, {-0.39f, -3.2f}}},
         // x at zero counts as not positive and moves up; the pull then swings around zero.
-        {"mane at zero", false, {{0, 0}, {0, 0}, {0.02f, -1}, 2},
+        {"mane at zero",
+         false,
+         {{0, 0}, {0, 0}, {0.02f, -1}, 2},
          {Vec2{0.03f, -0.2f}, {-0.02f, -0.45f}, {0.01f, -0.6f}},
          {Vec2{-0.01f, -1.3f}, {0.04f, -1.9f}, {0.01f, -2.2f}}},
-        {"tail", true, {{0.5f, 1}, {0, 0}, {0.5f, -2}, 2},
+        {"tail",
+         true,
+         {{0.5f, 1}, {0, 0}, {0.5f, -2}, 2},
          {Vec2{0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
          {Vec2{0.47f, -2.3f}, {0.435f, -2.65f}, {0.405f, -2.85f}}},
     };

@@ -6,6 +6,7 @@
 #include "game/animation_audio/usingtool.h"
 #include "game/hair/CutHairs.h"
 #include "game/hair/HairMessages.h"
+#include "game/washing/WashingMessages.h"
 #include "tests/game/hair/HairTestScene.h"
 
 using namespace hair_test;
@@ -15,8 +16,8 @@ namespace {
 // Stands in for a foam blob: counts the hide messages it hears.
 class FoamSpy : public eng::Component {
     ENG_COMPONENT(FoamSpy)
-public:
-    static void bindMessages(eng::MessageTable<FoamSpy>& t) { t.on(msg::hair_out::HideShampooNow, &FoamSpy::hideNow); }
+  public:
+    static void bindMessages(eng::MessageTable<FoamSpy>& t) { t.on(msg::HideShampooNow, &FoamSpy::hideNow); }
     int hidesNow = 0;
     void hideNow() { ++hidesNow; }
 };
@@ -25,11 +26,12 @@ public:
 const Controls kLong{{0, -2}, {0, 2}, {0, -6}, 0.7f};
 
 class Styling : public HairScene {
-protected:
+  protected:
     void SetUp() override {
         HairScene::SetUp();
         for (const char* path : {"audiousingtools/12_RUBBERcaps", "audiousingtools/8_HAIRgrow"})
-            if (!eng::Resources::templateExists(path)) eng::Resources::addTemplate(path, [](eng::Object&) {});
+            if (!eng::Resources::templateExists(path))
+                eng::Resources::addTemplate(path, [](eng::Object&) {});
         sound = &world.createObject("AudioWithFade").addComponent<usingtool>();
     }
 
@@ -37,7 +39,8 @@ protected:
     Hair_Grow_ChangeTexture& styler() {
         NewPub::findcpall.clear();
         for (eng::Object* o : eng::Object::findGameObjectsWithTag("cp_tag"))
-            if (o->name() == "cp1" || o->name() == "cp2" || o->name() == "cp4") NewPub::findcpall.push_back({o});
+            if (o->name() == "cp1" || o->name() == "cp2" || o->name() == "cp4")
+                NewPub::findcpall.push_back({o});
         auto& s = world.createObject("HairTools").addComponent<Hair_Grow_ChangeTexture>();
         s.hairtexture = loose;
         s.hairknot = braid;
@@ -82,7 +85,8 @@ TEST_F(Styling, EachToolReachesAsFarAsItsRadius) {
         for (float off : {-0.03f, 0.03f}) {
             const std::string what = "tool " + std::to_string(c.tool) + (off < 0 ? " inside" : " outside");
             eng::Object& s = strand(what, {0, 8, 0}, kLong);
-            if (c.tool == 32) model(s).hairtexturenumber = 2;
+            if (c.tool == 32)
+                model(s).hairtexturenumber = 2;
             auto& st = styler();
             publishTextures();
             frame();
@@ -124,7 +128,8 @@ TEST_F(Styling, IronsAndPlaitLeaveSwitchedOffStrandsAlone) {
     const Vec3 cp1 = model(s).cubes[1]->position();
     s.setActive(false);
     eng::LogCapture log;
-    for (int tool : {31, 32, 33, 34}) hold(tool, cp1);
+    for (int tool : {31, 32, 33, 34})
+        hold(tool, cp1);
     EXPECT_EQ(model(s).hairtexturenumber, 0);
     EXPECT_EQ(model(s).hairtexture_state, 0);
     EXPECT_EQ(log.count(eng::LogLevel::Error), 0) << "no message goes to a switched-off strand";
