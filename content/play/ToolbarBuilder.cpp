@@ -26,14 +26,14 @@ using eng::Object;
 using eng::Vec3;
 
 constexpr float kIconZ = -0.6f;
-constexpr float kMarkerZ = -0.3f;
+constexpr float kMarkerZ = -0.7f;              // in front of the icons: a raised icon never hides its marker
 constexpr float kPageColliderZ = 0.5f;
 constexpr float kCoverZ = -2.0f;
 constexpr float kCapZ = -2.1f;
 constexpr float kNavZ = -0.8f;
 constexpr float kIconBox = 2.1f;               // icon collider, a little inside the picture
 constexpr eng::Vec2 kMarkerSize{1.0f, 0.58f};
-constexpr float kMarkerDrop = -0.2f;           // marker picture below its object's origin
+constexpr float kMarkerDrop = -0.45f;          // marker picture below its object's origin, under the raised icon
 constexpr float kFillerV = 0.015f;             // the page picture's bottom row, stretched downwards
 constexpr float kCoverWidth = 40.0f;
 constexpr eng::Color kCoverColour{0.937f, 0.91f, 0.98f, 1.0f};

@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
-#include "support/StandInPlayScene.h"
+#include "support/PlayScenes.h"
 
 namespace {
 

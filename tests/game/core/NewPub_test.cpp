@@ -14,7 +14,7 @@
 #include "engine/storage/TextAsset.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
-#include "support/StandInPlayScene.h"
+#include "support/PlayScenes.h"
 
 namespace {
 
@@ -36,6 +36,14 @@ protected:
     static std::vector<std::string> names(const std::vector<Entry>& list, Field field) {
         std::vector<std::string> out;
         for (const Entry& e : list) out.push_back((e.*field)->name());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    template <class Entry, class Field>
+    static std::vector<std::string> namesUnder(const std::vector<Entry>& list, Field field, const char* parent) {
+        std::vector<std::string> out;
+        for (const Entry& e : list)
+            if (eng::Object* o = (e.*field).get(); o->parent() && o->parent()->name() == parent) out.push_back(o->name());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -68,7 +76,16 @@ TEST_F(NewPubTest, TheScreenClassFollowsTheRatioOfTheLongSideToTheShortSide) {
     }
 }
 
+// Besides the pony's own hair handles and dirt, the scene holds fixture handles with every name (cp3 is
+// no grab handle) and a loose dirt piece that is not shown.
 TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
+    ms::test::registerPlayScene(world, "s_sporty", [] {
+        eng::Object& handles = eng::Object::create("FixtureHandles");
+        for (const char* name : {"cp1", "cp2", "cp4", "cp3"}) eng::Object::create(name, &handles).setTag("cp_tag");
+        eng::Object& hidden = eng::Object::create("FixtureGrass");
+        hidden.setTag("dirt_tag");
+        hidden.setActive(false);
+    });
     NewPub::toolbar_num = 5;
     NewPub::show_front = 0.4f;
     NewPub::select_color = {0, 1, 0, 1};
@@ -87,12 +104,18 @@ TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
     EXPECT_EQ(Pub_FindName::autoloadname, "7KID.jpg");
     EXPECT_TRUE(log.contains("这里是安卓设备^_^"));
 
-    EXPECT_EQ(names(NewPub::findcp, &NewPub::FindCp::controlpoint), (std::vector<std::string>{"cp1", "cp2"}));
-    EXPECT_EQ(names(NewPub::findcpall, &NewPub::FindCpAll::controlpointall),
+    EXPECT_EQ(namesUnder(NewPub::findcp, &NewPub::FindCp::controlpoint, "FixtureHandles"),
+              (std::vector<std::string>{"cp1", "cp2"}));
+    EXPECT_EQ(namesUnder(NewPub::findcpall, &NewPub::FindCpAll::controlpointall, "FixtureHandles"),
               (std::vector<std::string>{"cp1", "cp2", "cp4"}));
-    EXPECT_EQ(names(NewPub::finddirt, &NewPub::FindDirt::dirt), (std::vector<std::string>{"Dirt0", "Dirt1"}));
+    EXPECT_GT(NewPub::findcp.size(), 2u) << "the strands' handles are listed too";
+    for (const auto& e : NewPub::findcp) EXPECT_TRUE(e.controlpoint->name() == "cp1" || e.controlpoint->name() == "cp2");
+    for (const auto& e : NewPub::findcpall) EXPECT_NE(e.controlpointall->name(), "cp3");
+    EXPECT_EQ(names(NewPub::finddirt, &NewPub::FindDirt::dirt),
+              (std::vector<std::string>{"SPORTY:dirt_01", "SPORTY:dirt_02", "SPORTY:dirt_03", "SPORTY:dirt_04"}));
     EXPECT_EQ(names(NewPub::findgrass, &NewPub::FindDirtGrass::grass),
-              (std::vector<std::string>{"Grass0", "Grass1", "Grass2"}))
+              (std::vector<std::string>{"SPORTY:grass_01", "SPORTY:grass_02", "SPORTY:grass_03", "SPORTY:grass_04",
+                                        "SPORTY:grass_05"}))
         << "inactive dirt is not listed";
 }
 

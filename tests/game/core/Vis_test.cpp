@@ -12,7 +12,7 @@
 #include "game/core/SetVisForPupil.h"
 #include "game/core/Vis.h"
 #include "game/core/Vis01.h"
-#include "support/StandInPlayScene.h"
+#include "support/PlayScenes.h"
 
 namespace {
 
@@ -109,16 +109,37 @@ TEST_F(VisTest, TheHaflingerEyeHidesWhileEitherPupilIsRaised) {
     }
 }
 
+// Fixture drivers in the real play scene: each suffix gets its rule, and a driver resting at y 0 hides
+// its part.
 TEST_F(VisTest, ThePlaySceneGivesTheModelsDriversTheirComponent) {
+    struct Driver {
+        const char* part;
+        const char* driver;
+        std::function<bool(Object&)> hasRule;
+    };
+    const Driver drivers[] = {
+        {"FixtureEye", "FixtureEye_Vis", [](Object& o) { return o.getComponent<Vis>() != nullptr; }},
+        {"FixtureLid", "FixtureLid_VIS", [](Object& o) { return o.getComponent<Vis01>() != nullptr; }},
+        {"FixtureEar", "FixtureEar_vis", [](Object& o) { return o.getComponent<SetVisByVisObj>() != nullptr; }},
+    };
     eng::setLogToStderr(false);
     ms::test::resetSession();
     ms::test::registerPlayScenes(world);
+    ms::test::registerPlayScene(world, "s_sporty", [&drivers] {
+        for (const Driver& c : drivers) {
+            part(c.part);
+            Object::create(c.driver);
+        }
+    });
     world.loadScene("s_sporty");
     world.step(0.02f);
-    Object* driver = Object::find("SPORTY:SPORTY_eyeClosed_Vis");
-    ASSERT_NE(driver, nullptr);
-    ASSERT_NE(driver->getComponent<Vis>(), nullptr);
-    EXPECT_FALSE(shown("SPORTY:SPORTY_eyeClosed")) << "the driver rests at y 0";
+    for (const Driver& c : drivers) {
+        SCOPED_TRACE(c.driver);
+        Object* driver = Object::find(c.driver);
+        ASSERT_NE(driver, nullptr);
+        EXPECT_TRUE(c.hasRule(*driver));
+        EXPECT_FALSE(shown(c.part)) << "the driver rests at y 0";
+    }
     ms::test::resetSession();
     eng::setLogToStderr(true);
 }

@@ -11,7 +11,7 @@
 #include "game/core/NewPub.h"
 #include "game/toolbar/MoveToolBar.h"
 #include "game/toolbar/ToolbarMessages.h"
-#include "support/StandInPlayScene.h"
+#include "support/PlayScenes.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "game/core/Pub_FindName.h"
 #include "game/toolbar/ToolBarControl.h"
 #include "game/toolbar/UI_Btn.h"
-#include "support/StandInPlayScene.h"
+#include "support/PlayScenes.h"
 
-// A play scene driven by pointer events, with helpers that find their way around the toolbar from the
-// scene's own snap positions, so the same tests work on every scene that follows the game's layout.
+// The real play scene driven by pointer events, with helpers that find their way around the toolbar
+// from the scene's own snap positions, so no test assumes which way the pages run.
 class PlaySceneTest : public ::testing::Test {
 protected:
     static constexpr const char* kPageParent = "ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent";
@@ -47,10 +47,14 @@ protected:
     static eng::Object& obj(const std::string& name) { return ms::test::PlayDriver::object(name); }
     static ToolBarControl& paging() { return *obj("PageRoot").getComponent<ToolBarControl>(); }
 
-    // How far the page root moves for one world unit of finger movement along x.
+    // How far the page root moves along world x for one world unit of finger movement along x.
     static float follow() { return -page().right().x; }
-    // Page-root displacement from group g to group g + 1.
+    // Page-root displacement (world x) from group g to group g + 1.
     static float pageStep(int g) { return pos(5 - g).position().x - pos(6 - g).position().x; }
+    // The finger's direction along world x (+1 or -1) that brings the next group.
+    static float towardsNext() { return pageStep(0) / follow() > 0 ? 1.0f : -1.0f; }
+    // The strands of the pony's mane and tail.
+    static int strands() { return static_cast<int>(eng::Object::findGameObjectsWithTag("hairtag").size()); }
 
     // A point on the toolbar's background (not on an icon), in screen pixels.
     static eng::Vec2 toolbarPoint() {
@@ -68,12 +72,13 @@ protected:
         return {};
     }
 
-    // Drags the finger along the toolbar by worldDx in steps frames; the release is extra world units
-    // beyond the last move (a fling when it is long enough).
+    // Drags the finger along the toolbar by worldDx in steps frames and lifts it releaseExtra world
+    // units further on in the same direction (a fling when that is long enough).
     void swipe(float worldDx, int steps = 10, float releaseExtra = 0.0f) {
         d.press(toolbarPoint());
         d.dragBy(ms::test::PlayDriver::screenDelta({worldDx, 0, 0}), steps);
-        d.release(d.pointer() + ms::test::PlayDriver::screenDelta({releaseExtra, 0, 0}));
+        const float along = worldDx < 0 ? -releaseExtra : releaseExtra;
+        d.release(d.pointer() + ms::test::PlayDriver::screenDelta({along, 0, 0}));
     }
     // Swipes half a page towards the next or previous group and lets the pages settle.
     void swipeOnePage(bool forward) {

@@ -35,7 +35,7 @@ struct Pick {
     int toolnum;
     int marker;
     float markerY;
-    int strandColliders;
+    bool strandColliders;
     float raisedY;
     float colliderY;
     float scale;
@@ -85,22 +85,23 @@ TEST_F(SelectToolsTest, SceneStartsWithShampooAndEachGroupsFirstToolRaised) {
 // and grows its icon over its collider, shows its marker and decides the strand colliders.
 TEST_F(SelectToolsTest, EveryIconOfGroupsZeroToThreeSelectsItsTool) {
     const Pick picks[] = {
-        {"A_CLEAN_SpongeIcon", 0, 11, 0, 0.5f, 0, 1.9f, -0.9f, 1.3f, 0},
-        {"A_CLEAN_BrushIcon", 0, 13, 2, 0.5f, 0, 1.9f, -0.9f, 1.3f, 0},
-        {"A_CLEAN_HairDryerIcon", 0, 14, 3, 0.5f, 0, 1.9f, -0.9f, 1.3f, 0},
-        {"A_CLEAN_ShampooIcon", 0, 12, 1, 0.5f, 0, 2.1f, -1.0f, 1.3f, 0},
-        {"B_HAIRCUT_ScissorsIcon", 1, 22, 5, 0.5f, 3, 1.9f, -0.9f, 1.3f, 0},
-        {"B_HAIRCUT_RazorIcon", 1, 23, 6, 0.5f, 3, 2.1f, -1.0f, 1.3f, 0},
-        {"B_HAIRCUT_GGIcon", 1, 24, 7, 0.5f, 0, 2.5f, -1.3f, 1.3f, 0},
-        {"B_HAIRCUT_CombIcon", 1, 21, 4, 0.5f, 0, 2.1f, -1.0f, 1.3f, 0},
-        {"C_HAIRSTYLE_StaraightIronIcon", 2, 32, 9, 0.8f, 0, 1.9f, -0.8f, 1.3f, 0},
-        {"C_HAIRSTYLE_PlaitIcon", 2, 33, 10, 0.5f, 0, 1.9f, -0.8f, 1.3f, 0},
-        {"C_HAIRSTYLE_KnotIcon", 2, 34, 11, 0.5f, 0, 1.9f, -0.8f, 1.3f, 0},
-        {"C_HAIRSTYLE_WaveIronIcon", 2, 31, 8, 0.5f, 0, 1.5f, -0.6f, 1.3f, 0},
-        {"D1_COLOURLAB_SprayBodyIconhair", 3, 41, 13, 0.5f, 0, 2.1f, -1.0f, 1.2f, 2},
-        {"D3_COLOURLAB_SprayBodyIcon", 3, 43, 12, 0.5f, 0, 2.1f, -1.0f, 1.2f, 1},
+        {"A_CLEAN_SpongeIcon", 0, 11, 0, 0.5f, false, 1.9f, -0.9f, 1.3f, 0},
+        {"A_CLEAN_BrushIcon", 0, 13, 2, 0.5f, false, 1.9f, -0.9f, 1.3f, 0},
+        {"A_CLEAN_HairDryerIcon", 0, 14, 3, 0.5f, false, 1.9f, -0.9f, 1.3f, 0},
+        {"A_CLEAN_ShampooIcon", 0, 12, 1, 0.5f, false, 2.1f, -1.0f, 1.3f, 0},
+        {"B_HAIRCUT_ScissorsIcon", 1, 22, 5, 0.5f, true, 1.9f, -0.9f, 1.3f, 0},
+        {"B_HAIRCUT_RazorIcon", 1, 23, 6, 0.5f, true, 2.1f, -1.0f, 1.3f, 0},
+        {"B_HAIRCUT_GGIcon", 1, 24, 7, 0.5f, false, 2.5f, -1.3f, 1.3f, 0},
+        {"B_HAIRCUT_CombIcon", 1, 21, 4, 0.5f, false, 2.1f, -1.0f, 1.3f, 0},
+        {"C_HAIRSTYLE_StaraightIronIcon", 2, 32, 9, 0.8f, false, 1.9f, -0.8f, 1.3f, 0},
+        {"C_HAIRSTYLE_PlaitIcon", 2, 33, 10, 0.5f, false, 1.9f, -0.8f, 1.3f, 0},
+        {"C_HAIRSTYLE_KnotIcon", 2, 34, 11, 0.5f, false, 1.9f, -0.8f, 1.3f, 0},
+        {"C_HAIRSTYLE_WaveIronIcon", 2, 31, 8, 0.5f, false, 1.5f, -0.6f, 1.3f, 0},
+        {"D1_COLOURLAB_SprayBodyIconhair", 3, 41, 13, 0.5f, false, 2.1f, -1.0f, 1.2f, 2},
+        {"D3_COLOURLAB_SprayBodyIcon", 3, 43, 12, 0.5f, false, 2.1f, -1.0f, 1.2f, 1},
     };
     open();
+    ASSERT_GT(strands(), 0);
     const int firstMarker[] = {0, 4, 8, 12};
     const int markerCount[] = {4, 4, 4, 2};
     for (const Pick& p : picks) {
@@ -111,7 +112,7 @@ TEST_F(SelectToolsTest, EveryIconOfGroupsZeroToThreeSelectsItsTool) {
         d.seconds(0.6f);
         EXPECT_EQ(NewPub::toolnum, p.toolnum);
         EXPECT_EQ(*remembered(p.group), p.toolnum);
-        EXPECT_EQ(strandColliders(), p.strandColliders);
+        EXPECT_EQ(strandColliders(), p.strandColliders ? strands() : 0);
         for (int i = firstMarker[p.group]; i < firstMarker[p.group] + markerCount[p.group]; ++i) {
             EXPECT_EQ(markerShown(i), i == p.marker) << "marker " << i;
             EXPECT_NEAR(markerY(i), i == p.marker ? p.markerY : -1.0f, 1e-4f) << "marker " << i;
@@ -132,15 +133,21 @@ TEST_F(SelectToolsTest, EveryIconOfGroupsZeroToThreeSelectsItsTool) {
 
 struct Slip {
     const char* name;
-    float dx, dy; // world units the finger moves on the icon before it lifts
-    bool selects;
+    float way; // sideways: +1 towards the next group, -1 towards the previous one
+    float dy;  // world units the finger moves up on the icon before it lifts
+    int toolnum;
+    int group;
 };
 
+// A press on the sponge: lifted close by it picks the sponge; otherwise the shampoo stays the clean
+// group's tool, and a sideways drag is a swipe (the pages spring back before the first group, or move
+// on to the haircut group, whose comb is restored).
 TEST_F(SelectToolsTest, APressThatEndsAwayFromWhereItStartedSelectsNothing) {
     const Slip slips[] = {
-        {"lifted 0.4 above the press", 0, 0.4f, true},
-        {"lifted 0.6 above the press", 0, 0.6f, false},
-        {"dragged a unit sideways", -1, 0, false},
+        {"lifted 0.4 above the press", 0, 0.4f, 11, 0},
+        {"lifted 0.6 above the press", 0, 0.6f, 12, 0},
+        {"dragged a unit towards the previous group", -1, 0, 12, 0},
+        {"dragged a unit towards the next group", 1, 0, 21, 1},
     };
     for (const Slip& s : slips) {
         SCOPED_TRACE(s.name);
@@ -148,11 +155,13 @@ TEST_F(SelectToolsTest, APressThatEndsAwayFromWhereItStartedSelectsNothing) {
         open();
         d.seconds(0.6f);
         d.press(d.screenOf("A_CLEAN_SpongeIcon"));
-        d.dragBy(PlayDriver::screenDelta({s.dx, s.dy, 0}), 4);
+        d.dragBy(PlayDriver::screenDelta({s.way * towardsNext(), s.dy, 0}), 4);
         d.release(d.pointer());
         d.seconds(kSettle);
-        EXPECT_EQ(NewPub::toolnum, s.selects ? 11 : 12);
-        EXPECT_EQ(Pub_FindName::ToolNum_1, s.selects ? 11 : 12);
+        EXPECT_EQ(NewPub::toolnum, s.toolnum);
+        EXPECT_EQ(NewPub::toolbar_num, s.group);
+        EXPECT_EQ(Pub_FindName::ToolNum_1, s.toolnum == 11 ? 11 : 12);
+        EXPECT_EQ(markerShown(0), s.toolnum == 11) << "the sponge's marker";
     }
 }
 

@@ -33,7 +33,8 @@ TEST_F(ToolBarControlTest, ASwipeSettlesOnTheNextGroupAndRestoresItsTool) {
     EXPECT_EQ(NewPub::toolbar_num, 1);
     EXPECT_NEAR(page().position().x, pos(5).position().x, 1e-3f);
     EXPECT_EQ(NewPub::toolnum, 23);
-    EXPECT_EQ(strandColliders(), 3) << "the razor cuts against strand colliders";
+    ASSERT_GT(strands(), 0);
+    EXPECT_EQ(strandColliders(), strands()) << "the razor cuts against strand colliders";
     EXPECT_EQ(groups, std::vector<int>{1});
     EXPECT_FALSE(Pub_FindName::toolBarIsChange);
 }
@@ -41,26 +42,30 @@ TEST_F(ToolBarControlTest, ASwipeSettlesOnTheNextGroupAndRestoresItsTool) {
 struct Follow {
     const char* name;
     int group;
-    float fingerDx;   // world units, moving towards the next group when positive
+    float way;        // +1 towards the next group, -1 towards the previous one
     float pageFactor; // expected page movement per unit of finger movement
 };
 
+// The finger first leads by half a unit (past the border where there is one), then the page movement
+// of three more units is measured.
 TEST_F(ToolBarControlTest, PagesFollowTheFingerInsideTheBordersAndAFifthOutside) {
     const Follow cases[] = {
-        {"inside, towards the next group", 1, 3.0f, 1.0f},
-        {"inside, towards the previous group", 1, -3.0f, 1.0f},
-        {"beyond the first group", 0, -3.0f, 0.2f},
-        {"beyond the last group", 6, 3.0f, 0.2f},
+        {"inside, towards the next group", 1, 1, 1.0f},
+        {"inside, towards the previous group", 1, -1, 1.0f},
+        {"beyond the first group", 0, -1, 0.2f},
+        {"beyond the last group", 6, 1, 0.2f},
     };
     for (const Follow& c : cases) {
         SCOPED_TRACE(c.name);
         ms::test::resetSession();
         open();
         goToGroup(c.group);
-        const float before = page().position().x;
+        const float finger = c.way * towardsNext();
         d.press(toolbarPoint());
-        d.dragBy(PlayDriver::screenDelta({c.fingerDx / follow(), 0, 0}), 6);
-        EXPECT_NEAR(page().position().x - before, c.fingerDx * c.pageFactor, 0.02f);
+        d.dragBy(PlayDriver::screenDelta({0.5f * finger, 0, 0}), 2);
+        const float before = page().position().x;
+        d.dragBy(PlayDriver::screenDelta({3.0f * finger, 0, 0}), 6);
+        EXPECT_NEAR(page().position().x - before, 3.0f * finger * follow() * c.pageFactor, 0.02f);
         d.release(d.pointer());
         d.seconds(kSettle);
     }
@@ -83,7 +88,7 @@ TEST_F(ToolBarControlTest, AFlingReachesTwentyUnitsAheadInsteadOfTwelve) {
         ms::test::resetSession();
         open();
         goToGroup(1);
-        swipe(0.8f * pageStep(1) / follow(), 10, c.releaseExtra / follow());
+        swipe(0.8f * pageStep(1) / follow(), 10, c.releaseExtra);
         d.seconds(kSettle);
         EXPECT_EQ(NewPub::toolbar_num, c.group);
         EXPECT_NEAR(page().position().x, pos(6 - c.group).position().x, 1e-3f);
@@ -131,7 +136,7 @@ TEST_F(ToolBarControlTest, AQuickTapOnAGlitterChoosesItWithoutASticker) {
         log.clear();
         d.press(d.screenOf("E_STICKERSGLITTERS_Flat4pIcon"));
         d.seconds(c.hold);
-        if (c.slideX != 0) d.dragBy(PlayDriver::screenDelta({c.slideX / follow(), 0, 0}), 2);
+        if (c.slideX != 0) d.dragBy(PlayDriver::screenDelta({c.slideX, 0, 0}), 2);
         d.release(d.pointer());
         d.seconds(0.3f);
         EXPECT_EQ(NewPub::toolnum, c.chooses ? 54 : 0);
@@ -146,7 +151,7 @@ TEST_F(ToolBarControlTest, SnappingBackOntoTheSameGroupDoesNotRestoreItsToolAgai
     goToGroup(1);
     groups.clear();
     NewPub::toolnum = 100; // the shower hose is held
-    swipe(0.25f / follow()); // a nudge: the snap looks 12 units ahead and stays
+    swipe(-0.25f * towardsNext()); // a nudge: the snap looks 12 units ahead and stays
     d.seconds(kSettle);
     EXPECT_EQ(NewPub::toolbar_num, 1);
     EXPECT_EQ(NewPub::toolnum, 100);
@@ -194,22 +199,28 @@ TEST_F(ToolBarControlTest, TheFilterCameraStandsInAsMainCameraWhileAPageSettles)
     EXPECT_EQ(tagOf("Camera_Filter"), "Untagged");
     EXPECT_FALSE(Pub_FindName::toolBarIsChange);
 
-    swipe(0.25f / follow());
+    swipe(0.25f * towardsNext());
     EXPECT_EQ(tagOf("Main Camera"), "MainCamera") << "snapping back to the same group keeps the cameras";
     EXPECT_FALSE(Pub_FindName::toolBarIsChange);
     d.seconds(kSettle);
 }
 
-TEST_F(ToolBarControlTest, TheWhiteDotFollowsThePageRoot) {
+// The dot's local x is page root x x 0.373313 - 12.35121; the scene hangs it so that this puts it on
+// the page dot of the group on screen.
+TEST_F(ToolBarControlTest, TheWhiteDotFollowsThePageRootOntoThePageDotOfTheGroup) {
     open();
     eng::Object& dot = obj("WhiteDot");
     auto expectDot = [&] {
         EXPECT_NEAR(dot.localPosition().x, page().localPosition().x * 0.373313f - 12.35121f, 1e-3f);
     };
+    auto expectOnPageDot = [&](int g) {
+        EXPECT_NEAR(dot.position().x, obj("PageDot" + std::to_string(g)).position().x, 1e-3f) << "group " << g;
+    };
     expectDot();
+    expectOnPageDot(0);
     EXPECT_FLOAT_EQ(dot.localScale().x, 1.3f);
     d.press(toolbarPoint());
-    d.dragBy(PlayDriver::screenDelta({7.0f / follow(), 0, 0}), 5);
+    d.dragBy(PlayDriver::screenDelta({7.0f * towardsNext(), 0, 0}), 5);
     d.frames(1);
     expectDot();
     d.release(d.pointer());
@@ -217,26 +228,32 @@ TEST_F(ToolBarControlTest, TheWhiteDotFollowsThePageRoot) {
     d.frames(1);
     expectDot();
     EXPECT_EQ(NewPub::toolbar_num, 1);
+    expectOnPageDot(1);
+    goToGroup(6);
+    d.frames(1);
+    expectOnPageDot(6);
 }
 
 struct Restore {
     int group;
     int remembered;
     int toolnum;
-    int strandColliders;
+    bool strandColliders;
     int swatchSlot;
 };
 
 TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
     const Restore cases[] = {
-        {0, 11, 11, 0, 0}, {0, 13, 13, 0, 0}, {0, 14, 14, 0, 0}, {0, 0, 12, 0, 0},   {0, 21, 12, 0, 0},
-        {1, 22, 22, 3, 0}, {1, 23, 23, 3, 0}, {1, 24, 24, 0, 0}, {1, 0, 21, 0, 0},   {1, 12, 21, 0, 0},
-        {2, 32, 32, 0, 0}, {2, 33, 33, 0, 0}, {2, 34, 34, 0, 0}, {2, 0, 31, 0, 0},   {3, 41, 41, 0, 2},
-        {3, 43, 43, 0, 1}, {3, 0, 43, 0, 1},  {4, 0, 0, 0, 0},   {5, 0, 61, 0, 0},   {6, 0, 71, 0, 0},
+        {0, 11, 11, false, 0}, {0, 13, 13, false, 0}, {0, 14, 14, false, 0}, {0, 0, 12, false, 0},
+        {0, 21, 12, false, 0}, {1, 22, 22, true, 0},   {1, 23, 23, true, 0},   {1, 24, 24, false, 0},
+        {1, 0, 21, false, 0},  {1, 12, 21, false, 0},  {2, 32, 32, false, 0},  {2, 33, 33, false, 0},
+        {2, 34, 34, false, 0}, {2, 0, 31, false, 0},   {3, 41, 41, false, 2},  {3, 43, 43, false, 1},
+        {3, 0, 43, false, 1},  {4, 0, 0, false, 0},    {5, 0, 61, false, 0},   {6, 0, 71, false, 0},
     };
     int* fields[] = {&Pub_FindName::ToolNum_1, &Pub_FindName::ToolNum_2, &Pub_FindName::ToolNum_3,
                      &Pub_FindName::ToolNum_4};
     open();
+    ASSERT_GT(strands(), 0);
     SelectTools* select = obj("Toolbar").getComponent<SelectTools>();
     for (const Restore& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + " remembering " + std::to_string(c.remembered));
@@ -248,7 +265,7 @@ TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
         grouptool::restore(c.group, select);
         d.seconds(0.3f);
         EXPECT_EQ(NewPub::toolnum, c.toolnum);
-        EXPECT_EQ(strandColliders(), c.strandColliders);
+        EXPECT_EQ(strandColliders(), c.strandColliders ? strands() : 0);
         EXPECT_EQ(obj("SwatchStrip").activeSelf(), c.swatchSlot != 0);
         if (c.swatchSlot != 0) {
             EXPECT_TRUE(log.contains("SendMessageToColor " + std::to_string(c.swatchSlot)));

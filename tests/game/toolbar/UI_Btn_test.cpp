@@ -167,10 +167,12 @@ struct Apple {
     bool hiddenInBooth;
 };
 
+// The scenes have no prop of their own for kidapple; a fixture object of that name stands in for it.
 TEST_F(UI_BtnTest, BoothPropsFollowThePonyAndTheBooth) {
     for (const Apple& c : {Apple{"s_halfinger", true}, Apple{"s_kid", false}, Apple{"s_sporty", false}}) {
         SCOPED_TRACE(c.scene);
         ms::test::resetSession();
+        ms::test::registerPlayScene(world, c.scene, [] { eng::Object::create("kidapple"); });
         openFadedIn(c.scene);
         EXPECT_FALSE(obj("TheApple").activeSelf()) << "shown only in the booth";
         d.tap("CameraButton");

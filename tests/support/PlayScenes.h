@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -8,24 +10,19 @@ class Object;
 class World;
 } // namespace eng
 
-// A compact stand-in for the five play scenes: the named objects the session, toolbar, button and fade
-// components need, laid out like the real scenes (toolbar below world y 2.5, seven pages 151.2632 / 6
-// apart under a page root turned about y, snap positions, borders, buttons, "DarkObj", registries' tagged
-// objects, strands tagged "hairtag"), finished by attachPlayCore. With MS_PLAY_SCENES=content in the
-// environment the real scenes of the content library are used instead, so the same tests run on them.
+// The play scenes for scene-level tests: the game's own five play scenes, optionally with a few
+// fixture objects laid out before the scene's components look for theirs (props a scene does not
+// have, tagged objects, animation drivers), and a driver that plays pointer input into them.
 namespace ms::test {
 
-/// Distance between neighbouring toolbar pages (and snap positions) in the stand-in.
-inline constexpr float kPageSpacing = 151.2632f / 6.0f;
-
-/// Registers "s_sporty", "s_girly", "s_nerd", "s_halfinger", "s_kid" and a plain "Menu".
+/// Registers the game's scenes as the app does: the five play scenes, "Menu" and the rest.
 void registerPlayScenes(eng::World& world);
+/// Registers the play scene of that name (one of the five) so that its build starts with fixture().
+void registerPlayScene(eng::World& world, std::string_view scene, std::function<void()> fixture);
 /// Puts the session state back to its application-start values and the screen to 1280 x 720.
 void resetSession();
-/// Lays the stand-in objects out in the active scene and attaches the core components.
-void buildStandInPlayScene();
 
-/// Drives a play scene with pointer events and a fixed 0.02 s frame (one physics step per frame).
+/// Drives a scene with pointer events and a fixed 0.02 s frame (one physics step per frame).
 class PlayDriver {
 public:
     static constexpr float kFrame = 0.02f;
