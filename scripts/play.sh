@@ -11,7 +11,7 @@ scripts/install-deps.sh
 export XDG_CACHE_HOME="$BUILD_DIR/cache"
 # Optimised without debug info: the tests and the game run fast and a clean build stays short.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
-cmake --build "$BUILD_DIR" -j "$JOBS" --target manestreet
+cmake --build "$BUILD_DIR" -j "$JOBS" --target manestreet ms_art ms_sounds
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$BUILD_DIR/app/manestreet" "$@"
@@ -20,6 +20,8 @@ fi
 OUT="$BUILD_DIR/demo"
 mkdir -p "$OUT"
 export MESA_SHADER_CACHE_DISABLE=true
-"$BUILD_DIR/app/manestreet" --headless --fixed-dt 0.0166667 --seconds 6 \
-  --screenshots "$OUT" --every 60 --screenshot "$OUT/last.png" "$@"
+# A child's walk through the Sporty pony's scene: every tool of the first four groups, all seven
+# pages, the photo booth, then home through the fade to the menu.
+"$BUILD_DIR/app/manestreet" --headless --scene s_sporty --size 1920x1080 --fixed-dt 0.02 --seconds 31 \
+  --script scripts/walkthrough.script --screenshots "$OUT" --every 100 --screenshot "$OUT/last.png" "$@"
 echo "No display found: ran a headless demo. Screenshots are in $OUT"
