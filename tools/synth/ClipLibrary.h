@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/synth/ClipSpec.h"
+#include "tools/synth/ClipDefinition.h"
 
 namespace synth {
 
