@@ -3,13 +3,11 @@
 // its three drops per frame. Nothing is drawn; the figure is the game logic of one 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "content/Content.h"
-#include "content/play/PlayHooks2.h"
-#include "content/play/PlayScene.h"
-#include "content/pony/Ponies.h"
 #include "content/washing/WashingTemplates.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
@@ -23,7 +21,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kGirly = 2;
 
 // The build's assets folder, next to the bench folder.
 void useBuildAssets() {
@@ -48,13 +45,6 @@ struct ShowerScene {
         eng::Screen::setSize(1600, 900);
         eng::Random::seed(5);
         registerContent(world);
-        // Under the pony's own scene name, which the session state reads to learn the pony.
-        world.registerScene("s_girly", [] {
-            ms::content::buildPlayScene(*ms::content::ponyByNumber(kGirly));
-            // The hooks are idempotent, so a scene that already runs them is set up the same way.
-            ms::content::attachPlayWashing(kGirly);
-            ms::content::attachPlayAnimation(kGirly);
-        });
         world.loadScene("s_girly");
         world.runFrames(150, kFrame); // the scene fades in and settles
         locators = eng::Object::find("GIRLY:BodyLocators");
@@ -88,6 +78,17 @@ struct ShowerScene {
     }
 };
 
+// One frame as the player sees it: the hose sprays, then the world steps. Kept out of line so that a
+// profiler can count it on its own.
+long frames = 0; // shower frames run, for instruction counts per frame
+
+[[gnu::noinline]] void showerFrame(ShowerScene& scene, bool spraying) {
+    ++frames;
+    if (spraying && scene.hose)
+        for (int i = 0; i < 3; ++i) scene.hose->sprayOne();
+    scene.world.step(kFrame);
+}
+
 void BM_PlaySceneFrameWhileShowering(benchmark::State& state) {
     ShowerScene scene;
     const int dropCount = static_cast<int>(state.range(0));
@@ -96,10 +97,7 @@ void BM_PlaySceneFrameWhileShowering(benchmark::State& state) {
         state.PauseTiming();
         scene.topUp(dropCount, blobCount);
         state.ResumeTiming();
-        // What a held hose adds every frame.
-        if (dropCount > 0 && scene.hose)
-            for (int i = 0; i < 3; ++i) scene.hose->sprayOne();
-        scene.world.step(kFrame);
+        showerFrame(scene, dropCount > 0); // a held hose adds three drops a frame
     }
     state.counters["drops"] = static_cast<double>(scene.drops.size());
     state.counters["blobs"] = static_cast<double>(scene.blobs.size());
@@ -113,6 +111,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::fprintf(stderr, "shower frames: %ld\n", frames);
     eng::Resources::clear();
     return 0;
 }

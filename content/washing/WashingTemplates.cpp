@@ -38,8 +38,7 @@ void buildFoam(eng::Object& root, int k) {
 void buildDrop(eng::Object& root, int k) {
     auto& water = root.addComponent<WaterShow>();
     for (int i = 0; i < 4; ++i) water.img.push_back(picture("washing/water_splash_" + std::to_string(i)));
-    eng::Object& look = eng::Object::create("drop", &root);
-    addPictureQuad(look, kDropWidth, kDropHeight, "washing/water_drop_" + std::to_string(k));
+    addPictureQuad(root, kDropWidth, kDropHeight, "washing/water_drop_" + std::to_string(k));
 }
 
 void buildSparkleSound(eng::Object& root) {

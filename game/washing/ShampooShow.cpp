@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
@@ -24,6 +25,7 @@ constexpr float kHideWaitMax = 0.5f;
 constexpr float kShrinkMin = 0.2f;
 constexpr float kShrinkMax = 0.6f;
 constexpr float kLifeAfterHide = 1.0f;
+constexpr float kTimeSlack = 1e-6f; // a frame that lands on a due time counts as reaching it
 
 bool onHairHandle(const eng::Object* parent) {
     if (!parent) return false;
@@ -47,10 +49,16 @@ void ShampooShow::awake() {
     float s = eng::Random::range(kSizeMin, kSizeMax);
     if (onHairHandle(transform().parent())) s *= kHairSize;
     transform().setLocalScale({s, s, s});
-    if (!img.empty()) invokeRepeating(msg::ChangeImg, kFramePeriod, kFramePeriod);
+    // The build-up frames are timed here rather than by a repeating call: a shower of water makes
+    // and washes away many blobs a second, and the world's list of calls stays short.
+    if (!img.empty()) nextFrameAt_ = eng::World::current().time().time + kFramePeriod;
 }
 
 void ShampooShow::update() {
+    if (nextFrameAt_ >= 0.0f && eng::World::current().time().time + kTimeSlack >= nextFrameAt_) {
+        nextFrameAt_ += kFramePeriod;
+        ChangeImg();
+    }
     if (NewPub::toolnum != kSponge && NewPub::toolnum != kBrush) return;
     if (!eng::Input::pointerHeld()) return;
     const eng::Vec3 p = play::pointerWorldPoint();
@@ -59,12 +67,19 @@ void ShampooShow::update() {
 }
 
 void ShampooShow::HideShampoo() {
+    // Water sends this to a blob many times a frame, so whether its removal is pending is kept here
+    // rather than asked of the world's list of delayed calls.
     if (first) {
         invoke(msg::DelayHide, eng::Random::range(kHideWaitMin, kHideWaitMax));
-        invoke(msg::DestoryGm, kLifeAfterHide);
+        scheduleRemoval();
         first = false;
     }
-    if (!isInvoking(msg::DestoryGm)) invoke(msg::DestoryGm, kLifeAfterHide);
+    if (!removalPending_) scheduleRemoval();
+}
+
+void ShampooShow::scheduleRemoval() {
+    invoke(msg::DestoryGm, kLifeAfterHide);
+    removalPending_ = true;
 }
 
 void ShampooShow::HideShampooNow() { eng::Object::destroy(&object()); }
@@ -75,7 +90,11 @@ void ShampooShow::ChangeImg() {
             r->material()->setMainTexture(img[static_cast<std::size_t>(num)]);
         ++num;
     }
-    if (num >= static_cast<int>(img.size())) cancelInvoke();
+    if (num >= static_cast<int>(img.size())) {
+        nextFrameAt_ = -1.0f;
+        cancelInvoke();
+        removalPending_ = false;
+    }
 }
 
 void ShampooShow::DelayHide() {

@@ -7,8 +7,8 @@
 
 // A foam blob: grows through its build-up frames when it is made, is wiped off by the sponge or the
 // brush under the pointer, and fades away when washed or blown ("HideShampoo") or vanishes at once
-// when the hair grows under it ("HideShampooNow"). Answers its own delayed calls ChangeImg,
-// DelayHide and DestoryGm.
+// when the hair grows under it ("HideShampooNow"). Answers ChangeImg (its build-up frames, which
+// it times itself) and its own delayed calls DelayHide and DestoryGm.
 class ShampooShow : public eng::Component {
     ENG_COMPONENT(ShampooShow)
 public:
@@ -34,4 +34,9 @@ public:
     void DelayHide();
     /// Destroys the blob.
     void DestoryGm();
+
+private:
+    void scheduleRemoval();
+    bool removalPending_ = false; // a DestoryGm call is pending
+    float nextFrameAt_ = -1.0f;   // game time of the next build-up frame; negative when none is due
 };

@@ -10,13 +10,15 @@
 namespace eng {
 class Renderer;
 }
+class WaterTargets;
 
-// One water drop from the shower: it flies straight along its own -y at 16 units per second and on
-// its way tests itself against the pony by its random kind: handles of the strands (the hair droops
-// and its foam washes out), dirt patches, the eye's foam, the body locators (foam and stickers), and
-// the ground. A drop that hits something stops and splashes; every drop is gone after 2 s. Answers its
-// own delayed calls DestoryGm, ChangeImg and SetTrue; sends "HairDown", "HideShampoo", "ShowNext_Water"
-// and "WaterCloser".
+// One water drop from the shower: it flies straight along its own -y as it was aimed (spinning as it
+// goes) at 16 units per second and on its way tests itself against the pony by its random kind:
+// handles of the strands (the hair droops and its foam washes out), dirt patches, the eye's foam, the
+// body locators (foam and stickers), and the ground. A drop that hits something stops and splashes;
+// every drop is gone after 2 s. Answers DestoryGm and ChangeImg (its splash frames, which it times
+// itself) and its own delayed call SetTrue; sends "HairDown", "HideShampoo", "ShowNext_Water" and
+// "WaterCloser".
 class WaterShow : public eng::Component {
     ENG_COMPONENT(WaterShow)
 public:
@@ -50,12 +52,16 @@ public:
     void SetTrue();
 
 private:
-    void hairTest(eng::Vec3 at);
-    void dirtTest(eng::Vec3 at);
-    void eyeTest(eng::Vec3 at);
-    void locatorTest(eng::Vec3 at);
+    void hairTest(const WaterTargets& t, eng::Vec3 at);
+    void dirtTest(const WaterTargets& t, eng::Vec3 at);
+    void eyeTest(const WaterTargets& t, eng::Vec3 at);
+    void locatorTest(const WaterTargets& t, eng::Vec3 at);
     void groundTest(eng::Vec3 at);
 
     bool groundCalled_ = false;
     eng::Handle<eng::Renderer> picture_;
+    float born_ = 0.0f;
+    eng::Vec3 heading_{0, -1, 0};
+    eng::Quat aim_;
+    float splashAt_ = -1.0f; // game time of the next splash frame; negative when none is due
 };

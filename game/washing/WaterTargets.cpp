@@ -1,7 +1,10 @@
 #include "game/washing/WaterTargets.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "game/core/NewPub.h"
+#include "game/core/Pub_FindName.h"
 
 namespace {
 
@@ -10,39 +13,48 @@ eng::Vec2 xy(const eng::Object& o) {
     return {p.x, p.y};
 }
 
+void add(std::vector<WaterTargets::Target>& list, WaterTargets::Area& area, eng::Object& o) {
+    const eng::Vec2 p = xy(o);
+    list.push_back({&o, p});
+    if (list.size() == 1) {
+        area.lo = area.hi = p;
+        return;
+    }
+    area.lo = {std::min(area.lo.x, p.x), std::min(area.lo.y, p.y)};
+    area.hi = {std::max(area.hi.x, p.x), std::max(area.hi.y, p.y)};
+}
+
 } // namespace
 
-const WaterTargets& WaterTargets::current(const eng::Handle<eng::Object>& eye, const eng::Handle<eng::Object>& locators) {
+const WaterTargets& WaterTargets::current() {
     static WaterTargets snapshot;
     eng::World& w = eng::World::current();
-    if (snapshot.frame_ != w.time().frameCount || snapshot.world_ != &w || !(snapshot.eyeFor_ == eye) ||
-        !(snapshot.locatorsFor_ == locators))
-        snapshot.take(eye, locators);
+    if (snapshot.frame_ != w.time().frameCount || snapshot.world_ != &w) snapshot.take();
     return snapshot;
 }
 
-void WaterTargets::take(const eng::Handle<eng::Object>& eyeObject, const eng::Handle<eng::Object>& locatorParent) {
+void WaterTargets::take() {
     eng::World& w = eng::World::current();
     frame_ = w.time().frameCount;
     world_ = &w;
-    eyeFor_ = eyeObject;
-    locatorsFor_ = locatorParent;
+    eng::Object* eyeObject = findCached(Pub_FindName::ponyeye, eyeCache_);
+    eng::Object* locatorParent = findCached(Pub_FindName::bodylocator, locatorCache_);
 
     handles.clear();
+    handleArea = {};
     for (const auto& c : NewPub::findcp)
-        if (eng::Object* o = c.controlpoint.get()) handles.push_back({o, xy(*o)});
+        if (eng::Object* o = c.controlpoint.get()) add(handles, handleArea, *o);
     dirt.clear();
+    dirtArea = {};
     for (const auto& d : NewPub::finddirt)
-        if (eng::Object* o = d.dirt.get()) dirt.push_back({o, xy(*o)});
+        if (eng::Object* o = d.dirt.get()) add(dirt, dirtArea, *o);
     locators.clear();
-    if (eng::Object* parent = locatorParent.get())
-        for (int i = 0; i < parent->childCount(); ++i) {
-            eng::Object* l = parent->child(i);
-            locators.push_back({l, xy(*l)});
-        }
+    locatorArea = {};
+    if (eng::Object* parent = locatorParent)
+        for (int i = 0; i < parent->childCount(); ++i) add(locators, locatorArea, *parent->child(i));
     eye = {};
     eyeHasFoam = false;
-    if (eng::Object* e = eyeObject.get()) {
+    if (eng::Object* e = eyeObject) {
         eye = {e, xy(*e)};
         eyeHasFoam = e->childCount() > 0;
     }

@@ -116,7 +116,9 @@ TEST_F(PlayAnimationTest, QuietPonyGetsBoredAfterTenSecondsWithoutToolAndFifteen
         EXPECT_FALSE(flag("bored")) << "tool " << c.tool;
         seconds(0.2f);
         EXPECT_EQ(flag("bored"), c.boredAfter > 0) << "tool " << c.tool;
-        if (c.boredAfter > 0) EXPECT_FALSE(flag("boredtoidle")) << "tool " << c.tool;
+        if (c.boredAfter > 0) {
+            EXPECT_FALSE(flag("boredtoidle")) << "tool " << c.tool;
+        }
     }
 }
 
