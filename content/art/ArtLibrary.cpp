@@ -79,7 +79,7 @@ Picture readPicture(const nlohmann::json& entry) {
 }
 
 // Silent: a failed load is reported once, by artTexture() or by the resource registry.
-eng::Ref<eng::Texture> decode(const fs::path& file, const std::string& path, eng::WrapMode wrap) {
+eng::Ref<eng::Texture> decode(const fs::path& file, const std::string& path, eng::TextureWrap wrap) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -104,7 +104,7 @@ bool startsLikePng(const fs::path& file) {
 }
 
 void registerLoader(const std::string& path, const fs::path& file) {
-    const eng::WrapMode wrap = path.starts_with(kHairFolder) ? eng::WrapMode::Repeat : eng::WrapMode::Clamp;
+    const eng::TextureWrap wrap = path.starts_with(kHairFolder) ? eng::TextureWrap::Repeat : eng::TextureWrap::Clamp;
     // A picture that failed once is not tried (nor logged) again.
     auto failed = std::make_shared<bool>(false);
     eng::Resources::addLoader<eng::Texture>(path, [file, path, wrap, failed]() -> eng::Ref<eng::Texture> {

@@ -46,7 +46,7 @@ VideoPlayer::VideoPlayer(DecoderFactory factory)
     : factory_(std::move(factory)), texture_(Ref<Texture>::make(0, 0, TextureFormat::RGB24)) {
     texture_->setName("VideoPlayer picture");
     // Clamped, so bilinear filtering at the picture's edges does not pull in the opposite edge.
-    texture_->setWrapMode(WrapMode::Clamp);
+    texture_->setWrapMode(TextureWrap::Clamp);
     backgroundMaterial_.setName("VideoPlayer background");
     backgroundMaterial_.setColor(Color::black());
     pictureMaterial_.setName("VideoPlayer picture");

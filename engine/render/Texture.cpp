@@ -62,14 +62,14 @@ void Texture::bindToRenderTarget(std::uint64_t renderTargetId, int width, int he
     format_ = TextureFormat::RGBA32;
     pixels_.clear();
     pixels_.shrink_to_fit();
-    wrap_ = WrapMode::Clamp;
+    wrap_ = TextureWrap::Clamp;
     ++version_;
 }
 
 std::uint8_t Texture::toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
 
 int Texture::wrapCoord(int v, int size) const {
-    if (wrap_ == WrapMode::Clamp)
+    if (wrap_ == TextureWrap::Clamp)
         return v < 0 ? 0 : (v >= size ? size - 1 : v);
     int m = v % size;
     return m < 0 ? m + size : m;

@@ -16,7 +16,7 @@ enum class TextureFormat {
 };
 
 /// What sampling does outside 0..1.
-enum class WrapMode { Repeat, Clamp };
+enum class TextureWrap { Repeat, Clamp };
 
 /// How texels are filtered when sampled.
 enum class FilterMode { Point, Bilinear };
@@ -57,9 +57,9 @@ class Texture {
     void setName(std::string n) { name_ = std::move(n); }
 
     /// Sampling outside 0..1 (also how getPixel treats coordinates outside the texture).
-    WrapMode wrapMode() const { return wrap_; }
+    TextureWrap wrapMode() const { return wrap_; }
     /// Sets the wrap mode.
-    void setWrapMode(WrapMode m) {
+    void setWrapMode(TextureWrap m) {
         wrap_ = m;
         ++settingsVersion_;
     }
@@ -136,7 +136,7 @@ class Texture {
     int width_ = 0;
     int height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
-    WrapMode wrap_ = WrapMode::Repeat;
+    TextureWrap wrap_ = TextureWrap::Repeat;
     FilterMode filter_ = FilterMode::Bilinear;
     std::string name_;
     std::vector<std::uint8_t> pixels_;

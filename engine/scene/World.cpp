@@ -292,15 +292,11 @@ bool World::isInvoking(const Component& c, const Message* m) const {
 
 void World::runInvokes() {
     // Run due calls in order of due time; each repeating call runs at most once per frame.
-    std::vector<Invoke> due;
-    for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (it->due <= preciseTime_ + 1e-6) {
-            due.push_back(*it);
-            it = invokes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // One pass splits due from pending calls (erasing one by one would be quadratic with many drops).
+    auto firstDue = std::stable_partition(invokes_.begin(), invokes_.end(),
+                                          [&](const Invoke& i) { return i.due > preciseTime_ + 1e-6; });
+    std::vector<Invoke> due(std::make_move_iterator(firstDue), std::make_move_iterator(invokes_.end()));
+    invokes_.erase(firstDue, invokes_.end());
     std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });

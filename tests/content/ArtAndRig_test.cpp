@@ -77,10 +77,10 @@ TEST_F(ArtLibrary, RegistersEveryPictureUnderItsResourcePathAtTheChosenDensity) 
     auto a = ms::content::artTexture("icons/a");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->width(), 4);
-    EXPECT_EQ(a->wrapMode(), eng::WrapMode::Clamp) << "sprites must not bleed across their edges";
+    EXPECT_EQ(a->wrapMode(), eng::TextureWrap::Clamp) << "sprites must not bleed across their edges";
     auto h = ms::content::artTexture("hair/h");
     ASSERT_TRUE(h);
-    EXPECT_EQ(h->wrapMode(), eng::WrapMode::Repeat) << "hair bands repeat along the strand";
+    EXPECT_EQ(h->wrapMode(), eng::TextureWrap::Repeat) << "hair bands repeat along the strand";
     EXPECT_EQ(ms::content::artWorldSize("icons/a"), (eng::Vec2{2, 1}));
     EXPECT_EQ(ms::content::rigFile("KID"), dir / "ponies/KID/rig.json");
     EXPECT_TRUE(ms::content::rigFile("NOBODY").empty());

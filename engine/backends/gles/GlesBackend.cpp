@@ -194,7 +194,7 @@ GLuint GlesBackend::textureFor(const Ref<Texture>& tex, bool& flipV) {
     }
     if (e.settings != tex->settingsVersion()) {
         setTextureParams(tex->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR,
-                         tex->wrapMode() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+                         tex->wrapMode() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         e.settings = tex->settingsVersion();
     }
     return e.id;

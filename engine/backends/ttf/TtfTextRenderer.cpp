@@ -180,7 +180,7 @@ Ref<Texture> TtfTextRenderer::renderText(std::string_view utf8, int pixelSize, C
         return nullptr;
     auto tex = Ref<Texture>::make(l.width, l.height, TextureFormat::RGBA32);
     tex->setName("text");
-    tex->setWrapMode(WrapMode::Clamp);
+    tex->setWrapMode(TextureWrap::Clamp);
     // Straight alpha: every pixel carries the text colour; coverage goes into alpha only.
     std::uint8_t* px = tex->data();
     const std::uint8_t cr = Texture::toByte(colour.r), cg = Texture::toByte(colour.g), cb = Texture::toByte(colour.b);

@@ -52,10 +52,10 @@ TEST(Texture, WrapModeDecidesOutOfRangeReads) {
     Texture t(2, 1);
     t.setPixel(0, 0, {1, 0, 0, 1});
     t.setPixel(1, 0, {0, 1, 0, 1});
-    t.setWrapMode(WrapMode::Repeat);
+    t.setWrapMode(TextureWrap::Repeat);
     EXPECT_EQ(t.getPixel(2, 0), (Color{1, 0, 0, 1}));
     EXPECT_EQ(t.getPixel(-1, 0), (Color{0, 1, 0, 1}));
-    t.setWrapMode(WrapMode::Clamp);
+    t.setWrapMode(TextureWrap::Clamp);
     EXPECT_EQ(t.getPixel(5, 0), (Color{0, 1, 0, 1}));
     EXPECT_EQ(t.getPixel(-3, 0), (Color{1, 0, 0, 1}));
 }

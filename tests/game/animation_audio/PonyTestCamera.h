@@ -1,6 +1,5 @@
 #pragma once
-// The main camera of the pony tests, kept out of the test files: the render headers and the
-// animation headers cannot share a translation unit yet (both declare eng::WrapMode).
+// The main camera of the pony tests, shared by the animation and voice test files.
 #include "engine/core/Math.h"
 
 namespace eng {
