@@ -10,7 +10,33 @@
 
 namespace eng {
 
+namespace {
+// Cameras that are enabled on active objects, so that main() need not walk the whole scene; it is
+// asked many times a frame (every pointer ray) and the tag can move between cameras at any time.
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+void Camera::onEnable() { liveCameras().push_back(this); }
+
+void Camera::onDisable() { std::erase(liveCameras(), this); }
+
 Camera* Camera::main() {
+    World* w = World::currentOrNull();
+    if (!w) return nullptr;
+    Camera* found = nullptr;
+    int matches = 0;
+    for (Camera* c : liveCameras()) {
+        Object& o = c->object();
+        if (!c->enabled() || !o.compareTag("MainCamera") || !o.activeInHierarchy()) continue;
+        if (o.scene() != &w->activeScene() && o.scene() != &w->persistentScene()) continue;
+        found = c;
+        ++matches;
+    }
+    if (matches <= 1) return found;
+    // Several tagged cameras: the first in scene order wins.
     for (Object* o : Object::findGameObjectsWithTag("MainCamera"))
         for (Camera* c : o->getComponents<Camera>())
             if (c->enabled())

@@ -30,6 +30,11 @@ class Camera : public Component {
 
     /// The first enabled camera on an active object tagged "MainCamera", or null (looked up on each call).
     static Camera* main();
+
+    /// Joins the list of live cameras that main() searches.
+    void onEnable() override;
+    /// Leaves the list of live cameras.
+    void onDisable() override;
     /// Every enabled camera on an active object of the current world, in scene order.
     static std::vector<Camera*> allCameras();
     /// Every enabled camera on an active object of the given world, in scene order.
