@@ -390,6 +390,14 @@ std::vector<Component*> Object::components() const {
     return out;
 }
 
+std::vector<Handle<Component>> Object::componentHandles() const {
+    std::vector<Handle<Component>> out;
+    out.reserve(components_.size());
+    for (auto& c : components_)
+        if (!c->isDestroyed()) out.emplace_back(c.get());
+    return out;
+}
+
 int Object::componentCount() const { return static_cast<int>(components().size()); }
 
 namespace {
@@ -397,8 +405,7 @@ namespace {
 bool deliver(Object& o, const Message& m, const Value& arg) {
     if (o.isDestroyed() || !o.activeInHierarchy()) return false;
     bool handled = false;
-    std::vector<Handle<Component>> comps;
-    for (Component* c : o.components()) comps.emplace_back(c);
+    std::vector<Handle<Component>> comps = o.componentHandles();
     for (auto& h : comps) {
         Component* c = h.get();
         if (!c || c->isDestroyed()) continue;

@@ -205,6 +205,8 @@ public:
     }
     /// All components (raw pointers valid within one call).
     std::vector<Component*> components() const;
+    /// Handles to all components, for loops whose calls may add or destroy components.
+    std::vector<Handle<Component>> componentHandles() const;
     /// Number of components (destroyed ones excluded).
     int componentCount() const;
 
