@@ -8,7 +8,7 @@ namespace {
 
 class Spinner : public eng::Component {
     ENG_COMPONENT(Spinner)
-public:
+  public:
     float angle = 0;
     void update() override {
         angle += 90.0f * eng::World::current().time().deltaTime;

@@ -28,7 +28,8 @@ void useBuildAssets() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path assets = exe.parent_path().parent_path() / "assets";
     for (const char* sub : {"textures", "sounds"})
-        if (std::filesystem::is_directory(assets / sub, ec)) eng::Resources::addAssetRoot(assets / sub);
+        if (std::filesystem::is_directory(assets / sub, ec))
+            eng::Resources::addAssetRoot(assets / sub);
     eng::Resources::addAssetRoot(assets);
     eng::registerTextureFileLoaders();
 }
@@ -48,7 +49,8 @@ struct ShowerScene {
         world.loadScene("s_girly");
         world.runFrames(150, kFrame); // the scene fades in and settles
         locators = eng::Object::find("GIRLY:BodyLocators");
-        if (eng::Object* h = eng::Object::find("Waterpipe")) hose = h->getComponent<WaterpipeControl>();
+        if (eng::Object* h = eng::Object::find("Waterpipe"))
+            hose = h->getComponent<WaterpipeControl>();
         for (int k = 0; k < 4; ++k) {
             dropTemplates[k] = eng::Resources::loadTemplate(ms::content::kDropTemplates[k]);
             foamTemplates[k] = eng::Resources::loadTemplate(ms::content::kFoamTemplates[k]);
@@ -72,7 +74,8 @@ struct ShowerScene {
         }
         while (static_cast<int>(blobs.size()) < blobCount && foamTemplates[0] && locators) {
             eng::Object* loc = locators->child(eng::Random::range(0, locators->childCount()));
-            const eng::Vec3 at = loc->position() + eng::Vec3{eng::Random::range(-0.2f, 0.2f), eng::Random::range(-0.2f, 0.2f), -0.05f};
+            const eng::Vec3 at =
+                loc->position() + eng::Vec3{eng::Random::range(-0.2f, 0.2f), eng::Random::range(-0.2f, 0.2f), -0.05f};
             blobs.emplace_back(&eng::Object::instantiate(*foamTemplates[eng::Random::range(0, 4)], at, {}, loc));
         }
     }
@@ -85,7 +88,8 @@ long frames = 0; // shower frames run, for instruction counts per frame
 [[gnu::noinline]] void showerFrame(ShowerScene& scene, bool spraying) {
     ++frames;
     if (spraying && scene.hose)
-        for (int i = 0; i < 3; ++i) scene.hose->sprayOne();
+        for (int i = 0; i < 3; ++i)
+            scene.hose->sprayOne();
     scene.world.step(kFrame);
 }
 

@@ -1,2 +1,4 @@
 // Anchor so the content library always has a translation unit.
-namespace ms { int contentLibAnchor = 0; }
+namespace ms {
+int contentLibAnchor = 0;
+}

@@ -17,7 +17,8 @@ eng::Object& makeEmpty(std::string name, eng::Object* parent, eng::Vec3 local) {
 eng::Ref<eng::Material> pictureMaterial(std::string_view texture, eng::Color colour, const char* shader) {
     auto m = eng::Ref<eng::Material>::make(shader);
     m->setColor(colour);
-    if (!texture.empty()) m->setMainTexture(artTexture(texture));
+    if (!texture.empty())
+        m->setMainTexture(artTexture(texture));
     return m;
 }
 

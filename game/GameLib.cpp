@@ -1,2 +1,4 @@
 // Anchor so the game library always has a translation unit.
-namespace ms { int gameLibAnchor = 0; }
+namespace ms {
+int gameLibAnchor = 0;
+}

@@ -13,12 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "game/animation_audio/Animation_Eve.h"
-#include "game/animation_audio/SportyAudio.h"
 #include "game/animation_audio/GirlyAudio.h"
-#include "game/animation_audio/NerdAudio.h"
 #include "game/animation_audio/HaflingerAudio.h"
 #include "game/animation_audio/KidAudio.h"
+#include "game/animation_audio/NerdAudio.h"
 #include "game/animation_audio/PlayAnimation.h"
+#include "game/animation_audio/SportyAudio.h"
 #include "game/core/Layers.h"
 
 namespace ms::content {
@@ -28,16 +28,16 @@ namespace {
 constexpr int kKid = 5;
 constexpr float kAppleBob = 0.25f;
 
-template <class T>
-T& ensure(eng::Object& o) {
-    if (T* c = o.getComponent<T>()) return *c;
+template <class T> T& ensure(eng::Object& o) {
+    if (T* c = o.getComponent<T>())
+        return *c;
     return o.addComponent<T>();
 }
 
-template <class T>
-using ClipField = std::pair<std::string_view, eng::Ref<eng::AudioClip> T::*>;
+template <class T> using ClipField = std::pair<std::string_view, eng::Ref<eng::AudioClip> T::*>;
 
-#define MS_CLIP_FIELD(T, f) ClipField<T>{#f, &T::f}
+#define MS_CLIP_FIELD(T, f)                                                                                            \
+    ClipField<T> { #f, &T::f }
 
 constexpr ClipField<SportyAudio> kSportyAudioFields[] = {
     MS_CLIP_FIELD(SportyAudio, m_acBored),
@@ -182,28 +182,37 @@ int voice(eng::Object& root, std::string_view component, const ClipField<T> (&fi
     for (const auto& [name, member] : fields) {
         v.*member = soundFieldClip(component, name);
         // The spare fields no key plays are not part of the library.
-        if (!(v.*member) && name != "m_acTemp" && name != "m_acStartAnim") ++missing;
+        if (!(v.*member) && name != "m_acTemp" && name != "m_acStartAnim")
+            ++missing;
     }
     return missing;
 }
 
 int addVoice(eng::Object& root, int ponyscene) {
     switch (ponyscene) {
-    case 1: return voice(root, "SportyAudio", kSportyAudioFields);
-    case 2: return voice(root, "GirlyAudio", kGirlyAudioFields);
-    case 3: return voice(root, "NerdAudio", kNerdAudioFields);
-    case 4: return voice(root, "HaflingerAudio", kHaflingerAudioFields);
-    default: return voice(root, "KidAudio", kKidAudioFields);
+    case 1:
+        return voice(root, "SportyAudio", kSportyAudioFields);
+    case 2:
+        return voice(root, "GirlyAudio", kGirlyAudioFields);
+    case 3:
+        return voice(root, "NerdAudio", kNerdAudioFields);
+    case 4:
+        return voice(root, "HaflingerAudio", kHaflingerAudioFields);
+    default:
+        return voice(root, "KidAudio", kKidAudioFields);
     }
 }
 
 // The apple hops a little while KID munches; a prop without a player of its own gets this one.
 void giveAppleItsHop(eng::Object& apple) {
-    if (apple.getComponent<eng::Animation>()) return;
+    if (apple.getComponent<eng::Animation>())
+        return;
     const eng::Vec3 p = apple.localPosition();
     auto clip = eng::Ref<eng::AnimationClip>::make("KidAppleHop", 0.5f, true);
-    clip->addPositionCurves("", {}, eng::AnimationCurve::fromPairs({{0, p.y}, {kAppleBob, p.y + 0.25f}, {0.5f, p.y}},
-                                                                   eng::Interpolation::Smooth), {});
+    clip->addPositionCurves(
+        "", {},
+        eng::AnimationCurve::fromPairs({{0, p.y}, {kAppleBob, p.y + 0.25f}, {0.5f, p.y}}, eng::Interpolation::Smooth),
+        {});
     clip->addRotationCurves("", {}, {}, eng::AnimationCurve::fromPairs({{0, 0}, {kAppleBob, 12}, {0.5f, 0}}));
     auto& a = apple.addComponent<eng::Animation>();
     a.addClip(clip);
@@ -214,7 +223,8 @@ void giveAppleItsHop(eng::Object& apple) {
 
 eng::Animator* addPonyAnimator(eng::Object& root, int ponyscene, PonyStage stage) {
     const PonyId* id = ponyId(ponyscene);
-    if (!id) return nullptr;
+    if (!id)
+        return nullptr;
     auto controller = makePonyController(readPonyRig(root, *id), stage);
     auto& animator = ensure<eng::Animator>(root);
     animator.setController(controller);
@@ -224,7 +234,8 @@ eng::Animator* addPonyAnimator(eng::Object& root, int ponyscene, PonyStage stage
 void attachPlayAnimation(int ponyscene) {
     eng::Object* root = findPonyRoot(ponyscene);
     if (!root) {
-        eng::logWarning("attachPlayAnimation: no pony root for pony " + std::to_string(ponyscene) + "; the pony stays still");
+        eng::logWarning("attachPlayAnimation: no pony root for pony " + std::to_string(ponyscene) +
+                        "; the pony stays still");
         return;
     }
     eng::Animator* animator = addPonyAnimator(*root, ponyscene, PonyStage::Play);
@@ -233,7 +244,8 @@ void attachPlayAnimation(int ponyscene) {
     source.setPlayOnAwake(false);
     source.setLoop(false);
     if (const int missing = addVoice(*root, ponyscene); missing > 0)
-        eng::logWarning("attachPlayAnimation: " + std::to_string(missing) + " voice clips are missing; they stay silent");
+        eng::logWarning("attachPlayAnimation: " + std::to_string(missing) +
+                        " voice clips are missing; they stay silent");
 
     auto& play = ensure<PlayAnimation>(*root);
     play.ani = animator;
@@ -243,7 +255,8 @@ void attachPlayAnimation(int ponyscene) {
     if (ponyscene == kKid) {
         auto& eve = ensure<Animation_Eve>(*root);
         eve.apple = eng::Object::findIncludingInactive("kidapple");
-        if (eng::Object* apple = eve.apple.get()) giveAppleItsHop(*apple);
+        if (eng::Object* apple = eve.apple.get())
+            giveAppleItsHop(*apple);
     }
 }
 

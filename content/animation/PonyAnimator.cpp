@@ -78,19 +78,32 @@ const Voices kVoices[] = {
 // clang-format on
 
 const std::vector<std::string> kBools = {
-    "ToIdle", "boredtoidle", "bored", "blow", "blowhigh", "blowchangehigh", "blowchangelow", "blowlong", "blowshort",
-    "special_carrousel_tap", "special_steppe_tap", "special_nerd_tap", "special_nerd_blow_tap", "special_to_idle",
+    "ToIdle",
+    "boredtoidle",
+    "bored",
+    "blow",
+    "blowhigh",
+    "blowchangehigh",
+    "blowchangelow",
+    "blowlong",
+    "blowshort",
+    "special_carrousel_tap",
+    "special_steppe_tap",
+    "special_nerd_tap",
+    "special_nerd_blow_tap",
+    "special_to_idle",
     "special_to_specialidle",
 };
 
 class Builder {
-public:
+  public:
     Builder(const PonyRig& rig, PonyStage stage)
         : rig_(rig), v_(kVoices[rig.id->ponyscene - 1]), menu_(stage == PonyStage::Menu),
           ctl_(eng::Ref<eng::AnimatorController>::make(std::string(rig.id->ns) + (menu_ ? " menu" : ""))) {}
 
     eng::Ref<eng::AnimatorController> build() {
-        for (const std::string& b : kBools) ctl_->addBool(b);
+        for (const std::string& b : kBools)
+            ctl_->addBool(b);
         ctl_->addInt("generic");
         states();
         idleAndBoredom();
@@ -101,9 +114,8 @@ public:
         return ctl_;
     }
 
-private:
-    template <class Fill>
-    void state(const char* name, float length, bool loop, const char* key, Fill fill) {
+  private:
+    template <class Fill> void state(const char* name, float length, bool loop, const char* key, Fill fill) {
         ClipMaker m(rig_, v_.manner, name, length, loop);
         fill(m);
         m.voice(menu_ ? nullptr : key);
@@ -119,11 +131,13 @@ private:
     void states() {
         namespace mo = motion;
         const char* idleNames[] = {st::kDefault, st::kDefault2, st::kDefault3};
-        for (int i = 0; i < 3; ++i) state(idleNames[i], 3.0f, true, nullptr, [i](ClipMaker& m) { mo::idle(m, i); });
+        for (int i = 0; i < 3; ++i)
+            state(idleNames[i], 3.0f, true, nullptr, [i](ClipMaker& m) { mo::idle(m, i); });
         state(st::kLookAndListen, 2.4f, false, v_.lookAndListen, mo::lookAndListen);
         state(st::kLongIdle, 3.2f, false, menu_ ? nullptr : v_.longIdle, [this](ClipMaker& m) {
             mo::longIdle(m);
-            if (menu_) m.event(0.0f, "animBegin", eng::Value(std::string("idle")));
+            if (menu_)
+                m.event(0.0f, "animBegin", eng::Value(std::string("idle")));
         });
         state(st::kSniffTheGround, 2.6f, false, v_.sniff, mo::sniffTheGround);
         state(st::kTransitionToBored, 1.4f, false, v_.toBored, mo::toBored);
@@ -135,7 +149,8 @@ private:
         });
         const float genericLength[6] = {1.6f, 1.6f, 1.6f, 1.8f, 1.8f, 2.2f};
         for (int g = 0; g < 6; ++g)
-            state(st::kGeneric[g], genericLength[g], false, v_.generic[g], [g](ClipMaker& m) { mo::generic(m, g + 1); });
+            state(st::kGeneric[g], genericLength[g], false, v_.generic[g],
+                  [g](ClipMaker& m) { mo::generic(m, g + 1); });
         state(st::kDryerTransition, 0.9f, false, v_.toDryer, mo::toDryer);
         state(st::kDryerHigh, 2.4f, true, v_.dryerHigh, mo::dryerHigh);
         state(st::kDryerLow, 2.4f, true, v_.dryerLow, mo::dryerLow);
@@ -143,14 +158,16 @@ private:
         state(st::kHairSceptical, 2.6f, false, v_.hairSceptical, mo::lookAtHairSceptical);
         state(st::kHappy, 1.8f, false, v_.happy, [this](ClipMaker& m) {
             mo::happy(m);
-            if (menu_) m.event(0.0f, "animBegin", eng::Value(std::string("happy")));
+            if (menu_)
+                m.event(0.0f, "animBegin", eng::Value(std::string("happy")));
         });
 
         const bool kid = rig_.id->ponyscene == kKid;
         state(st::kSport, 3.0f, false, v_.sport, mo::kneel);
         state(st::kSteppe, 3.2f, false, v_.steppe, [kid](ClipMaker& m) {
             mo::graze(m);
-            if (kid) m.event(0.3f, "KidApple");
+            if (kid)
+                m.event(0.3f, "KidApple");
         });
         state(st::kUs, 3.0f, false, v_.us, mo::tapDance);
         if (kid) {
@@ -164,7 +181,8 @@ private:
         } else {
             state(st::kZirkus, 3.0f, false, v_.zirkus, [this](ClipMaker& m) {
                 mo::rearUp(m);
-                if (v_.zirkusEnd && !menu_) m.event(2.0f, "animBegin", eng::Value(std::string(v_.zirkusEnd)));
+                if (v_.zirkusEnd && !menu_)
+                    m.event(2.0f, "animBegin", eng::Value(std::string(v_.zirkusEnd)));
             });
         }
         if (rig_.id->ponyscene == kNerd) {
@@ -188,7 +206,8 @@ private:
         to(st::kDefault3, st::kSniffTheGround, kSettle).withExitTime(kIdleLoops);
         to(st::kSniffTheGround, st::kDefault, kSettle).withExitTime(1.0f);
 
-        for (const char* s : idles()) to(s, st::kTransitionToBored, kSettle).whenTrue("bored").whenFalse("boredtoidle");
+        for (const char* s : idles())
+            to(s, st::kTransitionToBored, kSettle).whenTrue("bored").whenFalse("boredtoidle");
         to(st::kTransitionToBored, st::kBored).withExitTime(1.0f);
         to(st::kBored, st::kStretch, 0.2f).withExitTime(1.0f);
         to(st::kStretch, st::kDefault, kSettle).withExitTime(1.0f);
@@ -209,7 +228,8 @@ private:
         std::vector<const char*> calm = idles();
         calm.insert(calm.end(), {st::kTransitionToBored, st::kBored, st::kStretch, st::kHappy});
         calm.insert(calm.end(), std::begin(st::kGeneric), std::end(st::kGeneric));
-        for (const char* s : calm) to(s, st::kDryerTransition).whenTrue("blow");
+        for (const char* s : calm)
+            to(s, st::kDryerTransition).whenTrue("blow");
 
         for (const char* s : {st::kDryerTransition, st::kDryerHigh, st::kDryerLow}) {
             // The shower or the booth took over: back to idle at once.
@@ -232,7 +252,8 @@ private:
 
     void booth() {
         fromAny(st::kDefault, 0.2f).whenTrue("special_to_idle");
-        for (const char* s : {st::kSport, st::kSteppe, st::kUs, st::kZirkus}) to(s, st::kDefault, kSettle).withExitTime(1.0f);
+        for (const char* s : {st::kSport, st::kSteppe, st::kUs, st::kZirkus})
+            to(s, st::kDefault, kSettle).withExitTime(1.0f);
         to(st::kCarrousel, st::kCarrouselTap, kQuick).whenTrue("special_carrousel_tap");
         to(st::kCarrouselTap, st::kCarrousel, kFade).withExitTime(1.0f);
         if (rig_.id->ponyscene == kKid) {
@@ -261,7 +282,8 @@ private:
 const std::vector<std::string>& ponyBoolParameters() { return kBools; }
 
 eng::Ref<eng::AnimatorController> makePonyController(const PonyRig& rig, PonyStage stage) {
-    if (!rig.id) return nullptr;
+    if (!rig.id)
+        return nullptr;
     return Builder(rig, stage).build();
 }
 

@@ -13,14 +13,17 @@ constexpr float kBlinkShut = 0.1f;   // eye height while shut
 
 eng::AnimationCurve smooth(const std::vector<std::pair<float, float>>& keys) {
     eng::AnimationCurve c;
-    for (const auto& [t, v] : keys) c.addKey(t, v, eng::Interpolation::Smooth);
+    for (const auto& [t, v] : keys)
+        c.addKey(t, v, eng::Interpolation::Smooth);
     return c;
 }
 
 // The eye's height at t from its keys (held before the first and after the last).
 float eyeAt(const std::vector<std::pair<float, float>>& keys, float t) {
-    if (keys.empty()) return 1.0f;
-    if (t <= keys.front().first) return keys.front().second;
+    if (keys.empty())
+        return 1.0f;
+    if (t <= keys.front().first)
+        return keys.front().second;
     for (std::size_t i = 1; i < keys.size(); ++i)
         if (t <= keys[i].first) {
             const auto& [t0, v0] = keys[i - 1];
@@ -57,7 +60,8 @@ ClipMaker& ClipMaker::event(float t, std::string function, eng::Value argument) 
 }
 
 ClipMaker& ClipMaker::voice(const char* key) {
-    if (key) event(0.0f, "animBegin", eng::Value(std::string(key)));
+    if (key)
+        event(0.0f, "animBegin", eng::Value(std::string(key)));
     return *this;
 }
 
@@ -67,10 +71,12 @@ eng::Ref<eng::AnimationClip> ClipMaker::build() const {
 
     for (int ci = 0; ci < kChannels; ++ci) {
         const Channel c = static_cast<Channel>(ci);
-        if (c == Channel::Blink) continue;
+        if (c == Channel::Blink)
+            continue;
         const RigChannel& rc = rig_[c];
         std::vector<Pose> keys = keys_[static_cast<std::size_t>(ci)];
-        if (keys.empty()) keys.push_back({0, 0, 0, 0});
+        if (keys.empty())
+            keys.push_back({0, 0, 0, 0});
         for (const RigPart& part : rc.parts) {
             std::vector<std::pair<float, float>> xs, ys, rs;
             for (const Pose& k : keys) {
@@ -89,15 +95,18 @@ eng::Ref<eng::AnimationClip> ClipMaker::build() const {
                 rs.emplace_back(at(k.t), part.rotationZ + (c == Channel::Look ? 0.0f : turn));
             }
             clip->addPositionCurves(part.path, smooth(xs), smooth(ys), {});
-            if (c != Channel::Look) clip->addRotationCurves(part.path, {}, {}, smooth(rs));
+            if (c != Channel::Look)
+                clip->addRotationCurves(part.path, {}, {}, smooth(rs));
         }
     }
 
     // The eyes: their own keys with the blinks cut in.
     std::vector<std::pair<float, float>> eye = eyes_;
-    if (eye.empty()) eye.push_back({0.0f, 1.0f});
+    if (eye.empty())
+        eye.push_back({0.0f, 1.0f});
     std::vector<std::pair<float, float>> merged;
-    for (const auto& k : eye) merged.push_back(k);
+    for (const auto& k : eye)
+        merged.push_back(k);
     for (float b : blinks_) {
         const float open = eyeAt(eye, b);
         merged.emplace_back(b - kBlinkClose, open);
@@ -107,13 +116,16 @@ eng::Ref<eng::AnimationClip> ClipMaker::build() const {
     std::sort(merged.begin(), merged.end());
     for (const RigPart& part : rig_[Channel::Blink].parts) {
         std::vector<std::pair<float, float>> hs;
-        for (const auto& [t, v] : merged) hs.emplace_back(at(std::max(0.0f, t)), part.scale.y * v);
+        for (const auto& [t, v] : merged)
+            hs.emplace_back(at(std::max(0.0f, t)), part.scale.y * v);
         eng::AnimationCurve h;
-        for (const auto& [t, v] : hs) h.addKey(t, v, eng::Interpolation::Linear);
+        for (const auto& [t, v] : hs)
+            h.addKey(t, v, eng::Interpolation::Linear);
         clip->addScaleCurves(part.path, {}, h, {});
     }
 
-    for (const Event& e : events_) clip->addEvent(at(e.t), e.function, e.argument);
+    for (const Event& e : events_)
+        clip->addEvent(at(e.t), e.function, e.argument);
     return clip;
 }
 

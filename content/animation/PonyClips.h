@@ -30,7 +30,7 @@ struct Manner {
 
 /// Builds one clip for one pony.
 class ClipMaker {
-public:
+  public:
     /// A clip of `length` seconds (before the pony's pace is applied).
     ClipMaker(const PonyRig& rig, Manner manner, std::string name, float length, bool loop);
 
@@ -48,7 +48,7 @@ public:
     /// The clip.
     eng::Ref<eng::AnimationClip> build() const;
 
-private:
+  private:
     float at(float t) const { return t * manner_.pace; }
 
     const PonyRig& rig_;

@@ -11,10 +11,8 @@ namespace ms::content {
 namespace {
 
 const PonyId kPonies[] = {
-    {1, "SPORTY", "SPORTY_", "SPORTY_11"},
-    {2, "GIRLY", "GIRLY_", "04_GIRLY_02_noAreaLoc"},
-    {3, "NERD", "NERD_", "05_NERD_01_noAreaLoc"},
-    {4, "HAFLINGER", "Haflinger_", "Haflinger_idle01_noArea"},
+    {1, "SPORTY", "SPORTY_", "SPORTY_11"},        {2, "GIRLY", "GIRLY_", "04_GIRLY_02_noAreaLoc"},
+    {3, "NERD", "NERD_", "05_NERD_01_noAreaLoc"}, {4, "HAFLINGER", "Haflinger_", "Haflinger_idle01_noArea"},
     {5, "KID", "KID_", "KID_idle01_noArea"},
 };
 
@@ -53,7 +51,8 @@ const char* const kBodyGroups[] = {"Geo", "BodyLocators", "Dirt", "Blanket", "Sa
 
 std::string pathBelow(const eng::Object& root, const eng::Object& o) {
     std::string path = o.name();
-    for (const eng::Object* p = o.parent(); p && p != &root; p = p->parent()) path = p->name() + "/" + path;
+    for (const eng::Object* p = o.parent(); p && p != &root; p = p->parent())
+        path = p->name() + "/" + path;
     return path;
 }
 
@@ -71,12 +70,10 @@ eng::Vec2 halfSize(const eng::Object& o) {
 eng::Vec2 xy(eng::Vec3 v) { return {v.x, v.y}; }
 
 class Reader {
-public:
+  public:
     Reader(eng::Object& root, const PonyId& id) : root_(root), id_(id) {}
 
-    eng::Object* part(const char* own) const {
-        return root_.findDeep(std::string(id_.ns) + ":" + id_.prefix + own);
-    }
+    eng::Object* part(const char* own) const { return root_.findDeep(std::string(id_.ns) + ":" + id_.prefix + own); }
     eng::Object* group(const char* g) const { return root_.findDeep(std::string(id_.ns) + ":" + g); }
 
     void add(RigChannel& c, eng::Object* o) {
@@ -88,7 +85,7 @@ public:
     }
     int missing() const { return missing_; }
 
-private:
+  private:
     eng::Object& root_;
     const PonyId& id_;
     int missing_ = 0;
@@ -98,7 +95,8 @@ private:
 
 const PonyId* ponyId(int ponyscene) {
     for (const PonyId& p : kPonies)
-        if (p.ponyscene == ponyscene) return &p;
+        if (p.ponyscene == ponyscene)
+            return &p;
     return nullptr;
 }
 
@@ -109,14 +107,17 @@ eng::Object* findPonyRoot(int ponyscene) {
 
 eng::Object* eyeParts(eng::Object& eyeloc) {
     eng::Object* head = eyeloc.parent();
-    if (!head) return nullptr;
+    if (!head)
+        return nullptr;
     const std::string& h = head->name();
     const std::string name = h.substr(0, h.find(':') + 1) + "eyeParts";
-    if (eng::Object* done = head->findChild(name)) return done;
+    if (eng::Object* done = head->findChild(name))
+        return done;
     eng::Object& parts = eng::Object::create(name, head);
     parts.setLocalPosition(eyeloc.localPosition());
     parts.setLocalRotation(eyeloc.localRotation());
-    for (eng::Object* c : eyeloc.children()) c->setParent(&parts, true);
+    for (eng::Object* c : eyeloc.children())
+        c->setParent(&parts, true);
     return &parts;
 }
 
@@ -127,9 +128,11 @@ PonyRig readPonyRig(eng::Object& root, const PonyId& id) {
     Reader r(root, id);
 
     // The body turns about the near hind hoof, so leaning forward lowers the front and rearing lifts it.
-    for (const char* g : kBodyGroups) r.add(rig[Channel::Body], r.group(g));
+    for (const char* g : kBodyGroups)
+        r.add(rig[Channel::Body], r.group(g));
     eng::Object* hindHoof = r.part(*(n.legBack.begin() + 1));
-    if (hindHoof) rig[Channel::Body].pivot = xy(root.inverseTransformPoint(hindHoof->position()));
+    if (hindHoof)
+        rig[Channel::Body].pivot = xy(root.inverseTransformPoint(hindHoof->position()));
 
     if (eng::Object* head = r.part(n.head)) {
         r.add(rig[Channel::Head], head);
@@ -155,7 +158,8 @@ PonyRig readPonyRig(eng::Object& root, const PonyId& id) {
         for (const char* own : names) {
             eng::Object* o = r.part(own);
             r.add(rig[c], o);
-            if (o && first) rig[c].pivot = xy(o->localPosition()) + eng::Vec2{0.0f, 0.9f * halfSize(*o).y};
+            if (o && first)
+                rig[c].pivot = xy(o->localPosition()) + eng::Vec2{0.0f, 0.9f * halfSize(*o).y};
             first = false;
         }
     };
@@ -171,15 +175,18 @@ PonyRig readPonyRig(eng::Object& root, const PonyId& id) {
         // The tail's strands hang in groups beside the anchor ("NS_Tail_01" ...), made by the hair set-up.
         if (eng::Object* holder = anchor->parent())
             for (eng::Object* c : holder->children())
-                if (c->name().rfind(std::string(id.ns) + "_Tail_", 0) == 0) r.add(rig[Channel::Tail], c);
+                if (c->name().rfind(std::string(id.ns) + "_Tail_", 0) == 0)
+                    r.add(rig[Channel::Tail], c);
     }
-    if (n.tailPiece) r.add(rig[Channel::Tail], r.part(n.tailPiece));
+    if (n.tailPiece)
+        r.add(rig[Channel::Tail], r.part(n.tailPiece));
 
     if (eng::Object* eyeloc = root.findDeep("eyeloc")) {
         eng::Object* parts = eyeParts(*eyeloc);
         r.add(rig[Channel::Blink], parts);
         if (parts)
-            for (const char* own : {"iris", "pupil", "eyeShine"}) r.add(rig[Channel::Look], parts->findChild(std::string(id.ns) + ":" + id.prefix + own));
+            for (const char* own : {"iris", "pupil", "eyeShine"})
+                r.add(rig[Channel::Look], parts->findChild(std::string(id.ns) + ":" + id.prefix + own));
     } else {
         r.add(rig[Channel::Blink], nullptr);
     }

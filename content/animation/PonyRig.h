@@ -15,10 +15,10 @@ namespace ms::content {
 
 /// The five ponies' scene names.
 struct PonyId {
-    int ponyscene;       ///< 1 SPORTY ... 5 KID
-    const char* ns;      ///< part-name prefix ("GIRLY" for "GIRLY:GIRLY_head")
-    const char* prefix;  ///< prefix of the part's own name ("GIRLY_", "Haflinger_")
-    const char* root;    ///< the animated root ("04_GIRLY_02_noAreaLoc")
+    int ponyscene;      ///< 1 SPORTY ... 5 KID
+    const char* ns;     ///< part-name prefix ("GIRLY" for "GIRLY:GIRLY_head")
+    const char* prefix; ///< prefix of the part's own name ("GIRLY_", "Haflinger_")
+    const char* root;   ///< the animated root ("04_GIRLY_02_noAreaLoc")
 };
 
 /// The pony of a `ponyscene` value, or null for an unknown value.

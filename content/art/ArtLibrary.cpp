@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <vector>
 #include <map>
-#include <set>
 #include <memory>
+#include <optional>
+#include <set>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +29,7 @@ constexpr std::string_view kHairFolder = "hair/";
 
 struct Picture {
     fs::path file1x, file2x;
-    fs::path chosen; // the file registered, at the chosen density
+    fs::path chosen;  // the file registered, at the chosen density
     eng::Vec2 size1x; // pixels
 };
 
@@ -54,7 +54,8 @@ bool hasManifest(const fs::path& dir) {
 // A folder given loosely (the textures folder itself, the assets folder or a build folder).
 fs::path manifestFolderUnder(const fs::path& dir) {
     for (const fs::path& p : {dir, dir / "textures", dir / "assets" / "textures"})
-        if (hasManifest(p)) return p;
+        if (hasManifest(p))
+            return p;
     return {};
 }
 
@@ -68,7 +69,8 @@ Picture readPicture(const nlohmann::json& entry) {
     Picture p;
     auto density = [&](const char* key, fs::path& file) {
         auto it = entry.find(key);
-        if (it == entry.end() || !it->is_object()) return;
+        if (it == entry.end() || !it->is_object())
+            return;
         file = it->value("file", std::string{});
         if (std::string(key) == "1x")
             p.size1x = {it->value("width", 0.0f), it->value("height", 0.0f)};
@@ -81,12 +83,15 @@ Picture readPicture(const nlohmann::json& entry) {
 // Silent: a failed load is reported once, by artTexture() or by the resource registry.
 eng::Ref<eng::Texture> decode(const fs::path& file, const std::string& path, eng::TextureWrap wrap) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in)
+        return nullptr;
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::optional<eng::Image> image = eng::decodeImage(bytes);
-    if (!image) return nullptr;
+    if (!image)
+        return nullptr;
     eng::Ref<eng::Texture> t = eng::imageToTexture(*image);
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     t->setName(path);
     t->setWrapMode(wrap);
     t->setFilterMode(eng::FilterMode::Bilinear);
@@ -97,9 +102,11 @@ bool startsLikePng(const fs::path& file) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::ifstream in(file, std::ios::binary);
     char head[8] = {};
-    if (!in.read(head, sizeof head)) return false;
+    if (!in.read(head, sizeof head))
+        return false;
     for (int i = 0; i < 8; ++i)
-        if (static_cast<unsigned char>(head[i]) != kSignature[i]) return false;
+        if (static_cast<unsigned char>(head[i]) != kSignature[i])
+            return false;
     return true;
 }
 
@@ -108,9 +115,11 @@ void registerLoader(const std::string& path, const fs::path& file) {
     // A picture that failed once is not tried (nor logged) again.
     auto failed = std::make_shared<bool>(false);
     eng::Resources::addLoader<eng::Texture>(path, [file, path, wrap, failed]() -> eng::Ref<eng::Texture> {
-        if (*failed) return nullptr;
+        if (*failed)
+            return nullptr;
         eng::Ref<eng::Texture> t = decode(file, path, wrap);
-        if (!t) *failed = true;
+        if (!t)
+            *failed = true;
         return t;
     });
 }
@@ -123,16 +132,21 @@ int envScale() {
 } // namespace
 
 fs::path findArtRoot(const fs::path& hint) {
-    if (!hint.empty()) return manifestFolderUnder(hint);
+    if (!hint.empty())
+        return manifestFolderUnder(hint);
     if (const char* env = std::getenv("MS_ASSET_DIR"))
-        if (fs::path p = manifestFolderUnder(env); !p.empty()) return p;
+        if (fs::path p = manifestFolderUnder(env); !p.empty())
+            return p;
     for (const fs::path& r : eng::Resources::assetRoots())
-        if (fs::path p = manifestFolderUnder(r); !p.empty()) return p;
+        if (fs::path p = manifestFolderUnder(r); !p.empty())
+            return p;
     if (fs::path exe = executableFolder(); !exe.empty())
         for (const fs::path& d : {exe / "assets", exe.parent_path() / "assets"})
-            if (fs::path p = manifestFolderUnder(d); !p.empty()) return p;
+            if (fs::path p = manifestFolderUnder(d); !p.empty())
+                return p;
 #ifdef MS_CONTENT_BUILD_DIR
-    if (fs::path p = manifestFolderUnder(fs::path(MS_CONTENT_BUILD_DIR) / "assets"); !p.empty()) return p;
+    if (fs::path p = manifestFolderUnder(fs::path(MS_CONTENT_BUILD_DIR) / "assets"); !p.empty())
+        return p;
 #endif
     return {};
 }
@@ -142,7 +156,8 @@ int registerArt(const ArtOptions& options) {
     s = ArtState{};
     const fs::path root = findArtRoot(options.root);
     if (root.empty()) {
-        eng::logWarning("Art: no texture manifest found (build target ms_art, or set MS_ASSET_DIR); pictures stay blank");
+        eng::logWarning(
+            "Art: no texture manifest found (build target ms_art, or set MS_ASSET_DIR); pictures stay blank");
         return 0;
     }
     nlohmann::json manifest;
@@ -162,7 +177,8 @@ int registerArt(const ArtOptions& options) {
             Picture p = readPicture(it.value());
             const fs::path& wanted = scale == 1 ? p.file1x : p.file2x;
             const fs::path& chosen = wanted.empty() ? (scale == 1 ? p.file2x : p.file1x) : wanted;
-            if (chosen.empty()) continue;
+            if (chosen.empty())
+                continue;
             p.chosen = root / chosen;
             registerLoader(it.key(), p.chosen);
             s.pictures[it.key()] = p;
@@ -171,7 +187,8 @@ int registerArt(const ArtOptions& options) {
     }
     if (auto rigs = manifest.find("rigs"); rigs != manifest.end() && rigs->is_object())
         for (auto it = rigs->begin(); it != rigs->end(); ++it)
-            if (it->is_string()) s.rigs[it.key()] = root / it->get<std::string>();
+            if (it->is_string())
+                s.rigs[it.key()] = root / it->get<std::string>();
     return count;
 }
 
@@ -192,10 +209,13 @@ eng::Vec2 artWorldSize(std::string_view path) {
 }
 
 eng::Ref<eng::Texture> artTexture(std::string_view path) {
-    if (path.empty()) return nullptr;
+    if (path.empty())
+        return nullptr;
     ArtState& s = state();
-    if (s.root.empty()) return eng::Resources::load<eng::Texture>(path); // registerArt already said why
-    if (s.failed.contains(path)) return nullptr;
+    if (s.root.empty())
+        return eng::Resources::load<eng::Texture>(path); // registerArt already said why
+    if (s.failed.contains(path))
+        return nullptr;
     auto it = s.pictures.find(path);
     if (it == s.pictures.end()) {
         if (s.unknownLogged.emplace(path).second)
@@ -204,14 +224,17 @@ eng::Ref<eng::Texture> artTexture(std::string_view path) {
     }
     const fs::path& file = it->second.chosen;
     std::error_code ec;
-    const char* problem = !fs::is_regular_file(file, ec) ? "is missing" : !startsLikePng(file) ? "is not a PNG" : nullptr;
+    const char* problem = !fs::is_regular_file(file, ec) ? "is missing"
+                          : !startsLikePng(file)         ? "is not a PNG"
+                                                         : nullptr;
     if (problem) {
         eng::logWarning("Art: picture \"" + std::string(path) + "\" " + problem + " (" + file.string() + ")");
         s.failed.emplace(path);
         return nullptr;
     }
     eng::Ref<eng::Texture> t = eng::Resources::load<eng::Texture>(path);
-    if (!t) s.failed.emplace(path);
+    if (!t)
+        s.failed.emplace(path);
     return t;
 }
 

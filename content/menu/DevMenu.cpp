@@ -48,13 +48,16 @@ void text(const char* name, Object* parent, eng::Vec3 at, const std::string& s, 
 // Dirt and grass belong to the play scene; the menu shows the ponies clean.
 void tidy(Object& pony) {
     for (Object* c : pony.children())
-        if (c->name().ends_with(":Dirt")) c->setActive(false);
+        if (c->name().ends_with(":Dirt"))
+            c->setActive(false);
     std::vector<Object*> stack{&pony};
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (o->compareTag("dirt_tag")) o->setActive(false);
-        for (Object* c : o->children()) stack.push_back(c);
+        if (o->compareTag("dirt_tag"))
+            o->setActive(false);
+        for (Object* c : o->children())
+            stack.push_back(c);
     }
 }
 
@@ -67,7 +70,8 @@ void tile(const PonyInfo& pony, eng::Vec2 centre, float width) {
     t.addComponent<DevMenuButton>(std::string(pony.scene));
 
     Object& stable = makeEmpty("Stable", &t, {0, 0, 6});
-    addQuad(stable, kSceneSize, pictureMaterial("backgrounds/PlayScene_background", eng::Color::white(), kOpaqueShader));
+    addQuad(stable, kSceneSize,
+            pictureMaterial("backgrounds/PlayScene_background", eng::Color::white(), kOpaqueShader));
     Object& model = instantiatePony(pony, {0, -kSceneCenterY, 0});
     model.setParent(&t, false);
     model.setLocalPosition({0, -kSceneCenterY, 0});
@@ -107,8 +111,8 @@ void buildDevMenu() {
     constexpr float kLabelHeight = 0.7f;
     constexpr float kRowGap = 0.5f;
     const float byHeight = (kBelowTitle + kHalfHeight - 2.0f * (kLabelGap + kLabelHeight) - kRowGap) / 2.0f;
-    const float width = std::min({kMaxTileWidth, (2.0f * halfWidth - 4.0f * kGap) / 3.0f,
-                                  byHeight * kSceneSize.x / kSceneSize.y});
+    const float width =
+        std::min({kMaxTileWidth, (2.0f * halfWidth - 4.0f * kGap) / 3.0f, byHeight * kSceneSize.x / kSceneSize.y});
     const float height = width * kSceneSize.y / kSceneSize.x;
     const float rowGap = height + kLabelGap + kLabelHeight + kRowGap;
     const float topRow = kBelowTitle - 0.5f * height;
@@ -120,6 +124,8 @@ void buildDevMenu() {
     }
 }
 
-void registerDevMenu(eng::World& world) { world.registerScene("Menu", [] { buildDevMenu(); }); }
+void registerDevMenu(eng::World& world) {
+    world.registerScene("Menu", [] { buildDevMenu(); });
+}
 
 } // namespace ms::content

@@ -19,7 +19,8 @@ constexpr float kRayLength = 200.0f;
 
 bool DevMenuButton::underPointer() const {
     eng::Camera* cam = eng::Camera::main();
-    if (!cam) return false;
+    if (!cam)
+        return false;
     eng::RaycastHit hit;
     if (!eng::Physics::raycast(cam->screenPointToRay(eng::Input::pointerPosition()), hit, kRayLength,
                                layers::mask(layers::UI)))
@@ -30,12 +31,15 @@ bool DevMenuButton::underPointer() const {
 void DevMenuButton::update() {
     if (eng::Input::pointerDown()) {
         pressed_ = underPointer();
-        if (pressed_) object().setLocalScale(object().localScale() * kHeldScale);
+        if (pressed_)
+            object().setLocalScale(object().localScale() * kHeldScale);
     }
-    if (!eng::Input::pointerUp() || !pressed_) return;
+    if (!eng::Input::pointerUp() || !pressed_)
+        return;
     pressed_ = false;
     object().setLocalScale(object().localScale() * (1.0f / kHeldScale));
-    if (!underPointer()) return;
+    if (!underPointer())
+        return;
     eng::World& world = eng::World::current();
     if (!world.hasScene(scene)) {
         eng::logWarning("DevMenuButton: no scene \"" + scene + "\"");

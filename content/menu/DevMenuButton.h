@@ -9,7 +9,7 @@ namespace ms::content {
 /// camera against the UI layer) opens its scene. The tile shrinks a little while it is held.
 class DevMenuButton : public eng::Component {
     ENG_COMPONENT(DevMenuButton)
-public:
+  public:
     DevMenuButton() = default;
     /// A tile that opens the named scene.
     explicit DevMenuButton(std::string sceneName) : scene(std::move(sceneName)) {}
@@ -19,7 +19,7 @@ public:
     /// The scene a tap opens.
     std::string scene;
 
-private:
+  private:
     bool underPointer() const;
 
     bool pressed_ = false;

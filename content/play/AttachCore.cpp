@@ -46,24 +46,26 @@ constexpr const char* kGlitterTemplatePrefix = "E_STICKERSGLITTERS_Flat";
 
 // Looks objects up by name and remembers the ones that are missing, for one log line.
 class Finder {
-public:
+  public:
     eng::Object* operator()(const std::string& name) {
         eng::Object* o = eng::Object::findIncludingInactive(name);
-        if (!o) missing_ += (missing_.empty() ? "" : ", ") + name;
+        if (!o)
+            missing_ += (missing_.empty() ? "" : ", ") + name;
         return o;
     }
     eng::Object* optional(const std::string& name) { return eng::Object::findIncludingInactive(name); }
     void report() const {
-        if (!missing_.empty()) eng::logWarning("attachPlayCore: scene has no " + missing_);
+        if (!missing_.empty())
+            eng::logWarning("attachPlayCore: scene has no " + missing_);
     }
 
-private:
+  private:
     std::string missing_;
 };
 
-template <class T>
-T& ensure(eng::Object& o) {
-    if (T* c = o.getComponent<T>()) return *c;
+template <class T> T& ensure(eng::Object& o) {
+    if (T* c = o.getComponent<T>())
+        return *c;
     return o.addComponent<T>();
 }
 
@@ -76,27 +78,32 @@ std::vector<eng::Handle<eng::Object>> groupIcons(Finder& find, int group) {
         return icons;
     }
     for (const auto& t : toolcat::kIcons)
-        if (t.group == group) icons.emplace_back(find(std::string(t.icon)));
+        if (t.group == group)
+            icons.emplace_back(find(std::string(t.icon)));
     return icons;
 }
 
 void attachSession(Finder& find) {
     eng::Object* scripts = find("ActionScripts");
-    if (!scripts) return;
+    if (!scripts)
+        return;
     ensure<Pub_FindName>(*scripts);
     NewPub& pub = ensure<NewPub>(*scripts);
-    for (int k = 0; k < 12; ++k) pub.startselectcolor[k] = find(kStartSwatchPrefix + std::to_string(k));
+    for (int k = 0; k < 12; ++k)
+        pub.startselectcolor[k] = find(kStartSwatchPrefix + std::to_string(k));
 }
 
 void attachSelectTools(Finder& find) {
     eng::Object* bar = find("Toolbar");
-    if (!bar) return;
+    if (!bar)
+        return;
     SelectTools& s = ensure<SelectTools>(*bar);
     s.toollayer = layers::mask(layers::Tool);
     s.colors = find(kSwatchStrip);
     for (std::size_t k = 0; k < s.E_STICKERSGLITTERS.size(); ++k)
         s.E_STICKERSGLITTERS[k] = eng::Resources::loadTemplate(kGlitterTemplatePrefix + std::to_string(k + 1) + "p");
-    if (eng::Object* first = find(std::string(toolcat::kGlitterIcons[0]))) s.e_sticker = first->parent();
+    if (eng::Object* first = find(std::string(toolcat::kGlitterIcons[0])))
+        s.e_sticker = first->parent();
     for (std::size_t i = 0; i < s.group4.size(); ++i) {
         s.group4[i] = find(std::string(toolcat::kRosetteIcons[i]));
         s.group4prefab[i] = eng::Resources::loadTemplate(toolcat::kRosetteIcons[i]);
@@ -105,15 +112,18 @@ void attachSelectTools(Finder& find) {
     s.group1 = groupIcons(find, 1);
     s.group2 = groupIcons(find, 2);
     s.group3 = groupIcons(find, 3);
-    for (std::size_t i = 0; i < s.group5.size(); ++i) s.group5[i] = find(kMarkerPrefix + std::to_string(i));
+    for (std::size_t i = 0; i < s.group5.size(); ++i)
+        s.group5[i] = find(kMarkerPrefix + std::to_string(i));
 }
 
 void attachToolBarControl(Finder& find) {
     eng::Object* root = find("PageRoot");
-    if (!root) return;
+    if (!root)
+        return;
     ToolBarControl& c = ensure<ToolBarControl>(*root);
     c.pageParent = find(kPageParent);
-    for (std::size_t i = 0; i < c.Pos.size(); ++i) c.Pos[i] = find(kPosPrefix + std::to_string(i));
+    for (std::size_t i = 0; i < c.Pos.size(); ++i)
+        c.Pos[i] = find(kPosPrefix + std::to_string(i));
     eng::Object* reference = find.optional(kPageParentObj);
     c.pageParentObj = reference ? reference : c.pageParent.get();
     c.leftBorder = find(kLeftBorder);
@@ -127,7 +137,8 @@ eng::Camera* cameraOf(eng::Object* o) { return o ? o->getComponent<eng::Camera>(
 
 void attachButtons(Finder& find) {
     eng::Object* statics = find("A_StaticObj");
-    if (!statics) return;
+    if (!statics)
+        return;
     UI_Btn& b = ensure<UI_Btn>(*statics);
     b.bt_home = find("HoneButton");
     b.bt_cam = find("CameraButton");
@@ -142,12 +153,14 @@ void attachButtons(Finder& find) {
     b.kidapple = find.optional(kKidApple);
     b.filtercam = cameraOf(find("Camera_Filter"));
     b.maincam = cameraOf(find("Main Camera"));
-    if (eng::Object* prop = find.optional(kBoothProp)) ensure<TheApple>(*statics).gm = prop;
+    if (eng::Object* prop = find.optional(kBoothProp))
+        ensure<TheApple>(*statics).gm = prop;
 }
 
 void attachFade(Finder& find) {
     eng::Object* dark = find("DarkObj");
-    if (!dark) return;
+    if (!dark)
+        return;
     ensure<H_UI_DarkDelay>(*dark).target = find.optional("A_StaticObj");
 }
 
@@ -158,7 +171,8 @@ bool endsWith(std::string_view s, std::string_view suffix) {
 // The models' animation drivers are named after the part they show plus a suffix that picks the rule.
 void attachVisDrivers() {
     eng::World::current().forEachObject([](eng::Object& o) {
-        if (o.getComponent<Vis>() || o.getComponent<Vis01>() || o.getComponent<SetVisByVisObj>()) return;
+        if (o.getComponent<Vis>() || o.getComponent<Vis01>() || o.getComponent<SetVisByVisObj>())
+            return;
         if (endsWith(o.name(), "_Vis"))
             o.addComponent<Vis>();
         else if (endsWith(o.name(), "_VIS"))

@@ -9,44 +9,44 @@ namespace ms::content::layout {
 
 // Depths (the cameras look along +z; more negative is nearer).
 inline constexpr float kCameraZ = -100.0f;
-inline constexpr float kDarkZ = -98.0f;       // the fade object, in front of everything
-inline constexpr float kGuardZ = -97.0f;      // "homecollider", over the home button while the scene fades in
-inline constexpr float kButtonsZ = -90.0f;    // "A_StaticObj" and its buttons
-inline constexpr float kToolbarZ = -80.0f;    // "ToolBarRoot" and the pages
-inline constexpr float kBoardsZ = -70.0f;     // photo-booth frame boards
-inline constexpr float kPonyZ = -40.0f;       // the pony's root
-inline constexpr float kSwatchZ = -10.0f;     // the swatch strip (its components keep it at z -10)
-inline constexpr float kBackdropZ = 20.0f;    // "Background"
+inline constexpr float kDarkZ = -98.0f;    // the fade object, in front of everything
+inline constexpr float kGuardZ = -97.0f;   // "homecollider", over the home button while the scene fades in
+inline constexpr float kButtonsZ = -90.0f; // "A_StaticObj" and its buttons
+inline constexpr float kToolbarZ = -80.0f; // "ToolBarRoot" and the pages
+inline constexpr float kBoardsZ = -70.0f;  // photo-booth frame boards
+inline constexpr float kPonyZ = -40.0f;    // the pony's root
+inline constexpr float kSwatchZ = -10.0f;  // the swatch strip (its components keep it at z -10)
+inline constexpr float kBackdropZ = 20.0f; // "Background"
 
 // The view: its top edge stays at kViewTop; wide screens see 2 x kWideHalfHeight units, narrower ones
 // grow the view downwards (more toolbar) until the toolbar frame and the pony with the swatch strip
 // beside it fit across.
 inline constexpr float kViewTop = 18.9f;
 inline constexpr float kWideHalfHeight = 10.125f; // 16:9 then shows exactly the 36 x 20.25 backdrop
-inline constexpr float kPonyLeft = -14.1f;         // leftmost muzzle plus a little air
-inline constexpr float kPonyRight = 11.2f;         // tail tips
+inline constexpr float kPonyLeft = -14.1f;        // leftmost muzzle plus a little air
+inline constexpr float kPonyRight = 11.2f;        // tail tips
 inline constexpr float kToolbarTop = 2.5f;
 
 // The toolbar.
-inline constexpr float kPhotoPageX = 151.2632f;            // page-root x of the photo-booth page
-inline constexpr float kPageSpacing = kPhotoPageX / 6.0f;  // page root x of group g is g x spacing
-inline constexpr float kPosParentX = 2.0f * kPhotoPageX;   // world x of the turned snap frame
-inline constexpr float kDotSlope = 0.373313f;              // white dot x = page root x x slope + offset
+inline constexpr float kPhotoPageX = 151.2632f;           // page-root x of the photo-booth page
+inline constexpr float kPageSpacing = kPhotoPageX / 6.0f; // page root x of group g is g x spacing
+inline constexpr float kPosParentX = 2.0f * kPhotoPageX;  // world x of the turned snap frame
+inline constexpr float kDotSlope = 0.373313f;             // white dot x = page root x x slope + offset
 inline constexpr float kDotOffset = -12.35121f;
-inline constexpr float kBorderSlack = 0.1f;     // borders lie this far beyond the first and last snap
-inline constexpr float kCapWidth = 1.9f;        // the arrow caps at the ends of the toolbar window
+inline constexpr float kBorderSlack = 0.1f; // borders lie this far beyond the first and last snap
+inline constexpr float kCapWidth = 1.9f;    // the arrow caps at the ends of the toolbar window
 inline constexpr float kCapHeight = 3.8f;
 inline constexpr float kWindowHalfWidth = kPageSpacing / 2.0f; // one page shows through the window
 inline constexpr float kFrameHalfWidth = kWindowHalfWidth + kCapWidth;
 inline constexpr float kIconSize = 2.4f;
-inline constexpr float kIconRestY = 1.15f;      // the icons' resting local y (the selector's rule)
+inline constexpr float kIconRestY = 1.15f; // the icons' resting local y (the selector's rule)
 inline constexpr float kMarkerHiddenY = -1.0f;
-inline constexpr float kBandHeight = 3.0f;      // the page picture, top edge at kToolbarTop
-inline constexpr float kBandBottom = -9.0f;     // the page colour reaches this far down
-inline constexpr float kNavY = -0.72f;          // page dots under the icons
+inline constexpr float kBandHeight = 3.0f;  // the page picture, top edge at kToolbarTop
+inline constexpr float kBandBottom = -9.0f; // the page colour reaches this far down
+inline constexpr float kNavY = -0.72f;      // page dots under the icons
 inline constexpr float kNavDotSpacing = 1.2f;
 inline constexpr float kNavDotSize = 0.42f;
-inline constexpr float kWhiteDotSize = 0.62f;   // after the paging component scales it by 1.3
+inline constexpr float kWhiteDotSize = 0.62f; // after the paging component scales it by 1.3
 
 // Buttons: the play-scene buttons sit a tenth of the screen height in from the top corners.
 inline constexpr float kButtonInset = 0.1f;
@@ -55,11 +55,11 @@ inline constexpr float kButtonSize = 2.6f;
 // The swatch strip: 32 swatches 1.7 apart make the 54.4 period it wraps with (above 37, below -20).
 inline constexpr int kSwatchCount = 32;
 inline constexpr float kSwatchSpacing = 1.7f;
-inline constexpr float kSwatchFirstY = -19.15f;   // local y of swatch 0 while the strip is at y 0
+inline constexpr float kSwatchFirstY = -19.15f; // local y of swatch 0 while the strip is at y 0
 inline constexpr float kSwatchSize = 1.55f;
-inline constexpr float kSwatchInset = 1.2f;       // dab centre right of the strip's x
-inline constexpr float kStripEdge = 0.03f;        // the strip's x: 0.03 screen heights from the left
-inline constexpr float kSwatchSelected = 1.0f;    // a chosen swatch moves this far left
+inline constexpr float kSwatchInset = 1.2f;    // dab centre right of the strip's x
+inline constexpr float kStripEdge = 0.03f;     // the strip's x: 0.03 screen heights from the left
+inline constexpr float kSwatchSelected = 1.0f; // a chosen swatch moves this far left
 
 // Photo booth: boards show at y 7.68 and hide at y -8.
 inline constexpr float kBoardShownY = 7.68f;
@@ -67,9 +67,9 @@ inline constexpr float kBoardHiddenY = -8.0f;
 
 /// The camera framing for one screen shape.
 struct ViewFit {
-    float aspect = 16.0f / 9.0f; ///< width over height
+    float aspect = 16.0f / 9.0f;        ///< width over height
     float halfHeight = kWideHalfHeight; ///< orthographic size
-    eng::Vec2 center;            ///< camera x, y
+    eng::Vec2 center;                   ///< camera x, y
 
     /// Half the visible width.
     float halfWidth() const { return halfHeight * aspect; }

@@ -52,13 +52,15 @@ void placeCameras(const ViewFit& fit) {
     for (const char* name : {"Main Camera", "Camera_Filter"})
         if (Object* o = Object::findIncludingInactive(name)) {
             o->setLocalPosition({fit.center.x, fit.center.y, kCameraZ});
-            if (auto* c = o->getComponent<eng::Camera>()) c->setOrthographicSize(fit.halfHeight);
+            if (auto* c = o->getComponent<eng::Camera>())
+                c->setOrthographicSize(fit.halfHeight);
         }
 }
 
 void placeBackdrop(const ViewFit& fit) {
     Object* o = Object::findIncludingInactive("Background");
-    if (!o) return;
+    if (!o)
+        return;
     // Wider screens than the picture scale it about its floor line, so the stable floor stays under
     // the hooves.
     const float reach = std::max(std::abs(fit.left()), std::abs(fit.right()));
@@ -70,7 +72,8 @@ void placeBackdrop(const ViewFit& fit) {
 // Covers the whole view: the fade object.
 void placeCover(const char* name, const ViewFit& fit, float z) {
     Object* o = Object::findIncludingInactive(name);
-    if (!o) return;
+    if (!o)
+        return;
     o->setLocalPosition({fit.center.x, fit.center.y, z});
     o->setLocalScale({2.0f * fit.halfWidth() + 2.0f * kCoverMargin, 2.0f * fit.halfHeight + 2.0f * kCoverMargin, 1});
 }
@@ -80,10 +83,13 @@ void placeCover(const char* name, const ViewFit& fit, float z) {
 void placeButtons(const ViewFit& fit) {
     const float inset = kButtonInset * 2.0f * fit.halfHeight;
     const float y = fit.top() - inset;
-    if (Object* o = Object::findIncludingInactive("HoneButton")) o->setPosition({fit.left() + inset, y, kButtonsZ});
-    if (Object* o = Object::findIncludingInactive("homecollider")) o->setPosition({fit.left() + inset, y, kGuardZ});
+    if (Object* o = Object::findIncludingInactive("HoneButton"))
+        o->setPosition({fit.left() + inset, y, kButtonsZ});
+    if (Object* o = Object::findIncludingInactive("homecollider"))
+        o->setPosition({fit.left() + inset, y, kGuardZ});
     for (const char* name : {"CameraButton", "BackButton"})
-        if (Object* o = Object::findIncludingInactive(name)) o->setPosition({fit.right() - inset, y, kButtonsZ});
+        if (Object* o = Object::findIncludingInactive(name))
+            o->setPosition({fit.right() - inset, y, kButtonsZ});
 }
 
 Object& button(const char* name, Object& parent) {
@@ -136,11 +142,14 @@ void buildPlayScene(const PonyInfo& pony) {
     buildToolbar(fit);
     buildButtons();
     buildSwatchStrip();
-    for (const char* holder : {"ActionScripts", "goTabSound", "goToolAudio", "AudioWithFade"}) makeEmpty(holder);
+    for (const char* holder : {"ActionScripts", "goTabSound", "goToolAudio", "AudioWithFade"})
+        makeEmpty(holder);
     buildFadeAndGuard();
     applyPlayView(fit);
-    if (Object* cam = Object::findIncludingInactive("Main Camera")) cam->addComponent<PlayViewFit>();
-    if (Object* toolbar = Object::findIncludingInactive("Toolbar")) toolbar->addComponent<ToolbarPageCulling>();
+    if (Object* cam = Object::findIncludingInactive("Main Camera"))
+        cam->addComponent<PlayViewFit>();
+    if (Object* toolbar = Object::findIncludingInactive("Toolbar"))
+        toolbar->addComponent<ToolbarPageCulling>();
 
     attachPlayCore(pony.ponyscene);
     attachPlayAudio(pony.ponyscene);

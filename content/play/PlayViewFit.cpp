@@ -13,7 +13,8 @@ void PlayViewFit::awake() {
 }
 
 void PlayViewFit::lateUpdate() {
-    if (eng::Screen::width() == width_ && eng::Screen::height() == height_) return;
+    if (eng::Screen::width() == width_ && eng::Screen::height() == height_)
+        return;
     width_ = eng::Screen::width();
     height_ = eng::Screen::height();
     applyPlayView(layout::fitScreen());

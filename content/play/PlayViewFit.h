@@ -7,11 +7,11 @@ namespace ms::content {
 /// and position, backdrop, fade object, toolbar window) so the pony and the toolbar stay whole.
 class PlayViewFit : public eng::Component {
     ENG_COMPONENT(PlayViewFit)
-public:
+  public:
     void awake() override;
     void lateUpdate() override;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
 };

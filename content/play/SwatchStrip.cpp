@@ -41,7 +41,8 @@ constexpr std::array<Swatch, kSwatchCount> kSwatches = {{
 // clang-format on
 
 std::string swatchName(std::size_t i, int start) {
-    if (start >= 0) return "StartSwatch" + std::to_string(start);
+    if (start >= 0)
+        return "StartSwatch" + std::to_string(start);
     std::string n = std::to_string(i);
     return "D_COLOURLAB_Swatch" + std::string(n.size() < 2 ? 1 : 0, '0') + n;
 }
@@ -50,7 +51,8 @@ std::string swatchName(std::size_t i, int start) {
 
 eng::Color startSwatchColour(int k) {
     for (const Swatch& s : kSwatches)
-        if (s.start == k) return s.colour;
+        if (s.start == k)
+            return s.colour;
     return eng::Color::white();
 }
 
@@ -58,8 +60,8 @@ void buildSwatchStrip() {
     eng::Object& strip = makeEmpty("SwatchStrip", nullptr, {2, 0, kSwatchZ});
     for (std::size_t i = 0; i < kSwatches.size(); ++i) {
         const Swatch& s = kSwatches[i];
-        eng::Object& o = makeEmpty(swatchName(i, s.start), &strip,
-                                   {0, kSwatchFirstY + kSwatchSpacing * static_cast<float>(i), 0});
+        eng::Object& o =
+            makeEmpty(swatchName(i, s.start), &strip, {0, kSwatchFirstY + kSwatchSpacing * static_cast<float>(i), 0});
         o.setLayer(layers::Swatch);
         // The dab sits right of the swatch's origin, so that a chosen swatch (local x -1) is still
         // whole on screen beside the left edge.

@@ -26,25 +26,28 @@ using eng::Object;
 using eng::Vec3;
 
 constexpr float kIconZ = -0.6f;
-constexpr float kMarkerZ = -0.7f;              // in front of the icons: a raised icon never hides its marker
+constexpr float kMarkerZ = -0.7f; // in front of the icons: a raised icon never hides its marker
 constexpr float kPageColliderZ = 0.5f;
 constexpr float kCoverZ = -2.0f;
 constexpr float kCapZ = -2.1f;
 constexpr float kNavZ = -0.8f;
-constexpr float kIconBox = 2.1f;               // icon collider, a little inside the picture
+constexpr float kIconBox = 2.1f; // icon collider, a little inside the picture
 constexpr eng::Vec2 kMarkerSize{1.0f, 0.58f};
-constexpr float kMarkerDrop = -0.45f;          // marker picture below its object's origin, under the raised icon
-constexpr float kFillerV = 0.015f;             // the page picture's bottom row, stretched downwards
+constexpr float kMarkerDrop = -0.45f; // marker picture below its object's origin, under the raised icon
+constexpr float kFillerV = 0.015f;    // the page picture's bottom row, stretched downwards
 constexpr float kCoverWidth = 40.0f;
 constexpr eng::Color kCoverColour{0.937f, 0.91f, 0.98f, 1.0f};
 constexpr eng::Color kCoverEdgeColour{0.79f, 0.718f, 0.902f, 1.0f}; // the caps' outline colour
 constexpr float kCoverEdge = 0.07f;
 
 // The page colours of the toolbar pictures, for the page dots.
-constexpr std::array<eng::Color, 7> kPageColours = {{{0.561f, 0.843f, 1.0f, 1}, {1.0f, 0.824f, 0.302f, 1},
-                                                      {1.0f, 0.612f, 0.816f, 1}, {0.725f, 0.639f, 1.0f, 1},
-                                                      {1.0f, 0.914f, 0.541f, 1}, {0.663f, 0.941f, 0.478f, 1},
-                                                      {1.0f, 0.702f, 0.541f, 1}}};
+constexpr std::array<eng::Color, 7> kPageColours = {{{0.561f, 0.843f, 1.0f, 1},
+                                                     {1.0f, 0.824f, 0.302f, 1},
+                                                     {1.0f, 0.612f, 0.816f, 1},
+                                                     {0.725f, 0.639f, 1.0f, 1},
+                                                     {1.0f, 0.914f, 0.541f, 1},
+                                                     {0.663f, 0.941f, 0.478f, 1},
+                                                     {1.0f, 0.702f, 0.541f, 1}}};
 
 // Icon columns (page-local x) for pages holding n items.
 float column(int i, int n) {
@@ -56,8 +59,8 @@ std::string iconTexture(std::string_view name) { return "icons/" + std::string(n
 
 // An icon at rest on its page, with its collider on the tool layer.
 Object& icon(std::string_view name, Object& parent, float x) {
-    Object& o = makePicture(std::string(name), &parent, {x, kIconRestY, kIconZ}, {kIconSize, kIconSize},
-                            iconTexture(name));
+    Object& o =
+        makePicture(std::string(name), &parent, {x, kIconRestY, kIconZ}, {kIconSize, kIconSize}, iconTexture(name));
     o.setLayer(layers::Tool);
     addBox(o, {}, {kIconBox, kIconBox}, 0.4f);
     return o;
@@ -75,7 +78,8 @@ void marker(int index, Object& page, float x) {
 template <std::size_t N>
 Object& stack(std::string_view name, Object& page, float x, const std::array<std::string_view, N>& names) {
     Object& s = makeEmpty(std::string(name), &page, {x, 0, 0});
-    for (std::size_t i = 0; i < N; ++i) icon(names[i], s, 0).setActive(i == 0);
+    for (std::size_t i = 0; i < N; ++i)
+        icon(names[i], s, 0).setActive(i == 0);
     return s;
 }
 
@@ -102,13 +106,14 @@ void tagIcons(Object& page) {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (o->layer() == layers::Tool) o->setTag(page.tag());
-        for (Object* c : o->children()) stack.push_back(c);
+        if (o->layer() == layers::Tool)
+            o->setTag(page.tag());
+        for (Object* c : o->children())
+            stack.push_back(c);
     }
 }
 
-template <std::size_t N>
-void tapPage(Object& p, const std::array<std::string_view, N>& names, int firstMarker) {
+template <std::size_t N> void tapPage(Object& p, const std::array<std::string_view, N>& names, int firstMarker) {
     for (std::size_t i = 0; i < N; ++i) {
         const float x = column(static_cast<int>(i), static_cast<int>(N));
         icon(names[i], p, x);
@@ -140,7 +145,10 @@ void glitterPage(Object& p) {
 void accessoryPage(Object& p) {
     stack(icons::kSaddleStack, p, column(0, 5), icons::kSaddles);
     stack(icons::kBlanketStack, p, column(1, 5), icons::kBlankets);
-    icon(icons::kLegTape, p, column(2, 5)).getComponent<eng::Renderer>()->sharedMaterial()->setColor(startSwatchColour(11));
+    icon(icons::kLegTape, p, column(2, 5))
+        .getComponent<eng::Renderer>()
+        ->sharedMaterial()
+        ->setColor(startSwatchColour(11));
     stack(icons::kHeadstallStack, p, column(3, 5), icons::kHeadstalls);
     stack(icons::kRosetteStack, p, column(4, 5), icons::kRosettes);
 }
@@ -169,13 +177,15 @@ void frame(Object& root) {
                     {s * (kWindowHalfWidth + 0.5f * kCapWidth), kToolbarTop - 0.5f * kCapHeight, kCapZ},
                     {kCapWidth, kCapHeight}, cap);
         // The covers hide the neighbouring pages and take the taps meant for their icons.
-        Object& cover = makeEmpty(side < 0 ? "ToolbarCoverLeft" : "ToolbarCoverRight", &f,
-                                  {s * (kWindowHalfWidth + 0.5f * kCoverWidth), 0.5f * (kToolbarTop + kBandBottom), kCoverZ});
+        Object& cover =
+            makeEmpty(side < 0 ? "ToolbarCoverLeft" : "ToolbarCoverRight", &f,
+                      {s * (kWindowHalfWidth + 0.5f * kCoverWidth), 0.5f * (kToolbarTop + kBandBottom), kCoverZ});
         addQuad(cover, {kCoverWidth, kToolbarTop - kBandBottom}, pictureMaterial("", kCoverColour, "Unlit/Color"));
         cover.setLayer(layers::Tool);
         cover.setTag("ToolBarTag");
         addBox(cover, {}, {kCoverWidth, kToolbarTop - kBandBottom}, 0.2f);
-        Object& edge = makeEmpty("CoverEdge", &cover, {0, 0.5f * (kToolbarTop - kBandBottom) - 0.5f * kCoverEdge, -0.01f});
+        Object& edge =
+            makeEmpty("CoverEdge", &cover, {0, 0.5f * (kToolbarTop - kBandBottom) - 0.5f * kCoverEdge, -0.01f});
         addQuad(edge, {kCoverWidth, kCoverEdge}, pictureMaterial("", kCoverEdgeColour, "Unlit/Color"));
     }
 
@@ -217,7 +227,8 @@ void buildToolbar(const ViewFit& fit) {
     glitterPage(page(4, toolbar));
     accessoryPage(page(5, toolbar));
     boothPage(page(6, toolbar));
-    for (Object* p : toolbar.children()) tagIcons(*p);
+    for (Object* p : toolbar.children())
+        tagIcons(*p);
 
     // Over-swiping past the first or last page shows the strip's rounded ends.
     makePicture("PagesEndLeft", &toolbar, {-kWindowHalfWidth - 0.5f * kCapWidth, kToolbarTop - 0.5f * kCapHeight, 0},
@@ -231,7 +242,8 @@ void buildToolbar(const ViewFit& fit) {
 }
 
 void placeToolbar(const ViewFit& fit) {
-    if (Object* toolbar = Object::findIncludingInactive("ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent/Toolbar")) {
+    if (Object* toolbar =
+            Object::findIncludingInactive("ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent/Toolbar")) {
         Vec3 p = toolbar->localPosition();
         p.x = kPosParentX - fit.center.x; // under the turned page root: world x = camera x
         toolbar->setLocalPosition(p);

@@ -10,8 +10,8 @@ inline constexpr std::array<std::string_view, 4> kClean = {"A_CLEAN_SpongeIcon",
                                                            "A_CLEAN_BrushIcon", "A_CLEAN_HairDryerIcon"};
 inline constexpr std::array<std::string_view, 4> kHaircut = {"B_HAIRCUT_CombIcon", "B_HAIRCUT_ScissorsIcon",
                                                              "B_HAIRCUT_RazorIcon", "B_HAIRCUT_GGIcon"};
-inline constexpr std::array<std::string_view, 4> kHairstyle = {"C_HAIRSTYLE_WaveIronIcon", "C_HAIRSTYLE_StaraightIronIcon",
-                                                               "C_HAIRSTYLE_PlaitIcon", "C_HAIRSTYLE_KnotIcon"};
+inline constexpr std::array<std::string_view, 4> kHairstyle = {
+    "C_HAIRSTYLE_WaveIronIcon", "C_HAIRSTYLE_StaraightIronIcon", "C_HAIRSTYLE_PlaitIcon", "C_HAIRSTYLE_KnotIcon"};
 /// Group 3 lists the body spray first (it is the group's starting tool); the bucket stands between.
 inline constexpr std::string_view kBodySpray = "D3_COLOURLAB_SprayBodyIcon";
 inline constexpr std::string_view kHairSpray = "D1_COLOURLAB_SprayBodyIconhair";
@@ -30,8 +30,8 @@ inline constexpr std::array<std::string_view, 12> kBlankets = {
     "aussieBlanket_blanket", "englishBlanket_darkred", "englishBlanket_green", "englishBlanket_pink",
     "mongolBlankets_dots",   "mongolBlankets_wine",    "raceBlanket_green",    "raceBlanket_purple",
     "raceBlanket_yellow",    "westernBlanket_blue",    "westernBlanket_pink",  "westernBlanket_sheepskin"};
-inline constexpr std::array<std::string_view, 6> kHeadstalls = {"aussieHeadstall", "englishHeadstall",
-                                                                "mongolHeadstall", "raceHeadstall",
+inline constexpr std::array<std::string_view, 6> kHeadstalls = {"aussieHeadstall",      "englishHeadstall",
+                                                                "mongolHeadstall",      "raceHeadstall",
                                                                 "westernHeadstallBlue", "westernHeadstallPink"};
 inline constexpr std::array<std::string_view, 8> kRosettes = {
     "F1_BigRibbonIcon",   "F2_PaqueretteIcon", "F3_TournesolIcon", "F4_ViolettesIcon",
@@ -56,12 +56,13 @@ inline constexpr std::string_view kBoothBackgroundStack = "G_PHOTOBOOTH_Backgrou
 inline constexpr std::string_view kBoothFrameStack = "G_PHOTOBOOTH_Frames";
 
 /// Scene object names of the seven pages (the booth's page is the booth toolbar "ToolbarPhoto").
-inline constexpr std::array<std::string_view, 7> kPages = {"Page0", "Page1", "Page2", "Page3",
+inline constexpr std::array<std::string_view, 7> kPages = {"Page0", "Page1", "Page2",       "Page3",
                                                            "Page4", "Page5", "ToolbarPhoto"};
 /// The tag on page g's collider.
 constexpr std::string_view pageTag(int g) {
-    constexpr std::array<std::string_view, 7> tags = {"ToolBarState0", "ToolBarState1", "ToolBarState2", "ToolBarState3",
-                                                      "ToolBarState4", "ToolBarState5", "ToolBarTag"};
+    constexpr std::array<std::string_view, 7> tags = {"ToolBarState0", "ToolBarState1", "ToolBarState2",
+                                                      "ToolBarState3", "ToolBarState4", "ToolBarState5",
+                                                      "ToolBarTag"};
     return tags[static_cast<std::size_t>(g)];
 }
 

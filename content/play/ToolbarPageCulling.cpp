@@ -17,7 +17,8 @@ constexpr float kAwayZ = 150.0f;
 
 bool isPage(std::string_view name) {
     for (std::string_view p : icons::kPages)
-        if (p == name) return true;
+        if (p == name)
+            return true;
     return false;
 }
 
@@ -29,10 +30,12 @@ void ToolbarPageCulling::lateUpdate() { apply(); }
 
 void ToolbarPageCulling::apply() {
     eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
+    if (!cam)
+        return;
     const float camX = cam->object().position().x;
     for (eng::Object* page : object().children()) {
-        if (!isPage(page->name())) continue;
+        if (!isPage(page->name()))
+            continue;
         const bool inWindow = std::abs(page->position().x - camX) < layout::kPageSpacing - 0.01f;
         eng::Vec3 p = page->localPosition();
         const float z = inWindow ? 0.0f : kAwayZ;

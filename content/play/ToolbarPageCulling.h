@@ -8,7 +8,7 @@ namespace ms::content {
 /// the toolbar's side covers. Only the pages' depth changes; names, colliders and icons stay as they are.
 class ToolbarPageCulling : public eng::Component {
     ENG_COMPONENT(ToolbarPageCulling)
-public:
+  public:
     void awake() override;
     void lateUpdate() override;
 

@@ -8,7 +8,7 @@ namespace ms::content {
 /// anchor's parent space) in which the strands rooted there hang. The hair set-up reads it.
 class HairAnchor : public eng::Component {
     ENG_COMPONENT(HairAnchor)
-public:
+  public:
     HairAnchor() = default;
     /// An anchor whose strands hang along dir.
     explicit HairAnchor(eng::Vec2 dir) : direction(dir) {}

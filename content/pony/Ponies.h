@@ -6,11 +6,11 @@ namespace ms::content {
 
 /// One of the five ponies: its number, words, play scene and animated root.
 struct PonyInfo {
-    int ponyscene;              ///< 1 SPORTY … 5 KID
-    std::string_view word;      ///< pony word and model namespace ("SPORTY")
-    std::string_view scene;     ///< its play scene ("s_sporty")
-    std::string_view ponyname;  ///< its animated root object ("SPORTY_11")
-    std::string_view label;     ///< name shown on the developer menu
+    int ponyscene;             ///< 1 SPORTY … 5 KID
+    std::string_view word;     ///< pony word and model namespace ("SPORTY")
+    std::string_view scene;    ///< its play scene ("s_sporty")
+    std::string_view ponyname; ///< its animated root object ("SPORTY_11")
+    std::string_view label;    ///< name shown on the developer menu
 };
 
 // clang-format off

@@ -31,32 +31,40 @@ std::map<std::string, Rig, std::less<>>& rigs() {
 
 bool isAccessoryVariant(const RigPart& part) {
     for (std::string_view family : {":Blanket", ":Saddle", ":Headstall"})
-        if (part.parent.ends_with(family)) return true;
+        if (part.parent.ends_with(family))
+            return true;
     return false;
 }
 
 int colliderLayer(const RigPart& part) {
-    if (part.collider == kAccessoryDropArea) return layers::AccessoryArea;
-    if (part.tag == "dirt_collider_tag") return layers::Dirt;
-    if (part.tag == "legtape_tag") return layers::Leg;
+    if (part.collider == kAccessoryDropArea)
+        return layers::AccessoryArea;
+    if (part.tag == "dirt_collider_tag")
+        return layers::Dirt;
+    if (part.tag == "legtape_tag")
+        return layers::Leg;
     return layers::Colour;
 }
 
 int partLayer(const RigPart& part) {
-    if (part.tag == "dirt_collider_tag" || part.tag == "dirt_tag") return layers::Dirt;
-    if (isAccessoryVariant(part)) return layers::Accessory;
+    if (part.tag == "dirt_collider_tag" || part.tag == "dirt_tag")
+        return layers::Dirt;
+    if (isAccessoryVariant(part))
+        return layers::Accessory;
     return layers::Pony;
 }
 
 void addColliders(eng::Object& part, const RigPart& rig) {
-    if (rig.collider.empty()) return;
+    if (rig.collider.empty())
+        return;
     eng::Object& holder = rig.collider == rig.name ? part : makeEmpty(rig.collider, &part);
     holder.setLayer(colliderLayer(rig));
     if (rig.colliderBoxes.empty()) {
         addBox(holder, {}, rig.size, kPartColliderDepth);
         return;
     }
-    for (const RigBox& b : rig.colliderBoxes) addBox(holder, b.center, b.size, kPartColliderDepth);
+    for (const RigBox& b : rig.colliderBoxes)
+        addBox(holder, b.center, b.size, kPartColliderDepth);
 }
 
 // Names of the parts that carry a collider themselves or below them: hiding such a part only turns
@@ -64,10 +72,13 @@ void addColliders(eng::Object& part, const RigPart& rig) {
 std::set<std::string> partsWithColliders(const Rig& rig) {
     std::set<std::string> out;
     std::map<std::string, const RigPart*> byName;
-    for (const RigPart& p : rig.parts) byName[p.name] = &p;
+    for (const RigPart& p : rig.parts)
+        byName[p.name] = &p;
     for (const RigPart& p : rig.parts) {
-        if (p.collider.empty()) continue;
-        for (const RigPart* q = &p; q; q = q->parent.empty() ? nullptr : byName[q->parent]) out.insert(q->name);
+        if (p.collider.empty())
+            continue;
+        for (const RigPart* q = &p; q; q = q->parent.empty() ? nullptr : byName[q->parent])
+            out.insert(q->name);
     }
     return out;
 }
@@ -75,22 +86,26 @@ std::set<std::string> partsWithColliders(const Rig& rig) {
 void buildPart(eng::Object& o, const RigPart& part, bool isRootChild, bool keepActiveWhenHidden) {
     o.setLocalPosition({part.pos.x, part.pos.y, part.z + (isRootChild ? kModelDepthBias : 0.0f)});
     o.setLayer(partLayer(part));
-    if (!part.tag.empty()) o.setTag(part.tag);
+    if (!part.tag.empty())
+        o.setTag(part.tag);
     if (!part.texture.empty()) {
         const eng::Color colour = part.color.value_or(eng::Color::white());
         addQuad(o, part.size, pictureMaterial(part.texture, colour));
     }
-    if (part.needdark) o.addComponent<PonyPartInfo>(*part.needdark);
-    if (part.dir) o.addComponent<HairAnchor>(*part.dir);
+    if (part.needdark)
+        o.addComponent<PonyPartInfo>(*part.needdark);
+    if (part.dir)
+        o.addComponent<HairAnchor>(*part.dir);
     addColliders(o, part);
     if (isAccessoryVariant(part) && !part.texture.empty()) {
-        o.addComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0},
-                                         eng::Vec3{part.size.x * kAccessoryBoxShare, part.size.y * kAccessoryBoxShare,
-                                                   kPartColliderDepth});
+        o.addComponent<eng::BoxCollider>(
+            eng::Vec3{0, 0, 0},
+            eng::Vec3{part.size.x * kAccessoryBoxShare, part.size.y * kAccessoryBoxShare, kPartColliderDepth});
     }
     if (!part.visible) {
         if (keepActiveWhenHidden) {
-            if (auto* r = o.getComponent<eng::Renderer>()) r->setEnabled(false);
+            if (auto* r = o.getComponent<eng::Renderer>())
+                r->setEnabled(false);
         } else {
             o.setActive(false);
         }
@@ -131,7 +146,8 @@ void registerPonyTemplates() {
             continue;
         }
         const Rig& kept = rigs().insert_or_assign(std::string(pony.word), std::move(*rig)).first->second;
-        eng::Resources::addTemplate(ponyTemplatePath(pony.word), [&kept](eng::Object& root) { buildPonyModel(root, kept); });
+        eng::Resources::addTemplate(ponyTemplatePath(pony.word),
+                                    [&kept](eng::Object& root) { buildPonyModel(root, kept); });
     }
 }
 

@@ -16,13 +16,15 @@ using nlohmann::json;
 
 eng::Vec2 vec2(const json& j, const char* key) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() < 2) return {};
+    if (it == j.end() || !it->is_array() || it->size() < 2)
+        return {};
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
 std::optional<eng::Color> color(const json& j, const char* key) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() < 3) return std::nullopt;
+    if (it == j.end() || !it->is_array() || it->size() < 3)
+        return std::nullopt;
     const float a = it->size() > 3 ? (*it)[3].get<float>() : 1.0f;
     return eng::Color{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), a};
 }
@@ -36,7 +38,8 @@ std::vector<std::string> texts(const json& j, const char* key) {
     std::vector<std::string> out;
     if (auto it = j.find(key); it != j.end() && it->is_array())
         for (const json& v : *it)
-            if (v.is_string()) out.push_back(v.get<std::string>());
+            if (v.is_string())
+                out.push_back(v.get<std::string>());
     return out;
 }
 
@@ -51,14 +54,17 @@ RigPart readPart(const json& p) {
     part.visible = p.value("visible", true);
     part.tint = p.value("tint", false);
     part.color = color(p, "color");
-    if (auto it = p.find("needdark"); it != p.end() && it->is_number()) part.needdark = it->get<int>();
+    if (auto it = p.find("needdark"); it != p.end() && it->is_number())
+        part.needdark = it->get<int>();
     part.collider = text(p, "collider");
     if (auto it = p.find("collider_boxes"); it != p.end() && it->is_array())
         for (const json& b : *it)
             if (b.is_array() && b.size() >= 4)
-                part.colliderBoxes.push_back({{b[0].get<float>(), b[1].get<float>()}, {b[2].get<float>(), b[3].get<float>()}});
+                part.colliderBoxes.push_back(
+                    {{b[0].get<float>(), b[1].get<float>()}, {b[2].get<float>(), b[3].get<float>()}});
     part.tag = text(p, "tag");
-    if (p.contains("dir")) part.dir = vec2(p, "dir");
+    if (p.contains("dir"))
+        part.dir = vec2(p, "dir");
     return part;
 }
 
@@ -66,7 +72,8 @@ RigPart readPart(const json& p) {
 
 const RigPart* Rig::find(std::string_view name) const {
     for (const RigPart& p : parts)
-        if (p.name == name) return &p;
+        if (p.name == name)
+            return &p;
     return nullptr;
 }
 
@@ -127,7 +134,8 @@ std::optional<Rig> loadRig(const std::filesystem::path& file) {
     const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
     std::optional<Rig> rig = parseRig(source, error);
-    if (!rig) eng::logError("Rig: " + file.string() + ": " + error);
+    if (!rig)
+        eng::logError("Rig: " + file.string() + ": " + error);
     return rig;
 }
 

@@ -65,9 +65,11 @@ class SampleDirector : public eng::Component {
         }
     }
     void update() override {
-        if (!eng::Input::pointerDown()) return;
+        if (!eng::Input::pointerDown())
+            return;
         eng::Camera* cam = eng::Camera::main();
-        if (!cam) return;
+        if (!cam)
+            return;
         eng::RaycastHit hit;
         eng::Vec3 p = eng::Input::pointerPosition();
         if (eng::Physics::raycast(cam->screenPointToRay(p), hit, 100.0f)) {

@@ -32,7 +32,7 @@ constexpr float kHoseHiddenY = 18.8f;
 constexpr float kHoseInFront = 2.0f; // nearer the camera than the pony
 constexpr float kNozzleWidth = 1.1f;
 constexpr float kNozzleHeight = 1.65f;
-constexpr float kNozzleHang = 0.7f;   // the nozzle's picture hangs below its pivot on the hose
+constexpr float kNozzleHang = 0.7f; // the nozzle's picture hangs below its pivot on the hose
 const eng::Vec3 kGrabCentre{0.0f, -0.6f, 0.0f};
 const eng::Vec3 kGrabSize{2.6f, 3.2f, 1.0f}; // generous, for small fingers
 constexpr float kSpoutY = -1.45f;
@@ -43,21 +43,23 @@ const char* const kAudioLoop = "AudioLoop";
 const char* const kToolbar = "Toolbar";
 const char* const kControl = "WashingControl";
 
-template <class T>
-T& ensure(eng::Object& o) {
-    if (T* c = o.getComponent<T>()) return *c;
+template <class T> T& ensure(eng::Object& o) {
+    if (T* c = o.getComponent<T>())
+        return *c;
     return o.addComponent<T>();
 }
 
 eng::Object& findOrCreate(const std::string& name) {
-    if (eng::Object* o = eng::Object::findIncludingInactive(name)) return *o;
+    if (eng::Object* o = eng::Object::findIncludingInactive(name))
+        return *o;
     return eng::Object::create(name);
 }
 
 eng::Handle<const eng::Object> templateAt(const char* path) { return eng::Resources::loadTemplate(path, true); }
 
 void buildHose(float z) {
-    if (eng::Object::findIncludingInactive("Waterpipe")) return;
+    if (eng::Object::findIncludingInactive("Waterpipe"))
+        return;
     eng::Object& hose = eng::Object::create("Waterpipe");
     hose.setPosition({kHoseX, kHoseHiddenY, z});
 
@@ -91,7 +93,8 @@ void buildHose(float z) {
         spout.setLocalPosition({kSpoutSpread * static_cast<float>(s - 3), kSpoutY, 0});
         control.waterposition[static_cast<std::size_t>(s)] = &spout;
     }
-    for (std::size_t k = 0; k < 4; ++k) control.waterprefab[k] = templateAt(kDropTemplates[k]);
+    for (std::size_t k = 0; k < 4; ++k)
+        control.waterprefab[k] = templateAt(kDropTemplates[k]);
     control.audiogm = eng::Object::findIncludingInactive(kAudioLoop);
     control.toolbar = eng::Object::findIncludingInactive(kToolbar);
 }
@@ -104,10 +107,12 @@ void attachDirt(eng::Object& root, const PonyId& id) {
     }
     for (eng::Object* patch : dirt->children()) {
         patch->setLayer(layers::Dirt);
-        if (!patch->getComponent<eng::BoxCollider>()) patch->addComponent<eng::BoxCollider>(eng::Vec3{}, kPatchSize);
+        if (!patch->getComponent<eng::BoxCollider>())
+            patch->addComponent<eng::BoxCollider>(eng::Vec3{}, kPatchSize);
         auto& d = ensure<Dirt_Body>(*patch);
         d.dirtgm.clear();
-        for (eng::Object* stage : patch->children()) d.dirtgm.emplace_back(stage);
+        for (eng::Object* stage : patch->children())
+            d.dirtgm.emplace_back(stage);
     }
 }
 
@@ -117,7 +122,8 @@ void attachEye(eng::Object& eyeloc, const PonyId& id) {
     const std::string white = std::string(id.ns) + ":" + id.prefix + "eyeWhite";
     red.whiteeye = {eng::Object::findIncludingInactive(white)};
     red.redeye = {eng::Object::findIncludingInactive(white + "Red")};
-    if (!red.whiteeye[0] || !red.redeye[0]) eng::logWarning("attachPlayWashing: the eye of " + std::string(id.ns) + " lacks its red picture");
+    if (!red.whiteeye[0] || !red.redeye[0])
+        eng::logWarning("attachPlayWashing: the eye of " + std::string(id.ns) + " lacks its red picture");
 }
 
 } // namespace
@@ -128,17 +134,20 @@ void attachPlayWashing(int ponyscene) {
     eng::Object* root = findPonyRoot(ponyscene);
     buildHose((root ? root->position().z : 0.0f) - kHoseInFront);
     if (!id || !root) {
-        eng::logWarning("attachPlayWashing: no pony root for pony " + std::to_string(ponyscene) + "; only the hose is set up");
+        eng::logWarning("attachPlayWashing: no pony root for pony " + std::to_string(ponyscene) +
+                        "; only the hose is set up");
         return;
     }
 
     attachDirt(*root, *id);
     eng::Object* eyeloc = root->findDeep("eyeloc");
-    if (eyeloc) attachEye(*eyeloc, *id);
+    if (eyeloc)
+        attachEye(*eyeloc, *id);
 
     eng::Object& control = findOrCreate(kControl);
     auto& shampoo = ensure<Shampoo_Body>(control);
-    for (std::size_t k = 0; k < 4; ++k) shampoo.shampooprefabs[k] = templateAt(kFoamTemplates[k]);
+    for (std::size_t k = 0; k < 4; ++k)
+        shampoo.shampooprefabs[k] = templateAt(kFoamTemplates[k]);
     shampoo.bodyLocators = root->findDeep(std::string(id->ns) + ":BodyLocators");
     shampoo.eye = eyeloc;
     auto& sparkle = ensure<DirtyHide>(control);

@@ -10,7 +10,8 @@ namespace ms::content {
 void addPictureQuad(eng::Object& o, float w, float h, const std::string& texture, float lift) {
     auto mesh = eng::Ref<eng::Mesh>::make(eng::Mesh::quad(w, h));
     if (lift != 0.0f) {
-        for (eng::Vec3& v : mesh->vertices) v.y += lift;
+        for (eng::Vec3& v : mesh->vertices)
+            v.y += lift;
         mesh->markChanged();
     }
     o.addComponent<eng::MeshFilter>(mesh);

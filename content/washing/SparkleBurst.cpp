@@ -30,7 +30,7 @@ const Star kStars[] = {
 // Puts the copy over the running scene's pony, in front of it.
 class SparkleOverPony : public eng::Component {
     ENG_COMPONENT(SparkleOverPony)
-public:
+  public:
     void awake() override {
         if (eng::Object* pony = eng::Object::find(Pub_FindName::ponyname))
             transform().setPosition(pony->position() + kOverBody + eng::Vec3{0, 0, -kFront});

@@ -25,19 +25,20 @@ constexpr float kSparkSize = 4.2f;
 
 eng::Ref<eng::Texture> picture(const std::string& path) { return eng::Resources::load<eng::Texture>(path); }
 
-
 void buildFoam(eng::Object& root, int k) {
     root.setTag("shampoo");
     root.setLayer(layers::Dirt);
     addPictureQuad(root, kFoamSize, kFoamSize, "washing/foam_build_0");
     auto& show = root.addComponent<ShampooShow>();
-    for (int i = 1; i <= 3; ++i) show.img.push_back(picture("washing/foam_build_" + std::to_string(i)));
+    for (int i = 1; i <= 3; ++i)
+        show.img.push_back(picture("washing/foam_build_" + std::to_string(i)));
     show.img.push_back(picture("washing/foam_" + std::to_string(k)));
 }
 
 void buildDrop(eng::Object& root, int k) {
     auto& water = root.addComponent<WaterShow>();
-    for (int i = 0; i < 4; ++i) water.img.push_back(picture("washing/water_splash_" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+        water.img.push_back(picture("washing/water_splash_" + std::to_string(i)));
     addPictureQuad(root, kDropWidth, kDropHeight, "washing/water_drop_" + std::to_string(k));
 }
 
@@ -51,7 +52,8 @@ void buildSparkleSound(eng::Object& root) {
 } // namespace
 
 void registerWashingTemplates() {
-    if (eng::Resources::templateExists(kSparkleTemplate)) return;
+    if (eng::Resources::templateExists(kSparkleTemplate))
+        return;
     for (int k = 1; k <= 4; ++k) {
         eng::Resources::addTemplate(kFoamTemplates[k - 1], [k](eng::Object& root) { buildFoam(root, k); });
         eng::Resources::addTemplate(kDropTemplates[k - 1], [k](eng::Object& root) { buildDrop(root, k); });

@@ -14,7 +14,7 @@ namespace eng {
 /// Plays its default clip when enabled if playAutomatically is set. Clip events are sent to its object.
 class Animation : public AnimationPlayer {
     ENG_COMPONENT(Animation)
-public:
+  public:
     /// A player without clips.
     Animation() = default;
     /// Copies clips and settings; the copy starts stopped (and plays automatically when enabled, if set).
@@ -38,7 +38,10 @@ public:
     /// Stops playback (the pose stays where it is).
     void stop();
     /// Moves playback back to the start.
-    void rewind() { time_ = 0; fresh_ = true; }
+    void rewind() {
+        time_ = 0;
+        fresh_ = true;
+    }
     /// True while a clip plays.
     bool isPlaying() const { return playing_ >= 0; }
     /// True while the named clip plays.
@@ -69,7 +72,7 @@ public:
     /// Registers for advancing and starts the default clip if asked.
     void onEnable() override;
 
-private:
+  private:
     struct Entry {
         std::string name;
         Ref<AnimationClip> clip;

@@ -9,10 +9,13 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
     : name_(std::move(name)), length_(length), loop_(loop) {}
 
 float AnimationClip::length() const {
-    if (length_ > 0.0f) return length_;
+    if (length_ > 0.0f)
+        return length_;
     float l = 0.0f;
-    for (const auto& b : bindings_) l = std::max(l, b.curve.duration());
-    for (const auto& e : events_) l = std::max(l, e.time);
+    for (const auto& b : bindings_)
+        l = std::max(l, b.curve.duration());
+    for (const auto& e : events_)
+        l = std::max(l, e.time);
     return l;
 }
 
@@ -20,7 +23,8 @@ AnimationClip& AnimationClip::addCurve(std::string path, AnimatedProperty proper
     if (isStepProperty(property)) {
         // Flags switch at their keys; a linear ramp between 0 and 1 would flip at an arbitrary midpoint.
         std::vector<Keyframe> keys = curve.keys();
-        for (auto& k : keys) k.interpolation = Interpolation::Constant;
+        for (auto& k : keys)
+            k.interpolation = Interpolation::Constant;
         curve = AnimationCurve(std::move(keys));
     }
     bindings_.push_back({std::move(path), property, {}, {}, std::move(curve)});
@@ -29,25 +33,34 @@ AnimationClip& AnimationClip::addCurve(std::string path, AnimatedProperty proper
 
 AnimationClip& AnimationClip::addPositionCurves(const std::string& path, AnimationCurve x, AnimationCurve y,
                                                 AnimationCurve z) {
-    if (!x.empty()) addCurve(path, AnimatedProperty::PositionX, std::move(x));
-    if (!y.empty()) addCurve(path, AnimatedProperty::PositionY, std::move(y));
-    if (!z.empty()) addCurve(path, AnimatedProperty::PositionZ, std::move(z));
+    if (!x.empty())
+        addCurve(path, AnimatedProperty::PositionX, std::move(x));
+    if (!y.empty())
+        addCurve(path, AnimatedProperty::PositionY, std::move(y));
+    if (!z.empty())
+        addCurve(path, AnimatedProperty::PositionZ, std::move(z));
     return *this;
 }
 
 AnimationClip& AnimationClip::addRotationCurves(const std::string& path, AnimationCurve x, AnimationCurve y,
                                                 AnimationCurve z) {
-    if (!x.empty()) addCurve(path, AnimatedProperty::RotationX, std::move(x));
-    if (!y.empty()) addCurve(path, AnimatedProperty::RotationY, std::move(y));
-    if (!z.empty()) addCurve(path, AnimatedProperty::RotationZ, std::move(z));
+    if (!x.empty())
+        addCurve(path, AnimatedProperty::RotationX, std::move(x));
+    if (!y.empty())
+        addCurve(path, AnimatedProperty::RotationY, std::move(y));
+    if (!z.empty())
+        addCurve(path, AnimatedProperty::RotationZ, std::move(z));
     return *this;
 }
 
 AnimationClip& AnimationClip::addScaleCurves(const std::string& path, AnimationCurve x, AnimationCurve y,
                                              AnimationCurve z) {
-    if (!x.empty()) addCurve(path, AnimatedProperty::ScaleX, std::move(x));
-    if (!y.empty()) addCurve(path, AnimatedProperty::ScaleY, std::move(y));
-    if (!z.empty()) addCurve(path, AnimatedProperty::ScaleZ, std::move(z));
+    if (!x.empty())
+        addCurve(path, AnimatedProperty::ScaleX, std::move(x));
+    if (!y.empty())
+        addCurve(path, AnimatedProperty::ScaleY, std::move(y));
+    if (!z.empty())
+        addCurve(path, AnimatedProperty::ScaleZ, std::move(z));
     return *this;
 }
 
@@ -70,16 +83,18 @@ AnimationClip& AnimationClip::addFloatCurve(std::string path, std::string compon
 }
 
 AnimationClip& AnimationClip::addEvent(float time, std::string function, Value argument) {
-    auto it = std::upper_bound(events_.begin(), events_.end(), time,
-                               [](float t, const ClipEvent& e) { return t < e.time; });
+    auto it =
+        std::upper_bound(events_.begin(), events_.end(), time, [](float t, const ClipEvent& e) { return t < e.time; });
     events_.insert(it, ClipEvent{time, std::move(function), std::move(argument)});
     return *this;
 }
 
 double AnimationClip::localTime(double t, WrapMode mode) const {
     double len = length();
-    if (len <= 0.0) return 0.0;
-    if (mode == WrapMode::Default) mode = wrapMode();
+    if (len <= 0.0)
+        return 0.0;
+    if (mode == WrapMode::Default)
+        mode = wrapMode();
     switch (mode) {
     case WrapMode::Loop: {
         double m = std::fmod(t, len);
@@ -87,12 +102,14 @@ double AnimationClip::localTime(double t, WrapMode mode) const {
     }
     case WrapMode::PingPong: {
         double m = std::fmod(t, 2.0 * len);
-        if (m < 0.0) m += 2.0 * len;
+        if (m < 0.0)
+            m += 2.0 * len;
         return m <= len ? m : 2.0 * len - m;
     }
     case WrapMode::Default:
     case WrapMode::Once:
-    case WrapMode::ClampForever: break;
+    case WrapMode::ClampForever:
+        break;
     }
     return std::clamp(t, 0.0, len);
 }
@@ -102,25 +119,30 @@ void AnimationClip::addSegmentEvents(double a, double b, bool includeA, bool rev
     if (!reverse) {
         for (const auto& e : events_) {
             double t = e.time;
-            if ((includeA ? t >= a : t > a) && t <= b) out.push_back(&e);
+            if ((includeA ? t >= a : t > a) && t <= b)
+                out.push_back(&e);
         }
     } else {
         for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
             double t = it->time;
-            if ((includeA ? t <= a : t < a) && t >= b) out.push_back(&*it);
+            if ((includeA ? t <= a : t < a) && t >= b)
+                out.push_back(&*it);
         }
     }
 }
 
 void AnimationClip::eventsBetween(double from, double to, WrapMode mode, bool includeStart,
                                   std::vector<const ClipEvent*>& out, int maxPasses) const {
-    if (events_.empty() || to < from) return;
-    if (mode == WrapMode::Default) mode = wrapMode();
+    if (events_.empty() || to < from)
+        return;
+    if (mode == WrapMode::Default)
+        mode = wrapMode();
     double len = length();
     if (len <= 0.0 || mode == WrapMode::Once || mode == WrapMode::ClampForever) {
         double a = std::clamp(from, 0.0, std::max(len, 0.0));
         double b = std::clamp(to, 0.0, std::max(len, 0.0));
-        if (a == b && !includeStart) return;
+        if (a == b && !includeStart)
+            return;
         addSegmentEvents(a, b, includeStart, false, out);
         return;
     }
@@ -137,7 +159,8 @@ void AnimationClip::eventsBetween(double from, double to, WrapMode mode, bool in
         double base = static_cast<double>(k) * len;
         double a = std::max(from, base) - base;
         double b = std::min(to, base + len) - base;
-        if (k == first && a == b && !firstInclusive) continue;
+        if (k == first && a == b && !firstInclusive)
+            continue;
         if (mode == WrapMode::Loop) {
             // A new loop starts with its first frame, so time 0 counts again.
             addSegmentEvents(a, b, k == first ? firstInclusive : true, false, out);

@@ -9,12 +9,18 @@ namespace eng {
 
 /// What a curve of a clip drives on its target object.
 enum class AnimatedProperty {
-    PositionX, PositionY, PositionZ, ///< local position, per axis
-    RotationX, RotationY, RotationZ, ///< local Euler angles in degrees, per axis
-    ScaleX, ScaleY, ScaleZ,          ///< local scale, per axis
-    Active,                          ///< the object's active flag (step: > 0.5 is active)
-    ComponentEnabled,                ///< enabled flag of the first component of a type name (step)
-    ComponentFloat,                  ///< a named float of a component (see AnimatedFloatTarget)
+    PositionX,
+    PositionY,
+    PositionZ, ///< local position, per axis
+    RotationX,
+    RotationY,
+    RotationZ, ///< local Euler angles in degrees, per axis
+    ScaleX,
+    ScaleY,
+    ScaleZ,           ///< local scale, per axis
+    Active,           ///< the object's active flag (step: > 0.5 is active)
+    ComponentEnabled, ///< enabled flag of the first component of a type name (step)
+    ComponentFloat,   ///< a named float of a component (see AnimatedFloatTarget)
 };
 
 /// True for properties that switch rather than blend (active and enabled flags).
@@ -49,7 +55,7 @@ struct ClipEvent {
 
 /// A keyframed animation: curves on child objects plus timed events. Shared between players through Ref.
 class AnimationClip {
-public:
+  public:
     /// A clip; a length of 0 means "up to the last key or event".
     explicit AnimationClip(std::string name = {}, float length = 0.0f, bool loop = false);
 
@@ -99,7 +105,7 @@ public:
     void eventsBetween(double from, double to, WrapMode mode, bool includeStart, std::vector<const ClipEvent*>& out,
                        int maxPasses = 64) const;
 
-private:
+  private:
     void addSegmentEvents(double a, double b, bool includeA, bool reverse, std::vector<const ClipEvent*>& out) const;
     std::string name_;
     float length_ = 0;

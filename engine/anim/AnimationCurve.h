@@ -15,8 +15,8 @@ enum class Interpolation {
 
 /// One key of a curve.
 struct Keyframe {
-    float time = 0;                               ///< seconds from the clip start
-    float value = 0;                              ///< value at that time
+    float time = 0;                                      ///< seconds from the clip start
+    float value = 0;                                     ///< value at that time
     Interpolation interpolation = Interpolation::Linear; ///< shape of the segment that starts at this key
 };
 
@@ -26,7 +26,7 @@ struct Keyframe {
 /// Smooth segments use "clamped auto" tangents: the slope through a key follows its neighbours, and is flat
 /// at the ends and at keys that are a local minimum or maximum, so the curve never overshoots its keys.
 class AnimationCurve {
-public:
+  public:
     /// A curve without keys.
     AnimationCurve() = default;
     /// A curve from keys (sorted on construction).
@@ -52,7 +52,7 @@ public:
     /// The value at a time (0 when the curve has no keys).
     float evaluate(float time) const;
 
-private:
+  private:
     float autoTangent(std::size_t i) const;
     void sortKeys();
     std::vector<Keyframe> keys_;

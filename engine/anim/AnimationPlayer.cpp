@@ -10,7 +10,8 @@ void AnimationPlayer::onEnable() { World::current().ensureSystem<AnimationSystem
 
 void AnimationPlayer::onDisable() {
     if (auto* w = World::currentOrNull())
-        if (auto* s = w->system<AnimationSystem>()) s->remove(*this);
+        if (auto* s = w->system<AnimationSystem>())
+            s->remove(*this);
 }
 
 void AnimationPlayer::dispatchEvents(std::vector<PendingEvent>& events) {
@@ -20,7 +21,8 @@ void AnimationPlayer::dispatchEvents(std::vector<PendingEvent>& events) {
     batch.swap(events);
     for (auto& p : batch) {
         // A handler may destroy the object or disable the player; later events of this frame then lapse.
-        if (!self || isDestroyed() || !isActiveAndEnabled()) break;
+        if (!self || isDestroyed() || !isActiveAndEnabled())
+            break;
         object().sendMessage(Message(p.event->function), p.event->argument);
     }
 }

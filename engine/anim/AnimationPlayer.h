@@ -11,7 +11,7 @@ namespace eng {
 /// AnimationSystem while enabled, which advances them once per frame after updates, delayed calls and
 /// routines and before late updates.
 class AnimationPlayer : public Component {
-public:
+  public:
     /// Advances playback by dt seconds of game time and applies the pose (called by AnimationSystem).
     virtual void advanceAnimation(float dt) = 0;
 
@@ -20,7 +20,7 @@ public:
     /// Unregisters from the AnimationSystem.
     void onDisable() override;
 
-protected:
+  protected:
     /// An event passed during a frame; the clip reference keeps the event alive while handlers run.
     struct PendingEvent {
         Ref<AnimationClip> clip; ///< the clip that owns the event

@@ -8,8 +8,10 @@ namespace eng {
 void AnimationPose::add(Object* target, AnimatedProperty property, Component* component,
                         const std::string* propertyName, float value, float weight) {
     for (auto& e : entries_) {
-        if (e.target != target || e.property != property || e.component != component) continue;
-        if (property == AnimatedProperty::ComponentFloat && *e.propertyName != *propertyName) continue;
+        if (e.target != target || e.property != property || e.component != component)
+            continue;
+        if (property == AnimatedProperty::ComponentFloat && *e.propertyName != *propertyName)
+            continue;
         e.weightedSum += value * weight;
         e.weight += weight;
         if (weight >= e.stepWeight) {
@@ -31,7 +33,8 @@ void AnimationPose::apply() const {
     std::vector<TransformEdit> edits;
     auto editFor = [&](Object* o) -> TransformEdit& {
         for (auto& t : edits)
-            if (t.target == o) return t;
+            if (t.target == o)
+                return t;
         edits.push_back({o, o->localPosition(), o->localEulerAngles(), o->localScale()});
         return edits.back();
     };
@@ -67,17 +70,22 @@ void AnimationPose::apply() const {
             e.target->setActive(e.stepValue > 0.5f);
             break;
         case AnimatedProperty::ComponentEnabled:
-            if (e.component) e.component->setEnabled(e.stepValue > 0.5f);
+            if (e.component)
+                e.component->setEnabled(e.stepValue > 0.5f);
             break;
         case AnimatedProperty::ComponentFloat:
-            if (auto* f = dynamic_cast<AnimatedFloatTarget*>(e.component)) f->setAnimatedFloat(*e.propertyName, v);
+            if (auto* f = dynamic_cast<AnimatedFloatTarget*>(e.component))
+                f->setAnimatedFloat(*e.propertyName, v);
             break;
         }
     }
     for (auto& t : edits) {
-        if (t.hasPosition) t.target->setLocalPosition(t.position);
-        if (t.hasEuler) t.target->setLocalEulerAngles(t.euler);
-        if (t.hasScale) t.target->setLocalScale(t.scale);
+        if (t.hasPosition)
+            t.target->setLocalPosition(t.position);
+        if (t.hasEuler)
+            t.target->setLocalEulerAngles(t.euler);
+        if (t.hasScale)
+            t.target->setLocalScale(t.scale);
     }
 }
 

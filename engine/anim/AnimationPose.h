@@ -13,7 +13,7 @@ class Component;
 /// applied to the objects at once. Blended values are weighted averages; flags take the value of the
 /// heaviest clip that drives them.
 class AnimationPose {
-public:
+  public:
     /// Forgets all gathered values.
     void clear() { entries_.clear(); }
     /// True when nothing was gathered.
@@ -24,7 +24,7 @@ public:
     /// Writes every gathered value to its target.
     void apply() const;
 
-private:
+  private:
     struct Entry {
         Object* target;
         AnimatedProperty property;

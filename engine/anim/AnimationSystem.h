@@ -12,7 +12,7 @@ class AnimationPlayer;
 /// updates, delayed calls and routines that set their parameters and before late updates, which see
 /// the animated pose. Players register themselves when enabled.
 class AnimationSystem : public System {
-public:
+  public:
     /// Registers a player (no-op when already registered).
     void add(AnimationPlayer& player);
     /// Unregisters a player.
@@ -23,7 +23,7 @@ public:
     /// Advances the players in the Tweens phase.
     void onPhase(FramePhase phase, World& world) override;
 
-private:
+  private:
     std::vector<Handle<AnimationPlayer>> players_;
     bool iterating_ = false;
 };

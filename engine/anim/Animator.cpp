@@ -20,7 +20,8 @@ Animator::Animator(Ref<AnimatorController> controller) { setController(std::move
 Animator::Animator(const Animator& o)
     : AnimationPlayer(o), controller_(o.controller_), speed_(o.speed_), keepStateOnDisable_(o.keepStateOnDisable_) {
     bind();
-    if (o.boundToCurrentController()) values_ = o.values_;
+    if (o.boundToCurrentController())
+        values_ = o.values_;
 }
 
 void Animator::setController(Ref<AnimatorController> controller) {
@@ -77,7 +78,8 @@ void Animator::bind() {
             }
             r.conditions.push_back({p, cond.mode, cond.threshold});
         }
-        if (!ok) continue;
+        if (!ok)
+            continue;
         if (r.conditions.empty() && !t.hasExitTime) {
             logWarning(where(t) + " has neither conditions nor an exit time and never fires");
             continue;
@@ -88,8 +90,10 @@ void Animator::bind() {
 
 void Animator::resetParameters() {
     values_.clear();
-    if (!controller_) return;
-    for (const auto& p : controller_->parameters()) values_.push_back(p.defaultValue);
+    if (!controller_)
+        return;
+    for (const auto& p : controller_->parameters())
+        values_.push_back(p.defaultValue);
 }
 
 void Animator::resetPlayback() {
@@ -104,13 +108,15 @@ void Animator::resetPlayback() {
 }
 
 void Animator::warnOnce(const std::string& text) const {
-    if (std::find(warned_.begin(), warned_.end(), text) != warned_.end()) return;
+    if (std::find(warned_.begin(), warned_.end(), text) != warned_.end())
+        return;
     warned_.push_back(text);
     logWarning(text);
 }
 
 int Animator::parameterIndex(std::string_view name, AnimatorParameterType type, const char* what) const {
-    if (!controller_) return -1;
+    if (!controller_)
+        return -1;
     int i = controller_->findParameter(name);
     if (i < 0) {
         warnOnce("Animator on \"" + object().name() + "\": no parameter \"" + std::string(name) + "\"");
@@ -124,55 +130,69 @@ int Animator::parameterIndex(std::string_view name, AnimatorParameterType type, 
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    if (!boundToCurrentController()) bind();
+    if (!boundToCurrentController())
+        bind();
     int i = parameterIndex(name, AnimatorParameterType::Bool, "a bool");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
+    if (i >= 0)
+        values_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
 }
 
 bool Animator::getBool(std::string_view name) const {
     int i = parameterIndex(name, AnimatorParameterType::Bool, "a bool");
-    if (i < 0) return false;
-    if (!boundToCurrentController()) return controller_->parameters()[static_cast<std::size_t>(i)].defaultValue != 0;
+    if (i < 0)
+        return false;
+    if (!boundToCurrentController())
+        return controller_->parameters()[static_cast<std::size_t>(i)].defaultValue != 0;
     return values_[static_cast<std::size_t>(i)] != 0.0f;
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-    if (!boundToCurrentController()) bind();
+    if (!boundToCurrentController())
+        bind();
     int i = parameterIndex(name, AnimatorParameterType::Int, "an int");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = static_cast<float>(value);
+    if (i >= 0)
+        values_[static_cast<std::size_t>(i)] = static_cast<float>(value);
 }
 
 int Animator::getInteger(std::string_view name) const {
     int i = parameterIndex(name, AnimatorParameterType::Int, "an int");
-    if (i < 0) return 0;
+    if (i < 0)
+        return 0;
     float v = boundToCurrentController() ? values_[static_cast<std::size_t>(i)]
                                          : controller_->parameters()[static_cast<std::size_t>(i)].defaultValue;
     return static_cast<int>(std::lround(v));
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (!boundToCurrentController()) bind();
+    if (!boundToCurrentController())
+        bind();
     int i = parameterIndex(name, AnimatorParameterType::Float, "a float");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = value;
+    if (i >= 0)
+        values_[static_cast<std::size_t>(i)] = value;
 }
 
 float Animator::getFloat(std::string_view name) const {
     int i = parameterIndex(name, AnimatorParameterType::Float, "a float");
-    if (i < 0) return 0.0f;
+    if (i < 0)
+        return 0.0f;
     return boundToCurrentController() ? values_[static_cast<std::size_t>(i)]
                                       : controller_->parameters()[static_cast<std::size_t>(i)].defaultValue;
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (!boundToCurrentController()) bind();
+    if (!boundToCurrentController())
+        bind();
     int i = parameterIndex(name, AnimatorParameterType::Trigger, "a trigger");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = 1.0f;
+    if (i >= 0)
+        values_[static_cast<std::size_t>(i)] = 1.0f;
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    if (!boundToCurrentController()) bind();
+    if (!boundToCurrentController())
+        bind();
     int i = parameterIndex(name, AnimatorParameterType::Trigger, "a trigger");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = 0.0f;
+    if (i >= 0)
+        values_[static_cast<std::size_t>(i)] = 0.0f;
 }
 
 bool Animator::hasParameter(std::string_view name) const {
@@ -184,21 +204,26 @@ bool Animator::hasState(std::string_view stateName) const {
 }
 
 void Animator::play(std::string_view stateName) {
-    if (!boundToCurrentController()) bind();
-    if (!controller_) return;
+    if (!boundToCurrentController())
+        bind();
+    if (!controller_)
+        return;
     int s = controller_->findState(stateName);
     if (s < 0) {
         warnOnce("Animator on \"" + object().name() + "\": no state \"" + std::string(stateName) + "\"");
         return;
     }
     int shown = current_.state >= 0 ? current_.state : controller_->defaultState();
-    if (s == shown && !inTransition_) return;
+    if (s == shown && !inTransition_)
+        return;
     play(stateName, 0.0f);
 }
 
 void Animator::play(std::string_view stateName, float normalizedTime) {
-    if (!boundToCurrentController()) bind();
-    if (!controller_) return;
+    if (!boundToCurrentController())
+        bind();
+    if (!controller_)
+        return;
     int s = controller_->findState(stateName);
     if (s < 0) {
         warnOnce("Animator on \"" + object().name() + "\": no state \"" + std::string(stateName) + "\"");
@@ -211,31 +236,37 @@ void Animator::play(std::string_view stateName, float normalizedTime) {
 }
 
 bool Animator::isInState(std::string_view stateName) const {
-    if (!controller_) return false;
+    if (!controller_)
+        return false;
     int s = current_.state >= 0 ? current_.state : controller_->defaultState();
     return s >= 0 && controller_->states()[static_cast<std::size_t>(s)].name == stateName;
 }
 
 std::string Animator::currentStateName() const {
-    if (!controller_) return {};
+    if (!controller_)
+        return {};
     int s = current_.state >= 0 ? current_.state : controller_->defaultState();
     return s >= 0 ? controller_->states()[static_cast<std::size_t>(s)].name : std::string{};
 }
 
 std::string Animator::nextStateName() const {
-    if (!controller_ || !inTransition_ || next_.state < 0) return {};
+    if (!controller_ || !inTransition_ || next_.state < 0)
+        return {};
     return controller_->states()[static_cast<std::size_t>(next_.state)].name;
 }
 
 double Animator::stateLength(int state) const {
-    if (!controller_ || state < 0) return kEmptyStateLength;
+    if (!controller_ || state < 0)
+        return kEmptyStateLength;
     const auto& clip = controller_->states()[static_cast<std::size_t>(state)].clip;
-    if (!clip) return kEmptyStateLength;
+    if (!clip)
+        return kEmptyStateLength;
     return std::max(static_cast<double>(clip->length()), kMinStateLength);
 }
 
 float Animator::normalizedTime() const {
-    if (current_.state < 0) return 0.0f;
+    if (current_.state < 0)
+        return 0.0f;
     return static_cast<float>(current_.time / stateLength(current_.state));
 }
 
@@ -244,25 +275,29 @@ void Animator::enterState(Playing& p, int state, double normalizedStart, bool fi
     p.state = state;
     p.time = normalizedStart * stateLength(state);
     p.fresh = true;
-    if (!fireStartNow) return;
+    if (!fireStartNow)
+        return;
     const auto& clip = controller_->states()[static_cast<std::size_t>(state)].clip;
     if (clip) {
         std::vector<const ClipEvent*> passed;
         clip->eventsBetween(p.time, p.time, WrapMode::Default, true, passed);
-        for (const ClipEvent* e : passed) events.push_back({clip, e});
+        for (const ClipEvent* e : passed)
+            events.push_back({clip, e});
     }
     p.fresh = false;
 }
 
 void Animator::stepState(Playing& p, double dt, std::vector<PendingEvent>& events) {
-    if (p.state < 0) return;
+    if (p.state < 0)
+        return;
     const AnimatorState& st = controller_->states()[static_cast<std::size_t>(p.state)];
     double from = p.time;
     double to = p.time + dt * st.speed;
     if (st.clip) {
         std::vector<const ClipEvent*> passed;
         st.clip->eventsBetween(from, to, WrapMode::Default, p.fresh, passed);
-        for (const ClipEvent* e : passed) events.push_back({st.clip, e});
+        for (const ClipEvent* e : passed)
+            events.push_back({st.clip, e});
     }
     p.fresh = false;
     p.time = to;
@@ -271,40 +306,60 @@ void Animator::stepState(Playing& p, double dt, std::vector<PendingEvent>& event
 bool Animator::conditionsHold(const ResolvedTransition& t) const {
     for (const auto& c : t.conditions) {
         float v = values_[static_cast<std::size_t>(c.parameter)];
-        bool isInt = controller_->parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Int;
+        bool isInt =
+            controller_->parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Int;
         bool ok = false;
         switch (c.mode) {
-        case ConditionMode::IsTrue: ok = v != 0.0f; break;
-        case ConditionMode::IsFalse: ok = v == 0.0f; break;
-        case ConditionMode::Equals: ok = std::lround(v) == std::lround(c.threshold); break;
-        case ConditionMode::NotEquals: ok = std::lround(v) != std::lround(c.threshold); break;
-        case ConditionMode::Greater: ok = isInt ? std::lround(v) > c.threshold : v > c.threshold; break;
-        case ConditionMode::Less: ok = isInt ? std::lround(v) < c.threshold : v < c.threshold; break;
+        case ConditionMode::IsTrue:
+            ok = v != 0.0f;
+            break;
+        case ConditionMode::IsFalse:
+            ok = v == 0.0f;
+            break;
+        case ConditionMode::Equals:
+            ok = std::lround(v) == std::lround(c.threshold);
+            break;
+        case ConditionMode::NotEquals:
+            ok = std::lround(v) != std::lround(c.threshold);
+            break;
+        case ConditionMode::Greater:
+            ok = isInt ? std::lround(v) > c.threshold : v > c.threshold;
+            break;
+        case ConditionMode::Less:
+            ok = isInt ? std::lround(v) < c.threshold : v < c.threshold;
+            break;
         }
-        if (!ok) return false;
+        if (!ok)
+            return false;
     }
     return true;
 }
 
 bool Animator::exitTimeReached(const ResolvedTransition& t, double prevN, double n) const {
     const AnimatorTransition& src = *t.source;
-    if (!src.hasExitTime) return true;
+    if (!src.hasExitTime)
+        return true;
     const auto& clip = controller_->states()[static_cast<std::size_t>(current_.state)].clip;
     bool looping = clip && clip->loop();
     double e = src.exitTime;
-    if (!looping || e >= 1.0) return n >= e;
+    if (!looping || e >= 1.0)
+        return n >= e;
     // Below 1 on a looping state the exit point recurs in every loop; a long step may jump over it.
     return n - std::floor(n) >= e || std::floor(n - e) > std::floor(prevN - e);
 }
 
 const Animator::ResolvedTransition* Animator::findTransition(double prevN, double n) const {
     for (const auto& t : transitions_) {
-        if (t.from != -1) continue;
-        if (!t.source->canTransitionToSelf && t.to == current_.state) continue;
-        if (conditionsHold(t) && exitTimeReached(t, prevN, n)) return &t;
+        if (t.from != -1)
+            continue;
+        if (!t.source->canTransitionToSelf && t.to == current_.state)
+            continue;
+        if (conditionsHold(t) && exitTimeReached(t, prevN, n))
+            return &t;
     }
     for (const auto& t : transitions_)
-        if (t.from == current_.state && conditionsHold(t) && exitTimeReached(t, prevN, n)) return &t;
+        if (t.from == current_.state && conditionsHold(t) && exitTimeReached(t, prevN, n))
+            return &t;
     return nullptr;
 }
 
@@ -327,10 +382,13 @@ void Animator::startTransition(const ResolvedTransition& t, std::vector<PendingE
 }
 
 void Animator::advanceAnimation(float dt) {
-    if (!boundToCurrentController()) bind();
-    if (!controller_ || controller_->states().empty()) return;
+    if (!boundToCurrentController())
+        bind();
+    if (!controller_ || controller_->states().empty())
+        return;
     double d = static_cast<double>(dt) * speed_;
-    if (current_.state < 0) enterState(current_, controller_->defaultState(), 0.0, false, events_);
+    if (current_.state < 0)
+        enterState(current_, controller_->defaultState(), 0.0, false, events_);
 
     double prevN = current_.time / stateLength(current_.state);
     stepState(current_, d, events_);
@@ -352,7 +410,8 @@ void Animator::advanceAnimation(float dt) {
     pose_.clear();
     auto sample = [&](Playing& p, float weight) {
         const auto& clip = controller_->states()[static_cast<std::size_t>(p.state)].clip;
-        if (clip) p.sampler.sample(object(), clip, clip->localTime(p.time, WrapMode::Default), weight, pose_, "Animator");
+        if (clip)
+            p.sampler.sample(object(), clip, clip->localTime(p.time, WrapMode::Default), weight, pose_, "Animator");
     };
     if (inTransition_) {
         float w = static_cast<float>(std::clamp(transitionElapsed_ / transitionLength_, 0.0, 1.0));
@@ -367,7 +426,8 @@ void Animator::advanceAnimation(float dt) {
 
 void Animator::onDisable() {
     AnimationPlayer::onDisable();
-    if (keepStateOnDisable_) return;
+    if (keepStateOnDisable_)
+        return;
     resetParameters();
     resetPlayback();
 }

@@ -21,7 +21,7 @@ namespace eng {
 /// keepStateOnDisable is set.
 class Animator : public AnimationPlayer {
     ENG_COMPONENT(Animator)
-public:
+  public:
     /// An animator without a controller (it does nothing until one is set).
     Animator() = default;
     /// An animator for a controller.
@@ -85,7 +85,7 @@ public:
     /// Unregisters and, unless keepStateOnDisable, resets state and parameters.
     void onDisable() override;
 
-private:
+  private:
     struct Playing {
         int state = -1;
         double time = 0;    // seconds of clip time since the state started

@@ -77,18 +77,21 @@ AnimatorTransition& AnimatorController::addTransition(std::string from, std::str
 
 int AnimatorController::findState(std::string_view name) const {
     for (std::size_t i = 0; i < states_.size(); ++i)
-        if (states_[i].name == name) return static_cast<int>(i);
+        if (states_[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 int AnimatorController::findParameter(std::string_view name) const {
     for (std::size_t i = 0; i < parameters_.size(); ++i)
-        if (parameters_[i].name == name) return static_cast<int>(i);
+        if (parameters_[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 int AnimatorController::defaultState() const {
-    if (states_.empty()) return -1;
+    if (states_.empty())
+        return -1;
     int i = defaultState_.empty() ? 0 : findState(defaultState_);
     return i < 0 ? 0 : i;
 }

@@ -41,15 +41,15 @@ inline constexpr std::string_view kAnyState = "Any State";
 /// A transition between two states of layer 0, built fluently:
 /// `controller.addTransition("Idle", "Walk").whenTrue("walk").withDuration(0.1f)`.
 struct AnimatorTransition {
-    std::string from;                         ///< source state, or kAnyState
-    std::string to;                           ///< destination state
+    std::string from;                          ///< source state, or kAnyState
+    std::string to;                            ///< destination state
     std::vector<AnimatorCondition> conditions; ///< all must hold
-    bool hasExitTime = false;                 ///< also wait for the source's normalised time to reach exitTime
-    float exitTime = 1.0f;                    ///< normalised time; below 1 it is met again on every loop
-    float duration = 0.0f;                    ///< cross-fade length (0 cuts)
-    bool fixedDuration = true;                ///< duration in seconds; otherwise a fraction of the source's length
-    float offset = 0.0f;                      ///< normalised start time in the destination
-    bool canTransitionToSelf = true;          ///< for Any State transitions: may it restart the current state?
+    bool hasExitTime = false;                  ///< also wait for the source's normalised time to reach exitTime
+    float exitTime = 1.0f;                     ///< normalised time; below 1 it is met again on every loop
+    float duration = 0.0f;                     ///< cross-fade length (0 cuts)
+    bool fixedDuration = true;                 ///< duration in seconds; otherwise a fraction of the source's length
+    float offset = 0.0f;                       ///< normalised start time in the destination
+    bool canTransitionToSelf = true;           ///< for Any State transitions: may it restart the current state?
 
     /// Adds a condition: bool true or trigger set.
     AnimatorTransition& whenTrue(std::string parameter);
@@ -86,7 +86,7 @@ struct AnimatorState {
 /// Transitions from Any State are tried before those of the current state; within each group in the
 /// order they were added.
 class AnimatorController {
-public:
+  public:
     /// An empty controller.
     explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}
 
@@ -122,7 +122,7 @@ public:
     /// Index of the default state, or -1 when there are no states.
     int defaultState() const;
 
-private:
+  private:
     std::string name_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorState> states_;

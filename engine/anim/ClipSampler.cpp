@@ -25,7 +25,8 @@ bool ClipSampler::resolve(Object& root, const CurveBinding& b, Target& t, std::s
         t.warned = true;
         return false;
     }
-    if (b.property != AnimatedProperty::ComponentEnabled && b.property != AnimatedProperty::ComponentFloat) return true;
+    if (b.property != AnimatedProperty::ComponentEnabled && b.property != AnimatedProperty::ComponentFloat)
+        return true;
     Component* c = t.component.get();
     if (!c || c->isDestroyed()) {
         c = nullptr;
@@ -48,7 +49,8 @@ bool ClipSampler::resolve(Object& root, const CurveBinding& b, Target& t, std::s
 
 void ClipSampler::sample(Object& root, const Ref<AnimationClip>& clip, double t, float weight, AnimationPose& pose,
                          std::string_view owner) {
-    if (!clip) return;
+    if (!clip)
+        return;
     if (!(clip_ == clip) || root_.get() != &root) {
         clip_ = clip;
         root_ = &root;
@@ -58,7 +60,8 @@ void ClipSampler::sample(Object& root, const Ref<AnimationClip>& clip, double t,
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const CurveBinding& b = bindings[i];
         Target& target = targets_[i];
-        if (!resolve(root, b, target, owner)) continue;
+        if (!resolve(root, b, target, owner))
+            continue;
         pose.add(target.object.get(), b.property, target.component.get(), &b.propertyName,
                  b.curve.evaluate(static_cast<float>(t)), weight);
     }

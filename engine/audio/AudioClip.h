@@ -9,7 +9,7 @@ namespace eng {
 /// Decoded sound: interleaved float samples in [-1, 1] with a channel count and a sample rate.
 /// Shared between sources through Ref and never changed after creation.
 class AudioClip {
-public:
+  public:
     /// A clip from interleaved samples (a trailing partial frame is dropped; channels and rate are at least 1).
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
 
@@ -33,7 +33,7 @@ public:
     /// One sample (frame and channel must be in range).
     float sample(int frame, int channel) const { return data_[static_cast<std::size_t>(frame) * channels_ + channel]; }
 
-private:
+  private:
     std::string name_;
     std::vector<float> data_;
     int channels_;

@@ -16,7 +16,8 @@ namespace eng {
 namespace {
 
 std::string normalise(std::string_view ext) {
-    if (!ext.empty() && ext.front() == '.') ext.remove_prefix(1);
+    if (!ext.empty() && ext.front() == '.')
+        ext.remove_prefix(1);
     std::string s(ext);
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -35,7 +36,8 @@ std::map<std::string, AudioDecodeFn>& table() {
 std::string sniff(std::span<const std::uint8_t> d) {
     if (d.size() >= 12 && std::memcmp(d.data(), "RIFF", 4) == 0 && std::memcmp(d.data() + 8, "WAVE", 4) == 0)
         return "wav";
-    if (d.size() >= 4 && std::memcmp(d.data(), "OggS", 4) == 0) return "ogg";
+    if (d.size() >= 4 && std::memcmp(d.data(), "OggS", 4) == 0)
+        return "ogg";
     return {};
 }
 
@@ -51,7 +53,8 @@ Ref<AudioClip> decodeAudio(std::span<const std::uint8_t> data, std::string_view 
     std::string ext = extension.empty() ? sniff(data) : normalise(extension);
     auto it = table().find(ext);
     if (it == table().end()) {
-        logWarning("Audio: " + name + ": no decoder for " + (ext.empty() ? std::string("this data") : "\"." + ext + "\""));
+        logWarning("Audio: " + name + ": no decoder for " +
+                   (ext.empty() ? std::string("this data") : "\"." + ext + "\""));
         return nullptr;
     }
     return it->second(data, name);

@@ -8,7 +8,7 @@ namespace eng {
 /// to the current world.
 class AudioListener : public Component {
     ENG_COMPONENT(AudioListener)
-public:
+  public:
     /// The global volume 0..1 of the current world.
     static float volume();
     /// Sets the global volume of the current world (clamped to 0..1).

@@ -10,19 +10,22 @@ constexpr float kKnee = 0.8f;
 
 float AudioMixer::softClip(float x) {
     float a = std::fabs(x);
-    if (a <= kKnee) return x;
+    if (a <= kKnee)
+        return x;
     // tanh keeps slope 1 at the knee, so the bend is inaudible at moderate overshoot.
     float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
     return x < 0.0f ? -bent : bent;
 }
 
 void AudioMixer::softClip(std::span<float> samples) {
-    for (float& s : samples) s = softClip(s);
+    for (float& s : samples)
+        s = softClip(s);
 }
 
 bool AudioMixer::skipVoice(const AudioClip& clip, double& position, double step, bool loop, int frames) {
     const double n = clip.samples();
-    if (n <= 0) return false;
+    if (n <= 0)
+        return false;
     position += step * frames;
     if (loop) {
         position = std::fmod(position, n);
@@ -34,7 +37,8 @@ bool AudioMixer::skipVoice(const AudioClip& clip, double& position, double step,
 bool AudioMixer::mixVoice(const AudioClip& clip, double& position, double step, bool loop, float gain,
                           std::span<float> out, int frames) {
     const int n = clip.samples();
-    if (n <= 0) return false;
+    if (n <= 0)
+        return false;
     const int ch = clip.channels();
     const float* data = clip.data().data();
     double pos = position;
@@ -58,7 +62,8 @@ bool AudioMixer::mixVoice(const AudioClip& clip, double& position, double step, 
         out[2 * static_cast<std::size_t>(i) + 1] += right * gain;
         pos += step;
     }
-    if (loop && pos >= n) pos = std::fmod(pos, static_cast<double>(n));
+    if (loop && pos >= n)
+        pos = std::fmod(pos, static_cast<double>(n));
     position = pos;
     return loop || pos < n;
 }

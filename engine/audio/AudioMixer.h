@@ -8,7 +8,7 @@ namespace eng {
 /// The sample-level part of mixing: reading a clip at a fractional position with linear resampling,
 /// adding it to a stereo buffer, and the soft clipper that keeps the sum inside [-1, 1].
 class AudioMixer {
-public:
+  public:
     /// Adds `frames` stereo frames of the clip, starting at `position` (in clip frames) and stepping by `step`
     /// clip frames per output frame, scaled by gain, to out (interleaved, at least 2 * frames floats).
     /// Mono goes to both sides; channels past the second are ignored. Advances position; returns false when

@@ -6,7 +6,7 @@ namespace eng {
 /// Where the mixed sound goes: a device backend, or the null output. The AudioSystem mixes on the main
 /// thread once per frame and hands the output interleaved stereo float frames (left, right) at its rate.
 class AudioOutput {
-public:
+  public:
     /// Closes the output.
     virtual ~AudioOutput() = default;
     /// Frames per second the output plays.

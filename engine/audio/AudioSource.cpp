@@ -11,11 +11,12 @@
 namespace eng {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), clip_(o.clip_), loop_(o.loop_), volume_(o.volume_), pitch_(o.pitch_),
-      playOnAwake_(o.playOnAwake_), mute_(o.mute_) {}
+    : Component(o), clip_(o.clip_), loop_(o.loop_), volume_(o.volume_), pitch_(o.pitch_), playOnAwake_(o.playOnAwake_),
+      mute_(o.mute_) {}
 
 void AudioSource::setClip(Ref<AudioClip> clip) {
-    if (clip == clip_) return;
+    if (clip == clip_)
+        return;
     clip_ = std::move(clip);
     playing_ = paused_ = false;
     position_ = 0;
@@ -27,7 +28,8 @@ void AudioSource::setPitch(float p) { pitch_ = std::clamp(p, 0.0f, 3.0f); }
 
 void AudioSource::warnDisabled() {
     // Once per source: sounds triggered by animation events would otherwise repeat it on every loop.
-    if (warnedDisabled_) return;
+    if (warnedDisabled_)
+        return;
     warnedDisabled_ = true;
     logWarning("AudioSource on \"" + object().name() + "\": cannot play while disabled");
 }
@@ -37,8 +39,10 @@ void AudioSource::play() {
         warnDisabled();
         return;
     }
-    if (!clip_) return;
-    if (playing_ || paused_) position_ = 0;
+    if (!clip_)
+        return;
+    if (playing_ || paused_)
+        position_ = 0;
     playing_ = true;
     paused_ = false;
 }
@@ -58,18 +62,21 @@ void AudioSource::pause() {
 }
 
 void AudioSource::unPause() {
-    if (!paused_) return;
+    if (!paused_)
+        return;
     paused_ = false;
     playing_ = true;
 }
 
 float AudioSource::time() const {
-    if (!clip_) return 0.0f;
+    if (!clip_)
+        return 0.0f;
     return static_cast<float>(position_ / clip_->sampleRate());
 }
 
 void AudioSource::setTime(float seconds) {
-    if (!clip_) return;
+    if (!clip_)
+        return;
     double frames = static_cast<double>(seconds) * clip_->sampleRate();
     position_ = std::clamp(frames, 0.0, std::max(0.0, static_cast<double>(clip_->samples()) - 1.0));
 }
@@ -106,13 +113,15 @@ void AudioSource::render(std::span<float> mix, int frames, int outputRate, float
 
 void AudioSource::onEnable() {
     World::current().ensureSystem<AudioSystem>().add(*this);
-    if (playOnAwake_ && clip_) play();
+    if (playOnAwake_ && clip_)
+        play();
 }
 
 void AudioSource::onDisable() {
     stop();
     if (auto* w = World::currentOrNull())
-        if (auto* s = w->system<AudioSystem>()) s->remove(*this);
+        if (auto* s = w->system<AudioSystem>())
+            s->remove(*this);
 }
 
 } // namespace eng

@@ -17,7 +17,7 @@ namespace eng {
 /// its object stops everything; enabling it again replays the clip when playOnAwake is set.
 class AudioSource : public Component, public VolumeTarget {
     ENG_COMPONENT(AudioSource)
-public:
+  public:
     /// A source without a clip.
     AudioSource() = default;
     /// Copies the settings and the clip; the copy is not playing.
@@ -79,7 +79,7 @@ public:
     /// Stops everything and unregisters.
     void onDisable() override;
 
-private:
+  private:
     struct OneShot {
         Ref<AudioClip> clip;
         double position;

@@ -22,7 +22,8 @@ void AudioSystem::setVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
 void AudioSystem::add(AudioSource& source) {
     for (const auto& h : sources_)
-        if (h.get() == &source) return;
+        if (h.get() == &source)
+            return;
     sources_.emplace_back(&source);
 }
 
@@ -33,17 +34,20 @@ void AudioSystem::remove(AudioSource& source) {
 std::vector<AudioSource*> AudioSystem::playingSources() const {
     std::vector<AudioSource*> out;
     for (const auto& h : sources_)
-        if (AudioSource* s = h.get(); s && s->isPlaying()) out.push_back(s);
+        if (AudioSource* s = h.get(); s && s->isPlaying())
+            out.push_back(s);
     return out;
 }
 
 void AudioSystem::advance(float seconds) {
-    if (seconds <= 0.0f) return;
+    if (seconds <= 0.0f)
+        return;
     const int rate = output_->sampleRate();
     double exact = frameCarry_ + static_cast<double>(seconds) * rate;
     int frames = static_cast<int>(std::floor(exact));
     frameCarry_ = exact - frames;
-    if (frames <= 0) return;
+    if (frames <= 0)
+        return;
 
     const bool mixing = output_->wantsAudio();
     std::span<float> mix;
@@ -53,7 +57,8 @@ void AudioSystem::advance(float seconds) {
     }
     // Rendering never adds or removes sources, but a stale handle may turn up from a destroyed object.
     for (const auto& h : sources_)
-        if (AudioSource* s = h.get(); s && !s->isDestroyed()) s->render(mix, frames, rate, volume_);
+        if (AudioSource* s = h.get(); s && !s->isDestroyed())
+            s->render(mix, frames, rate, volume_);
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
     if (mixing) {
         AudioMixer::softClip(mix);
@@ -62,7 +67,8 @@ void AudioSystem::advance(float seconds) {
 }
 
 void AudioSystem::onPhase(FramePhase phase, World& world) {
-    if (phase == FramePhase::EndOfFrame) advance(world.time().unscaledDeltaTime);
+    if (phase == FramePhase::EndOfFrame)
+        advance(world.time().unscaledDeltaTime);
 }
 
 } // namespace eng

@@ -16,7 +16,7 @@ class AudioSource;
 /// clip and one-shot times its source volume times the global volume, soft-clipped.
 /// Sources register themselves when enabled. The output is the null output until a backend sets one.
 class AudioSystem : public System {
-public:
+  public:
     /// A system with the null output at 48 kHz.
     AudioSystem();
     /// Closes the output.
@@ -45,7 +45,7 @@ public:
     /// Advances and mixes in the EndOfFrame phase.
     void onPhase(FramePhase phase, World& world) override;
 
-private:
+  private:
     std::unique_ptr<AudioOutput> output_;
     std::vector<Handle<AudioSource>> sources_;
     float volume_ = 1.0f;

@@ -3,7 +3,8 @@
 namespace eng {
 
 void NullAudioOutput::write(std::span<const float> stereoFrames) {
-    if (capture_) captured_.insert(captured_.end(), stereoFrames.begin(), stereoFrames.end());
+    if (capture_)
+        captured_.insert(captured_.end(), stereoFrames.begin(), stereoFrames.end());
 }
 
 } // namespace eng

@@ -7,7 +7,7 @@ namespace eng {
 
 /// The output without a device: drops the sound, or keeps every mixed frame when capturing (tests).
 class NullAudioOutput : public AudioOutput {
-public:
+  public:
     /// An output at a rate; capture keeps what is written.
     explicit NullAudioOutput(int sampleRate = 48000, bool capture = false) : rate_(sampleRate), capture_(capture) {}
 
@@ -27,7 +27,7 @@ public:
     /// Forgets the captured frames.
     void clearCaptured() { captured_.clear(); }
 
-private:
+  private:
     int rate_;
     bool capture_;
     std::vector<float> captured_;

@@ -26,14 +26,16 @@ Ref<AudioClip> fail(const std::string& name, const std::string& why) {
 }
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 void putTag(std::vector<std::uint8_t>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 } // namespace
@@ -55,36 +57,44 @@ Ref<AudioClip> decodeWav(std::span<const std::uint8_t> d, const std::string& nam
         std::size_t body = pos + 8;
         std::size_t available = d.size() - body;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || available < 16) return fail(name, "truncated format chunk");
+            if (size < 16 || available < 16)
+                return fail(name, "truncated format chunk");
             format = u16(chunk + 8);
             channels = u16(chunk + 10);
             rate = u32(chunk + 12);
             blockAlign = u16(chunk + 20);
             bits = u16(chunk + 22);
             if (format == kFormatExtensible) {
-                if (size < 40 || available < 40) return fail(name, "truncated extensible format chunk");
+                if (size < 40 || available < 40)
+                    return fail(name, "truncated extensible format chunk");
                 format = u16(chunk + 8 + 24); // first two bytes of the sub-format GUID
             }
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (size > available) return fail(name, "truncated data chunk");
+            if (size > available)
+                return fail(name, "truncated data chunk");
             samples = chunk + 8;
             sampleBytes = size;
             break;
         }
-        if (size > available) break;
+        if (size > available)
+            break;
         pos = body + size + (size & 1u); // chunks are padded to even sizes
     }
-    if (!haveFormat) return fail(name, "no format chunk");
-    if (!samples) return fail(name, "no data chunk");
-    if (channels == 0 || rate == 0) return fail(name, "zero channels or sample rate");
+    if (!haveFormat)
+        return fail(name, "no format chunk");
+    if (!samples)
+        return fail(name, "no data chunk");
+    if (channels == 0 || rate == 0)
+        return fail(name, "zero channels or sample rate");
     bool pcm = format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     bool flt = format == kFormatFloat && (bits == 32 || bits == 64);
     if (!pcm && !flt)
-        return fail(name, "unsupported encoding (format " + std::to_string(format) + ", " + std::to_string(bits) +
-                              " bits)");
+        return fail(name,
+                    "unsupported encoding (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)");
     std::size_t bytesPerSample = bits / 8u;
-    if (blockAlign != bytesPerSample * channels) return fail(name, "inconsistent block alignment");
+    if (blockAlign != bytesPerSample * channels)
+        return fail(name, "inconsistent block alignment");
 
     std::size_t count = sampleBytes / bytesPerSample;
     count -= count % channels;

@@ -48,7 +48,8 @@ Tracked::~Tracked() {
 
 Tracked* Tracked::lookup(std::uint32_t index, std::uint32_t generation) {
     auto& s = slots();
-    if (index >= s.size()) return nullptr;
+    if (index >= s.size())
+        return nullptr;
     const Slot& slot = s[index];
     return slot.generation == generation ? slot.object : nullptr;
 }

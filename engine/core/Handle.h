@@ -8,7 +8,7 @@ namespace eng {
 
 /// Base of everything a handle can point at; it owns a slot in the engine-wide slot table.
 class Tracked {
-public:
+  public:
     /// Takes a free slot.
     Tracked();
     /// Takes a fresh slot: a copy is a different thing with its own identity.
@@ -26,16 +26,15 @@ public:
     /// The live object in a slot with the given generation, or null.
     static Tracked* lookup(std::uint32_t index, std::uint32_t generation);
 
-private:
+  private:
     void acquire();
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };
 
 /// A reference that turns null once its object is destroyed (slot index plus generation).
-template <class T>
-class Handle {
-public:
+template <class T> class Handle {
+  public:
     /// A null handle.
     Handle() = default;
     /// A null handle.
@@ -51,12 +50,12 @@ public:
     Handle(T& p) : Handle(&p) {}
     /// Converts from a handle to a derived type.
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Handle(const Handle<U>& o) : Handle(o.get()) {}
+    requires std::is_base_of_v<T, U> Handle(const Handle<U>& o) : Handle(o.get()) {}
 
     /// The object, or null once it is gone.
     T* get() const {
-        if (generation_ == 0) return nullptr;
+        if (generation_ == 0)
+            return nullptr;
         return static_cast<T*>(Tracked::lookup(index_, generation_));
     }
     /// Member access; the handle must not be null.
@@ -78,7 +77,7 @@ public:
     /// Forgets the object.
     void reset() { index_ = generation_ = 0; }
 
-private:
+  private:
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -11,9 +11,12 @@ bool gToStderr = true;
 
 const char* prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "Warning: ";
-    case LogLevel::Error: return "Error: ";
+    case LogLevel::Info:
+        return "";
+    case LogLevel::Warning:
+        return "Warning: ";
+    case LogLevel::Error:
+        return "Error: ";
     }
     return "";
 }
@@ -45,7 +48,8 @@ void setLogFile(const std::string& path) {
     }
     if (!path.empty()) {
         gLogFile = std::fopen(path.c_str(), "a");
-        if (!gLogFile) logWarning("Log: cannot open log file " + path);
+        if (!gLogFile)
+            logWarning("Log: cannot open log file " + path);
     }
 }
 
@@ -60,20 +64,23 @@ LogCapture::~LogCapture() {
 
 bool LogCapture::contains(std::string_view text) const {
     for (const auto& e : entries_)
-        if (e.text.find(text) != std::string::npos) return true;
+        if (e.text.find(text) != std::string::npos)
+            return true;
     return false;
 }
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
     for (const auto& e : entries_)
-        if (e.level == level && e.text.find(text) != std::string::npos) return true;
+        if (e.level == level && e.text.find(text) != std::string::npos)
+            return true;
     return false;
 }
 
 int LogCapture::count(LogLevel level) const {
     int n = 0;
     for (const auto& e : entries_)
-        if (e.level == level) ++n;
+        if (e.level == level)
+            ++n;
     return n;
 }
 

@@ -31,7 +31,7 @@ struct LogEntry {
 
 /// Collects every log line written while it lives (captures nest; the newest sees all lines).
 class LogCapture {
-public:
+  public:
     /// Starts capturing.
     LogCapture();
     /// Stops capturing.
@@ -50,7 +50,7 @@ public:
     /// Forgets what was captured.
     void clear() { entries_.clear(); }
 
-private:
+  private:
     friend void logLine(LogLevel, std::string_view);
     std::vector<LogEntry> entries_;
     LogCapture* previous_ = nullptr;

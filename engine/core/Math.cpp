@@ -25,7 +25,8 @@ Vec3 Quat::operator*(Vec3 v) const {
 
 Quat Quat::normalized() const {
     float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-8f) return identity();
+    if (l < 1e-8f)
+        return identity();
     return {x / l, y / l, z / l, w / l};
 }
 
@@ -56,8 +57,10 @@ float Quat::angle(Quat a, Quat b) {
 namespace {
 float wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 360.0f) r -= 360.0f;
+    if (r < 0)
+        r += 360.0f;
+    if (r >= 360.0f)
+        r -= 360.0f;
     return r;
 }
 } // namespace
@@ -99,8 +102,22 @@ Mat4 Mat4::trs(Vec3 t, Quat r, Vec3 s) {
 Mat4 Mat4::ortho(float halfHeight, float aspect, float nearZ, float farZ) {
     Mat4 o;
     float hw = halfHeight * aspect;
-    o.m = {1.0f / hw, 0, 0, 0, 0, 1.0f / halfHeight, 0, 0, 0, 0, 2.0f / (farZ - nearZ), 0,
-           0, 0, -(farZ + nearZ) / (farZ - nearZ), 1};
+    o.m = {1.0f / hw,
+           0,
+           0,
+           0,
+           0,
+           1.0f / halfHeight,
+           0,
+           0,
+           0,
+           0,
+           2.0f / (farZ - nearZ),
+           0,
+           0,
+           0,
+           -(farZ + nearZ) / (farZ - nearZ),
+           1};
     return o;
 }
 
@@ -108,8 +125,22 @@ Mat4 Mat4::perspective(float fovYDeg, float aspect, float nearZ, float farZ) {
     Mat4 o;
     float f = 1.0f / std::tan(fovYDeg * kDeg2Rad * 0.5f);
     // View space looks along +z, so clip w = z and depth grows with z.
-    o.m = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (farZ + nearZ) / (farZ - nearZ), 1,
-           0, 0, -2.0f * farZ * nearZ / (farZ - nearZ), 0};
+    o.m = {f / aspect,
+           0,
+           0,
+           0,
+           0,
+           f,
+           0,
+           0,
+           0,
+           0,
+           (farZ + nearZ) / (farZ - nearZ),
+           1,
+           0,
+           0,
+           -2.0f * farZ * nearZ / (farZ - nearZ),
+           0};
     return o;
 }
 
@@ -118,7 +149,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += at(row, k) * o.at(k, c);
+            for (int k = 0; k < 4; ++k)
+                s += at(row, k) * o.at(k, c);
             r.at(row, c) = s;
         }
     return r;
@@ -133,7 +165,8 @@ Vec4 Mat4::transform(Vec4 v) const {
 
 Vec3 Mat4::transformPoint(Vec3 p) const {
     Vec4 r = transform({p, 1});
-    if (std::fabs(r.w) > 1e-12f && r.w != 1.0f) return {r.x / r.w, r.y / r.w, r.z / r.w};
+    if (std::fabs(r.w) > 1e-12f && r.w != 1.0f)
+        return {r.x / r.w, r.y / r.w, r.z / r.w};
     return r.xyz();
 }
 
@@ -174,12 +207,14 @@ Mat4 Mat4::inverse() const {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    if (std::fabs(det) < 1e-20f) return identity();
+    if (std::fabs(det) < 1e-20f)
+        return identity();
     Mat4 r;
-    for (int i = 0; i < 16; ++i) r.m[i] = inv[i] / det;
+    for (int i = 0; i < 16; ++i)
+        r.m[i] = inv[i] / det;
     return r;
 }
 

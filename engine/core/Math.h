@@ -40,8 +40,16 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     /// Euclidean length.
     float length() const { return std::sqrt(x * x + y * y); }
@@ -64,9 +72,24 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     constexpr float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
@@ -95,11 +118,11 @@ struct Vec3 {
     static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
     /// Linear interpolation without clamping.
     static constexpr Vec3 lerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-    static constexpr Vec3 zero() { return {0, 0, 0}; }     ///< (0, 0, 0)
-    static constexpr Vec3 one() { return {1, 1, 1}; }      ///< (1, 1, 1)
-    static constexpr Vec3 up() { return {0, 1, 0}; }       ///< +y
-    static constexpr Vec3 right() { return {1, 0, 0}; }    ///< +x
-    static constexpr Vec3 forward() { return {0, 0, 1}; }  ///< +z, the camera's viewing direction
+    static constexpr Vec3 zero() { return {0, 0, 0}; }    ///< (0, 0, 0)
+    static constexpr Vec3 one() { return {1, 1, 1}; }     ///< (1, 1, 1)
+    static constexpr Vec3 up() { return {0, 1, 0}; }      ///< +y
+    static constexpr Vec3 right() { return {1, 0, 0}; }   ///< +x
+    static constexpr Vec3 forward() { return {0, 0, 1}; } ///< +z, the camera's viewing direction
 };
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
@@ -125,9 +148,9 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
     /// Linear interpolation with t clamped.
     static constexpr Color lerp(Color a, Color b, float t) { return a + (b - a) * clamp01(t); }
-    static constexpr Color white() { return {1, 1, 1, 1}; }   ///< opaque white
-    static constexpr Color black() { return {0, 0, 0, 1}; }   ///< opaque black
-    static constexpr Color clear() { return {0, 0, 0, 0}; }   ///< transparent black
+    static constexpr Color white() { return {1, 1, 1, 1}; } ///< opaque white
+    static constexpr Color black() { return {0, 0, 0, 1}; } ///< opaque black
+    static constexpr Color clear() { return {0, 0, 0, 0}; } ///< transparent black
 };
 
 /// Rotation as a unit quaternion.
@@ -200,8 +223,8 @@ struct Rect {
 
 /// Axis-aligned box given by centre and half extents.
 struct Bounds {
-    Vec3 center;  ///< centre of the box
-    Vec3 extents; ///< half size along each axis
+    Vec3 center;                                            ///< centre of the box
+    Vec3 extents;                                           ///< half size along each axis
     constexpr Vec3 min() const { return center - extents; } ///< smallest corner
     constexpr Vec3 max() const { return center + extents; } ///< largest corner
     constexpr Vec3 size() const { return extents * 2.0f; }  ///< full size

@@ -15,7 +15,8 @@ std::uint64_t splitmix(std::uint64_t& x) {
 void Random::seed(std::uint64_t s) {
     gState[0] = splitmix(s);
     gState[1] = splitmix(s);
-    if (gState[0] == 0 && gState[1] == 0) gState[1] = 1;
+    if (gState[0] == 0 && gState[1] == 0)
+        gState[1] = 1;
 }
 
 std::uint64_t Random::next() {
@@ -28,7 +29,8 @@ std::uint64_t Random::next() {
 }
 
 int Random::range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(next() % span));
 }

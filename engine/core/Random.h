@@ -5,7 +5,7 @@ namespace eng {
 
 /// The engine's random source (xorshift128+), seedable for deterministic runs.
 class Random {
-public:
+  public:
     /// Reseeds the global source.
     static void seed(std::uint64_t s);
     /// Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
@@ -15,7 +15,7 @@ public:
     /// Float in [0, 1].
     static float value();
 
-private:
+  private:
     static std::uint64_t next();
 };
 

@@ -7,9 +7,8 @@ namespace eng {
 
 /// A shared reference to an engine asset (texture, material, clip, mesh, text): assets are shared
 /// between renderers, colliders and the resource registry and freed when the last reference goes.
-template <class T>
-class Ref {
-public:
+template <class T> class Ref {
+  public:
     Ref() = default;
     /// A null reference.
     Ref(std::nullptr_t) {}
@@ -17,12 +16,12 @@ public:
     explicit Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}
     /// Converts from a reference to a derived asset type.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : p_(o.shared()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : p_(o.shared()) {}
 
     /// Makes a new asset.
-    template <class... Args>
-    static Ref make(Args&&... args) { return Ref(std::make_shared<T>(std::forward<Args>(args)...)); }
+    template <class... Args> static Ref make(Args&&... args) {
+        return Ref(std::make_shared<T>(std::forward<Args>(args)...));
+    }
 
     /// The asset or null.
     T* get() const { return p_.get(); }
@@ -39,7 +38,7 @@ public:
     /// Drops the reference.
     void reset() { p_.reset(); }
 
-private:
+  private:
     std::shared_ptr<T> p_;
 };
 

@@ -7,7 +7,7 @@ namespace eng {
 
 /// Disconnects its callback when it goes out of scope (or on reset()).
 class Connection {
-public:
+  public:
     Connection() = default;
     /// Wraps a disconnect action.
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
@@ -35,14 +35,13 @@ public:
     /// True while connected.
     bool connected() const { return static_cast<bool>(disconnect_); }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };
 
 /// Multicast callback list; connecting or disconnecting during a raise is safe.
-template <class... Args>
-class Signal {
-public:
+template <class... Args> class Signal {
+  public:
     using Callback = std::function<void(Args...)>;
 
     Signal() : state_(std::make_shared<State>()) {}
@@ -54,7 +53,8 @@ public:
         int id = add(std::move(cb));
         std::weak_ptr<State> weak = state_;
         return Connection([weak, id] {
-            if (auto s = weak.lock()) removeFrom(*s, id);
+            if (auto s = weak.lock())
+                removeFrom(*s, id);
         });
     }
     /// Adds a callback that stays until removed by id with disconnect().
@@ -79,7 +79,8 @@ public:
             }
         }
         --keep->raising;
-        if (keep->dirty && keep->raising == 0) compact(*keep);
+        if (keep->dirty && keep->raising == 0)
+            compact(*keep);
     }
     /// Same as raise().
     void operator()(Args... args) { raise(args...); }
@@ -87,16 +88,18 @@ public:
     std::size_t size() const {
         std::size_t n = 0;
         for (auto& s : state_->slots)
-            if (s.cb) ++n;
+            if (s.cb)
+                ++n;
         return n;
     }
     /// Removes every callback.
     void clear() {
-        for (auto& s : state_->slots) s.cb = nullptr;
+        for (auto& s : state_->slots)
+            s.cb = nullptr;
         state_->dirty = true;
     }
 
-private:
+  private:
     struct Slot {
         int id;
         Callback cb;
@@ -109,9 +112,11 @@ private:
     };
     static void removeFrom(State& s, int id) {
         for (auto& slot : s.slots)
-            if (slot.id == id) slot.cb = nullptr;
+            if (slot.id == id)
+                slot.cb = nullptr;
         s.dirty = true;
-        if (s.raising == 0) compact(s);
+        if (s.raising == 0)
+            compact(s);
     }
     static void compact(State& s) {
         std::erase_if(s.slots, [](const Slot& slot) { return !slot.cb; });

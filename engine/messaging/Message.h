@@ -31,33 +31,42 @@ struct Message {
 };
 
 /// Declares a message id constant whose text is its own identifier.
-#define ENG_MESSAGE(ident) inline constexpr ::eng::Message ident{#ident}
+#define ENG_MESSAGE(ident)                                                                                             \
+    inline constexpr ::eng::Message ident { #ident }
 
 /// The optional argument of a message.
 using Value = std::variant<std::monostate, int, float, bool, std::string, Color, Vec3, Handle<Object>>;
 
 /// Converts a message argument to the type a handler takes (numbers convert; others default).
-template <class A>
-A valueAs(const Value& v) {
+template <class A> A valueAs(const Value& v) {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, int>) {
-        if (auto p = std::get_if<int>(&v)) return *p;
-        if (auto p = std::get_if<float>(&v)) return static_cast<int>(*p);
-        if (auto p = std::get_if<bool>(&v)) return *p ? 1 : 0;
+        if (auto p = std::get_if<int>(&v))
+            return *p;
+        if (auto p = std::get_if<float>(&v))
+            return static_cast<int>(*p);
+        if (auto p = std::get_if<bool>(&v))
+            return *p ? 1 : 0;
         return 0;
     } else if constexpr (std::is_same_v<D, float>) {
-        if (auto p = std::get_if<float>(&v)) return *p;
-        if (auto p = std::get_if<int>(&v)) return static_cast<float>(*p);
+        if (auto p = std::get_if<float>(&v))
+            return *p;
+        if (auto p = std::get_if<int>(&v))
+            return static_cast<float>(*p);
         return 0.0f;
     } else if constexpr (std::is_same_v<D, bool>) {
-        if (auto p = std::get_if<bool>(&v)) return *p;
-        if (auto p = std::get_if<int>(&v)) return *p != 0;
+        if (auto p = std::get_if<bool>(&v))
+            return *p;
+        if (auto p = std::get_if<int>(&v))
+            return *p != 0;
         return false;
     } else if constexpr (std::is_same_v<D, Object*>) {
-        if (auto p = std::get_if<Handle<Object>>(&v)) return p->get();
+        if (auto p = std::get_if<Handle<Object>>(&v))
+            return p->get();
         return nullptr;
     } else {
-        if (auto p = std::get_if<D>(&v)) return *p;
+        if (auto p = std::get_if<D>(&v))
+            return *p;
         return D{};
     }
 }

@@ -8,7 +8,7 @@ namespace eng {
 
 /// A component class's handler table: message id -> member function (one per class, built once).
 class MessageTableBase {
-public:
+  public:
     /// Handler stored type-erased over the component base.
     using Thunk = std::function<void(void* self, const Value& arg)>;
     struct Entry {
@@ -19,7 +19,8 @@ public:
     /// The entry for a message id, or null.
     const Entry* find(std::uint64_t id) const {
         for (const auto& e : entries_)
-            if (e.id == id) return &e;
+            if (e.id == id)
+                return &e;
         return parent_ ? parent_->find(id) : nullptr;
     }
     /// All entries of this class (without the inherited ones).
@@ -27,23 +28,21 @@ public:
     /// Makes the handlers of a base class's table visible through this one.
     void inherit(const MessageTableBase* parent) { parent_ = parent; }
 
-protected:
+  protected:
     std::vector<Entry> entries_;
     const MessageTableBase* parent_ = nullptr;
 };
 
 /// Typed builder used in a component's static bindMessages(MessageTable<T>&).
-template <class T>
-class MessageTable : public MessageTableBase {
-public:
+template <class T> class MessageTable : public MessageTableBase {
+  public:
     /// Binds a handler without argument (an argument sent with the message is ignored).
     MessageTable& on(const Message& m, void (T::*fn)()) {
         entries_.push_back({m.id, m.name, [fn](void* self, const Value&) { (static_cast<T*>(self)->*fn)(); }});
         return *this;
     }
     /// Binds a handler taking one argument (converted with valueAs).
-    template <class A>
-    MessageTable& on(const Message& m, void (T::*fn)(A)) {
+    template <class A> MessageTable& on(const Message& m, void (T::*fn)(A)) {
         entries_.push_back({m.id, m.name, [fn](void* self, const Value& v) {
                                 (static_cast<T*>(self)->*fn)(valueAs<std::decay_t<A>>(v));
                             }});

@@ -25,17 +25,21 @@ void Camera::onDisable() { std::erase(liveCameras(), this); }
 
 Camera* Camera::main() {
     World* w = World::currentOrNull();
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     Camera* found = nullptr;
     int matches = 0;
     for (Camera* c : liveCameras()) {
         Object& o = c->object();
-        if (!c->enabled() || !o.compareTag("MainCamera") || !o.activeInHierarchy()) continue;
-        if (o.scene() != &w->activeScene() && o.scene() != &w->persistentScene()) continue;
+        if (!c->enabled() || !o.compareTag("MainCamera") || !o.activeInHierarchy())
+            continue;
+        if (o.scene() != &w->activeScene() && o.scene() != &w->persistentScene())
+            continue;
         found = c;
         ++matches;
     }
-    if (matches <= 1) return found;
+    if (matches <= 1)
+        return found;
     // Several tagged cameras: the first in scene order wins.
     for (Object* o : Object::findGameObjectsWithTag("MainCamera"))
         for (Camera* c : o->getComponents<Camera>())

@@ -10,11 +10,11 @@ namespace eng {
 /// Triangle mesh data: positions, normals, colours, texture coordinates and a triangle index list.
 /// Renderers upload it when its version changes; colliders build their triangles from it.
 class Mesh {
-public:
-    std::vector<Vec3> vertices;   ///< positions in the object's local space
-    std::vector<Vec3> normals;    ///< optional, one per vertex
-    std::vector<Color> colors;    ///< optional, one per vertex (white when absent)
-    std::vector<Vec2> uv;         ///< optional, one per vertex
+  public:
+    std::vector<Vec3> vertices;           ///< positions in the object's local space
+    std::vector<Vec3> normals;            ///< optional, one per vertex
+    std::vector<Color> colors;            ///< optional, one per vertex (white when absent)
+    std::vector<Vec2> uv;                 ///< optional, one per vertex
     std::vector<std::uint32_t> triangles; ///< three indices per triangle
 
     /// Empties every array.
@@ -28,7 +28,8 @@ public:
     }
     /// Bounds of the vertices (zero box when empty).
     Bounds bounds() const {
-        if (vertices.empty()) return {};
+        if (vertices.empty())
+            return {};
         Vec3 lo = vertices[0], hi = vertices[0];
         for (const Vec3& v : vertices) {
             lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
@@ -53,7 +54,7 @@ public:
         return m;
     }
 
-private:
+  private:
     static std::uint64_t nextVersion() {
         static std::atomic<std::uint64_t> counter{0};
         return ++counter;

@@ -6,7 +6,7 @@ namespace eng {
 /// Something whose colour can be read and written (a renderer's material "_Color", a UI element);
 /// colour and fade tweens work through it.
 class Tintable {
-public:
+  public:
     virtual ~Tintable() = default;
     /// The current colour.
     virtual Color tint() const = 0;
@@ -16,7 +16,7 @@ public:
 
 /// Something with an alpha of its own (a UI canvas group); fade tweens work through it.
 class AlphaGroup {
-public:
+  public:
     virtual ~AlphaGroup() = default;
     /// The group alpha, 0..1.
     virtual float groupAlpha() const = 0;

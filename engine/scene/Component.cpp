@@ -14,9 +14,11 @@ Component::Component(const Component& o) : Tracked(o), enabled_(o.enabled_) {}
 Component::~Component() = default;
 
 void Component::setEnabled(bool on) {
-    if (enabled_ == on) return;
+    if (enabled_ == on)
+        return;
     enabled_ = on;
-    if (!object_ || !object_->scene() || destroyed_) return;
+    if (!object_ || !object_->scene() || destroyed_)
+        return;
     if (on) {
         World::current().activateComponent(*this);
     } else if (enabledFired_) {
@@ -31,13 +33,15 @@ bool Component::isActiveAndEnabled() const {
 
 bool Component::receive(std::uint64_t id, const Value& arg) {
     const auto* e = messageTable().find(id);
-    if (!e) return false;
+    if (!e)
+        return false;
     e->call(dispatchSelf(), arg);
     return true;
 }
 
 bool Component::callHandler(const Message& m, const Value& arg) {
-    if (receive(m.id, arg)) return true;
+    if (receive(m.id, arg))
+        return true;
     logError(std::string(typeName()) + ": no handler " + std::string(m.name));
     return false;
 }

@@ -14,11 +14,11 @@ class Routine;
 class World;
 
 /// Built-in component type information: every class uses ENG_COMPONENT(Class) in its body.
-template <class T>
-const MessageTableBase& messageTableFor() {
+template <class T> const MessageTableBase& messageTableFor() {
     static const MessageTable<T> table = [] {
         MessageTable<T> t;
-        if constexpr (requires { T::bindMessages(t); }) T::bindMessages(t);
+        if constexpr (requires { T::bindMessages(t); })
+            T::bindMessages(t);
         return t;
     }();
     return table;
@@ -26,18 +26,18 @@ const MessageTableBase& messageTableFor() {
 
 /// Declares the type name, copy and message dispatch of a component class.
 /// Use inside the class body; a class with handlers adds `static void bindMessages(eng::MessageTable<Class>&)`.
-#define ENG_COMPONENT(T)                                                                                   \
-public:                                                                                                    \
-    std::string_view typeName() const override { return #T; }                                              \
-    std::unique_ptr<::eng::Component> cloneComponent() const override { return std::make_unique<T>(*this); } \
-    const ::eng::MessageTableBase& messageTable() const override { return ::eng::messageTableFor<T>(); }   \
-    void* dispatchSelf() override { return static_cast<T*>(this); }                                        \
-                                                                                                           \
-private:
+#define ENG_COMPONENT(T)                                                                                               \
+  public:                                                                                                              \
+    std::string_view typeName() const override { return #T; }                                                          \
+    std::unique_ptr<::eng::Component> cloneComponent() const override { return std::make_unique<T>(*this); }           \
+    const ::eng::MessageTableBase& messageTable() const override { return ::eng::messageTableFor<T>(); }               \
+    void* dispatchSelf() override { return static_cast<T*>(this); }                                                    \
+                                                                                                                       \
+  private:
 
 /// Maps references from an original object tree to its copy while a template is copied.
 class CloneMap {
-public:
+  public:
     /// The copy of an original object, or the object itself when it was not part of the copied tree.
     virtual Object* map(Object* original) const = 0;
     /// Same as map() for handles.
@@ -53,7 +53,7 @@ public:
 /// each physics step, onWillRenderObject() just before a camera draws its object, onDestroy() once before
 /// it is freed. At awake() the object and its siblings exist; at start() every awake() of the scene ran.
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     Component(const Component&);
     Component& operator=(const Component&) = delete;
@@ -120,7 +120,7 @@ public:
     virtual void onWillRenderObject(Camera&) {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;
@@ -129,7 +129,7 @@ private:
     bool started_ = false;
     bool enabledFired_ = false; // onEnable ran and onDisable did not yet
     bool destroyed_ = false;
-    bool inWorld_ = false;      // registered with the world's component list
+    bool inWorld_ = false; // registered with the world's component list
     std::size_t worldIndex_ = 0;
 };
 

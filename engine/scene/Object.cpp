@@ -15,20 +15,26 @@ Object::~Object() {
     children_.clear();
     for (auto& c : components_) {
         if (c->inWorld_) {
-            if (auto* w = World::currentOrNull()) w->unregisterComponent(*c);
+            if (auto* w = World::currentOrNull())
+                w->unregisterComponent(*c);
         }
     }
     components_.clear();
 }
 
-Object& Object::create(std::string name, Object* parent) { return World::current().createObject(std::move(name), parent); }
+Object& Object::create(std::string name, Object* parent) {
+    return World::current().createObject(std::move(name), parent);
+}
 
 namespace {
 
 void collectByName(Object& o, std::string_view name, std::vector<Object*>& out) {
-    if (!o.activeSelf() || o.isDestroyed()) return;
-    if (o.name() == name) out.push_back(&o);
-    for (int i = 0; i < o.childCount(); ++i) collectByName(*o.child(i), name, out);
+    if (!o.activeSelf() || o.isDestroyed())
+        return;
+    if (o.name() == name)
+        out.push_back(&o);
+    for (int i = 0; i < o.childCount(); ++i)
+        collectByName(*o.child(i), name, out);
 }
 
 std::vector<Scene*> searchScenes() {
@@ -55,17 +61,22 @@ Object* descendActive(Object* o, std::string_view rest) {
 }
 
 void collectTagged(Object& o, std::string_view tag, std::vector<Object*>& out) {
-    if (!o.activeSelf() || o.isDestroyed()) return;
-    if (o.tag() == tag) out.push_back(&o);
-    for (int i = 0; i < o.childCount(); ++i) collectTagged(*o.child(i), tag, out);
+    if (!o.activeSelf() || o.isDestroyed())
+        return;
+    if (o.tag() == tag)
+        out.push_back(&o);
+    for (int i = 0; i < o.childCount(); ++i)
+        collectTagged(*o.child(i), tag, out);
 }
 
 } // namespace
 
 Object* Object::find(std::string_view nameOrPath) {
-    if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.empty())
+        return nullptr;
     bool rooted = nameOrPath.front() == '/';
-    if (rooted) nameOrPath.remove_prefix(1);
+    if (rooted)
+        nameOrPath.remove_prefix(1);
     auto slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
@@ -73,36 +84,44 @@ Object* Object::find(std::string_view nameOrPath) {
         for (Object* r : s->roots()) {
             std::vector<Object*> hits;
             if (rooted) {
-                if (r->name() == first && r->activeSelf() && !r->isDestroyed()) hits.push_back(r);
+                if (r->name() == first && r->activeSelf() && !r->isDestroyed())
+                    hits.push_back(r);
             } else {
                 collectByName(*r, first, hits);
             }
             for (Object* h : hits)
-                if (Object* found = descendActive(h, rest)) return found;
+                if (Object* found = descendActive(h, rest))
+                    return found;
         }
     }
     return nullptr;
 }
 
 Object* Object::findIncludingInactive(std::string_view nameOrPath) {
-    if (nameOrPath.empty()) return nullptr;
-    if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
+    if (nameOrPath.empty())
+        return nullptr;
+    if (nameOrPath.front() == '/')
+        nameOrPath.remove_prefix(1);
     auto slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
     for (Scene* s : searchScenes()) {
         std::vector<Object*> stack;
         auto roots = s->roots();
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            stack.push_back(*it);
         while (!stack.empty()) {
             Object* o = stack.back();
             stack.pop_back();
-            if (o->isDestroyed()) continue;
+            if (o->isDestroyed())
+                continue;
             if (o->name() == first) {
                 Object* found = rest.empty() ? o : o->findChild(rest);
-                if (found) return found;
+                if (found)
+                    return found;
             }
-            for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->child(i));
+            for (int i = o->childCount() - 1; i >= 0; --i)
+                stack.push_back(o->child(i));
         }
     }
     return nullptr;
@@ -111,7 +130,8 @@ Object* Object::findIncludingInactive(std::string_view nameOrPath) {
 std::vector<Object*> Object::findGameObjectsWithTag(std::string_view tag) {
     std::vector<Object*> out;
     for (Scene* s : searchScenes())
-        for (Object* r : s->roots()) collectTagged(*r, tag, out);
+        for (Object* r : s->roots())
+            collectTagged(*r, tag, out);
     return out;
 }
 
@@ -124,20 +144,25 @@ void Object::setLayer(int l) { layer_ = std::clamp(l, 0, 31); }
 
 void Object::setLayerRecursively(int l) {
     setLayer(l);
-    for (auto& c : children_) c->setLayerRecursively(l);
+    for (auto& c : children_)
+        c->setLayerRecursively(l);
 }
 
 bool Object::activeInHierarchy() const {
-    if (!scene_ || destroyed_) return false;
+    if (!scene_ || destroyed_)
+        return false;
     for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+        if (!o->activeSelf_)
+            return false;
     return true;
 }
 
 void Object::setActive(bool on) {
-    if (activeSelf_ == on) return;
+    if (activeSelf_ == on)
+        return;
     activeSelf_ = on;
-    if (scene_) propagateActivation();
+    if (scene_)
+        propagateActivation();
 }
 
 void Object::propagateActivation() {
@@ -147,13 +172,16 @@ void Object::propagateActivation() {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        for (auto& c : o->components_) comps.emplace_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     World& w = World::current();
     for (auto& h : comps) {
         Component* c = h.get();
-        if (!c || c->destroyed_) continue;
+        if (!c || c->destroyed_)
+            continue;
         bool active = c->object_->activeInHierarchy();
         if (active) {
             w.activateComponent(*c);
@@ -167,26 +195,30 @@ void Object::propagateActivation() {
 
 Object& Object::root() {
     Object* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return *o;
 }
 
 Object* Object::child(int index) const {
-    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(children_.size()))
+        return nullptr;
     return children_[index].get();
 }
 
 std::vector<Object*> Object::children() const {
     std::vector<Object*> out;
     out.reserve(children_.size());
-    for (auto& c : children_) out.push_back(c.get());
+    for (auto& c : children_)
+        out.push_back(c.get());
     return out;
 }
 
 int Object::siblingIndex() const {
     if (parent_) {
         for (std::size_t i = 0; i < parent_->children_.size(); ++i)
-            if (parent_->children_[i].get() == this) return static_cast<int>(i);
+            if (parent_->children_[i].get() == this)
+                return static_cast<int>(i);
         return -1;
     }
     return scene_ ? scene_->rootIndex(this) : 0;
@@ -210,7 +242,8 @@ void Object::setAsFirstSibling() { setSiblingIndex(0); }
 
 bool Object::isChildOf(const Object& o) const {
     for (const Object* p = this; p; p = p->parent_)
-        if (p == &o) return true;
+        if (p == &o)
+            return true;
     return false;
 }
 
@@ -232,11 +265,13 @@ void Object::adoptChild(std::unique_ptr<Object> child) {
     child->markDirty();
     Object* raw = child.get();
     children_.push_back(std::move(child));
-    if (raw->scene_ != scene_) raw->setSceneRecursive(scene_);
+    if (raw->scene_ != scene_)
+        raw->setSceneRecursive(scene_);
 }
 
 void Object::setParent(Object* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent && newParent->isChildOf(*this)) {
         logError("Object::setParent: cannot parent " + name_ + " under its own descendant");
         return;
@@ -262,7 +297,8 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
         Scene* target = scene_ ? scene_ : &World::current().activeScene();
         markDirty();
         target->adoptRoot(std::move(self));
-        if (scene_ != target) setSceneRecursive(target);
+        if (scene_ != target)
+            setSceneRecursive(target);
     }
     if (worldPositionStays) {
         setPosition(wp);
@@ -271,7 +307,8 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) > 1e-8f ? a / b : a; };
         setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
-    if (wasActive != activeInHierarchy()) propagateActivation();
+    if (wasActive != activeInHierarchy())
+        propagateActivation();
 }
 
 Object* Object::findChild(std::string_view path) const {
@@ -293,20 +330,25 @@ Object* Object::findChild(std::string_view path) const {
 
 Object* Object::findDeep(std::string_view n) const {
     for (auto& c : children_) {
-        if (c->name_ == n && !c->destroyed_) return c.get();
-        if (Object* f = c->findDeep(n)) return f;
+        if (c->name_ == n && !c->destroyed_)
+            return c.get();
+        if (Object* f = c->findDeep(n))
+            return f;
     }
     return nullptr;
 }
 
 void Object::destroyChildren() {
-    for (auto& c : children_) destroy(c.get());
+    for (auto& c : children_)
+        destroy(c.get());
 }
 
 void Object::markDirty() {
-    if (worldDirty_) return; // descendants of a dirty object are dirty already
+    if (worldDirty_)
+        return; // descendants of a dirty object are dirty already
     worldDirty_ = true;
-    for (auto& c : children_) c->markDirty();
+    for (auto& c : children_)
+        c->markDirty();
 }
 
 void Object::setLocalPosition(Vec3 p) {
@@ -352,9 +394,7 @@ Vec3 Object::position() const {
     return {m.at(0, 3), m.at(1, 3), m.at(2, 3)};
 }
 
-void Object::setPosition(Vec3 p) {
-    setLocalPosition(parent_ ? parent_->worldToLocal().transformPointAffine(p) : p);
-}
+void Object::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->worldToLocal().transformPointAffine(p) : p); }
 
 Quat Object::rotation() const { return parent_ ? (parent_->rotation() * localRot_).normalized() : localRot_; }
 
@@ -362,7 +402,8 @@ void Object::setRotation(Quat q) { setLocalRotation(parent_ ? parent_->rotation(
 
 Vec3 Object::lossyScale() const {
     Vec3 s = localScale_;
-    for (const Object* p = parent_; p; p = p->parent_) s = Vec3::scale(s, p->localScale_);
+    for (const Object* p = parent_; p; p = p->parent_)
+        s = Vec3::scale(s, p->localScale_);
     return s;
 }
 
@@ -370,7 +411,8 @@ void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    if (scene_) World::current().registerComponent(ref);
+    if (scene_)
+        World::current().registerComponent(ref);
 }
 
 void Object::setSceneRecursive(Scene* s) {
@@ -378,15 +420,18 @@ void Object::setSceneRecursive(Scene* s) {
     if (s) {
         World& w = World::current();
         for (auto& c : components_)
-            if (!c->inWorld_) w.registerComponent(*c);
+            if (!c->inWorld_)
+                w.registerComponent(*c);
     }
-    for (auto& ch : children_) ch->setSceneRecursive(s);
+    for (auto& ch : children_)
+        ch->setSceneRecursive(s);
 }
 
 std::vector<Component*> Object::components() const {
     std::vector<Component*> out;
     for (auto& c : components_)
-        if (!c->isDestroyed()) out.push_back(c.get());
+        if (!c->isDestroyed())
+            out.push_back(c.get());
     return out;
 }
 
@@ -394,7 +439,8 @@ std::vector<Handle<Component>> Object::componentHandles() const {
     std::vector<Handle<Component>> out;
     out.reserve(components_.size());
     for (auto& c : components_)
-        if (!c->isDestroyed()) out.emplace_back(c.get());
+        if (!c->isDestroyed())
+            out.emplace_back(c.get());
     return out;
 }
 
@@ -403,13 +449,16 @@ int Object::componentCount() const { return static_cast<int>(components().size()
 namespace {
 // Delivers to every component of one object; tolerates handlers that add or destroy things.
 bool deliver(Object& o, const Message& m, const Value& arg) {
-    if (o.isDestroyed() || !o.activeInHierarchy()) return false;
+    if (o.isDestroyed() || !o.activeInHierarchy())
+        return false;
     bool handled = false;
     std::vector<Handle<Component>> comps = o.componentHandles();
     for (auto& h : comps) {
         Component* c = h.get();
-        if (!c || c->isDestroyed()) continue;
-        if (c->receive(m.id, arg)) handled = true;
+        if (!c || c->isDestroyed())
+            continue;
+        if (c->receive(m.id, arg))
+            handled = true;
     }
     return handled;
 }
@@ -422,7 +471,8 @@ void reportMissing(const Object& o, const Message& m, SendOptions opt) {
 
 bool Object::sendMessage(const Message& m, const Value& arg, SendOptions opt) {
     bool handled = deliver(*this, m, arg);
-    if (!handled) reportMissing(*this, m, opt);
+    if (!handled)
+        reportMissing(*this, m, opt);
     return handled;
 }
 
@@ -434,12 +484,15 @@ bool Object::broadcastMessage(const Message& m, const Value& arg, SendOptions op
         Object* o = stack.back();
         stack.pop_back();
         all.emplace_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     bool handled = false;
     for (auto& h : all)
-        if (Object* o = h.get()) handled = deliver(*o, m, arg) || handled;
-    if (!handled && self) reportMissing(*this, m, opt);
+        if (Object* o = h.get())
+            handled = deliver(*o, m, arg) || handled;
+    if (!handled && self)
+        reportMissing(*this, m, opt);
     return handled;
 }
 
@@ -451,24 +504,29 @@ bool Object::sendMessageUpwards(const Message& m, const Value& arg, SendOptions 
         handled = deliver(*o, m, arg) || handled;
         cur = up;
     }
-    if (!handled) reportMissing(*this, m, opt);
+    if (!handled)
+        reportMissing(*this, m, opt);
     return handled;
 }
 
 void Object::destroy(Object* o, float delaySeconds) {
-    if (!o) return;
+    if (!o)
+        return;
     World::current().queueDestroy(*o, delaySeconds);
 }
 
 void Object::destroy(Component* c) {
-    if (!c) return;
+    if (!c)
+        return;
     World::current().queueDestroy(*c);
 }
 
 void Object::markDestroyedRecursive() {
     destroyed_ = true;
-    for (auto& c : components_) c->destroyed_ = true;
-    for (auto& ch : children_) ch->markDestroyedRecursive();
+    for (auto& c : components_)
+        c->destroyed_ = true;
+    for (auto& ch : children_)
+        ch->markDestroyedRecursive();
 }
 
 std::unique_ptr<Object> Object::cloneTree(std::vector<std::pair<const Object*, Object*>>& pairs) const {
@@ -483,13 +541,15 @@ std::unique_ptr<Object> Object::cloneTree(std::vector<std::pair<const Object*, O
     copy->hasEulerHint_ = hasEulerHint_;
     pairs.emplace_back(this, copy.get());
     for (auto& c : components_) {
-        if (c->isDestroyed()) continue;
+        if (c->isDestroyed())
+            continue;
         auto cc = c->cloneComponent();
         cc->object_ = copy.get();
         copy->components_.push_back(std::move(cc));
     }
     for (auto& ch : children_) {
-        if (ch->destroyed_) continue;
+        if (ch->destroyed_)
+            continue;
         auto cc = ch->cloneTree(pairs);
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
@@ -499,21 +559,24 @@ std::unique_ptr<Object> Object::cloneTree(std::vector<std::pair<const Object*, O
 
 namespace {
 class PairCloneMap : public CloneMap {
-public:
+  public:
     explicit PairCloneMap(const std::vector<std::pair<const Object*, Object*>>& p) : pairs_(p) {}
     Object* map(Object* original) const override {
         for (auto& [from, to] : pairs_)
-            if (from == original) return to;
+            if (from == original)
+                return to;
         return original;
     }
 
-private:
+  private:
     const std::vector<std::pair<const Object*, Object*>>& pairs_;
 };
 
 void remapTree(Object& o, const CloneMap& map) {
-    for (Component* c : o.components()) c->remapReferences(map);
-    for (int i = 0; i < o.childCount(); ++i) remapTree(*o.child(i), map);
+    for (Component* c : o.components())
+        c->remapReferences(map);
+    for (int i = 0; i < o.childCount(); ++i)
+        remapTree(*o.child(i), map);
 }
 } // namespace
 
@@ -547,8 +610,10 @@ Object& Object::instantiate(const Object& original, Vec3 position, Quat rotation
 }
 
 void Object::collectActive(std::vector<Component*>& out) const {
-    for (auto& c : components_) out.push_back(c.get());
-    for (auto& ch : children_) ch->collectActive(out);
+    for (auto& c : components_)
+        out.push_back(c.get());
+    for (auto& ch : children_)
+        ch->collectActive(out);
 }
 
 } // namespace eng

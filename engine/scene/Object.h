@@ -18,7 +18,7 @@ class Scene;
 /// The object owns its children and components. World-space values are cached and recomputed lazily
 /// when the object or one of its ancestors moves.
 class Object : public Tracked {
-public:
+  public:
     /// A detached object (use World::createObject or Object::create to make scene objects).
     explicit Object(std::string name = "GameObject");
     ~Object() override;
@@ -156,51 +156,51 @@ public:
 
     // Components.
     /// Adds a component constructed from args; hooks run when the object is in a scene.
-    template <class T, class... Args>
-    T& addComponent(Args&&... args) {
+    template <class T, class... Args> T& addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         attach(std::move(c));
         return ref;
     }
     /// The first component of type T (or derived), or null.
-    template <class T>
-    T* getComponent() const {
+    template <class T> T* getComponent() const {
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto p = dynamic_cast<T*>(c.get())) return p;
+                if (auto p = dynamic_cast<T*>(c.get()))
+                    return p;
         return nullptr;
     }
     /// All components of type T.
-    template <class T>
-    std::vector<T*> getComponents() const {
+    template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
+                if (auto p = dynamic_cast<T*>(c.get()))
+                    out.push_back(p);
         return out;
     }
     /// First T on this object or a descendant (depth first); inactive ones only when asked.
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy() && scene_) return nullptr;
-        if (auto p = getComponent<T>()) return p;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy() && scene_)
+            return nullptr;
+        if (auto p = getComponent<T>())
+            return p;
         for (auto& ch : children_)
-            if (auto p = ch->getComponentInChildren<T>(includeInactive)) return p;
+            if (auto p = ch->getComponentInChildren<T>(includeInactive))
+                return p;
         return nullptr;
     }
     /// All T on this object and its descendants, depth first.
-    template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
         return out;
     }
     /// First T on this object or an ancestor.
-    template <class T>
-    T* getComponentInParent() const {
+    template <class T> T* getComponentInParent() const {
         for (const Object* o = this; o; o = o->parent_)
-            if (auto p = o->getComponent<T>()) return p;
+            if (auto p = o->getComponent<T>())
+                return p;
         return nullptr;
     }
     /// All components (raw pointers valid within one call).
@@ -237,7 +237,7 @@ public:
     /// Internal: adopts an owned object as the last child (no hooks, no pose change).
     void adoptChild(std::unique_ptr<Object> child);
 
-private:
+  private:
     friend class Scene;
     friend class World;
     void attach(std::unique_ptr<Component> c);
@@ -246,13 +246,15 @@ private:
     void collectActive(std::vector<Component*>& out) const;
     void propagateActivation();
     void markDestroyedRecursive();
-    template <class T>
-    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && scene_ && !activeInHierarchy()) return;
+    template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && scene_ && !activeInHierarchy())
+            return;
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
-        for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
+                if (auto p = dynamic_cast<T*>(c.get()))
+                    out.push_back(p);
+        for (auto& ch : children_)
+            ch->collectInChildren<T>(out, includeInactive);
     }
     std::unique_ptr<Object> cloneTree(std::vector<std::pair<const Object*, Object*>>& pairs) const;
 

@@ -11,7 +11,8 @@ Scene::~Scene() = default;
 std::vector<Object*> Scene::roots() const {
     std::vector<Object*> out;
     out.reserve(roots_.size());
-    for (auto& r : roots_) out.push_back(r.get());
+    for (auto& r : roots_)
+        out.push_back(r.get());
     return out;
 }
 
@@ -35,13 +36,15 @@ std::unique_ptr<Object> Scene::releaseRoot(Object* o) {
 
 int Scene::rootIndex(const Object* o) const {
     for (std::size_t i = 0; i < roots_.size(); ++i)
-        if (roots_[i].get() == o) return static_cast<int>(i);
+        if (roots_[i].get() == o)
+            return static_cast<int>(i);
     return -1;
 }
 
 void Scene::setRootIndex(const Object* o, int index) {
     int cur = rootIndex(o);
-    if (cur < 0) return;
+    if (cur < 0)
+        return;
     auto p = std::move(roots_[cur]);
     roots_.erase(roots_.begin() + cur);
     index = std::clamp(index, 0, static_cast<int>(roots_.size()));

@@ -9,7 +9,7 @@ class Object;
 
 /// A loaded scene: a name and the root objects it owns.
 class Scene {
-public:
+  public:
     /// Makes an empty scene.
     explicit Scene(std::string name);
     ~Scene();
@@ -32,7 +32,7 @@ public:
     /// Internal: moves a root to an index.
     void setRootIndex(const Object* o, int index);
 
-private:
+  private:
     std::string name_;
     std::vector<std::unique_ptr<Object>> roots_;
 };

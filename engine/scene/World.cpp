@@ -22,7 +22,8 @@ World::World() : previous_(current_) {
 World::~World() {
     // Components' destroy hooks run while the world is still current.
     current_ = this;
-    for (auto& s : systems_) s->onSceneUnloading(*this);
+    for (auto& s : systems_)
+        s->onSceneUnloading(*this);
     for (Scene* s : {active_.get(), persistent_.get()}) {
         for (Object* r : s->roots()) {
             r->markDestroyedRecursive();
@@ -50,7 +51,8 @@ bool World::hasScene(const std::string& name) const { return builders_.count(nam
 
 std::vector<std::string> World::sceneNames() const {
     std::vector<std::string> out;
-    for (auto& [k, v] : builders_) out.push_back(k);
+    for (auto& [k, v] : builders_)
+        out.push_back(k);
     return out;
 }
 
@@ -81,7 +83,8 @@ std::shared_ptr<AsyncLoad> World::loadSceneAsync(const std::string& name) {
 
 void World::dontDestroyOnLoad(Object& o) {
     Object& r = o.root();
-    if (r.scene() == persistent_.get()) return;
+    if (r.scene() == persistent_.get())
+        return;
     if (auto owned = r.scene() ? r.scene()->releaseRoot(&r) : nullptr) {
         Object* raw = owned.get();
         persistent_->adoptRoot(std::move(owned));
@@ -91,7 +94,8 @@ void World::dontDestroyOnLoad(Object& o) {
             Object* x = stack.back();
             stack.pop_back();
             x->scene_ = persistent_.get();
-            for (auto& ch : x->children_) stack.push_back(ch.get());
+            for (auto& ch : x->children_)
+                stack.push_back(ch.get());
         }
     }
 }
@@ -112,12 +116,14 @@ void World::forEachObject(const std::function<void(Object&)>& fn) {
     for (Scene* s : {active_.get(), persistent_.get()}) {
         std::vector<Object*> stack;
         auto roots = s->roots();
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            stack.push_back(*it);
         while (!stack.empty()) {
             Object* o = stack.back();
             stack.pop_back();
             fn(*o);
-            for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->child(i));
+            for (int i = o->childCount() - 1; i >= 0; --i)
+                stack.push_back(o->child(i));
         }
     }
 }
@@ -135,36 +141,43 @@ void World::registerComponent(Component& c) {
 }
 
 void World::unregisterComponent(Component& c) {
-    if (!c.inWorld_) return;
-    if (c.worldIndex_ < components_.size() && components_[c.worldIndex_] == &c) components_[c.worldIndex_] = nullptr;
+    if (!c.inWorld_)
+        return;
+    if (c.worldIndex_ < components_.size() && components_[c.worldIndex_] == &c)
+        components_[c.worldIndex_] = nullptr;
     c.inWorld_ = false;
 }
 
 void World::beginBatch() { ++batchDepth_; }
 
 void World::endBatch() {
-    if (--batchDepth_ > 0) return;
+    if (--batchDepth_ > 0)
+        return;
     // Awake runs for every deferred component first, then the enable hooks, so that awake() of one
     // component may look at any other object of the batch.
     auto batch = std::move(batch_);
     batch_.clear();
     for (auto& h : batch) {
         Component* c = h.get();
-        if (!c || c->destroyed_ || c->awoken_ || !c->object_->activeInHierarchy()) continue;
+        if (!c || c->destroyed_ || c->awoken_ || !c->object_->activeInHierarchy())
+            continue;
         c->awoken_ = true;
         c->awake();
     }
     for (auto& h : batch)
-        if (Component* c = h.get()) activateComponent(*c);
+        if (Component* c = h.get())
+            activateComponent(*c);
 }
 
 void World::activateComponent(Component& c) {
-    if (c.destroyed_ || !c.object_ || !c.object_->activeInHierarchy()) return;
+    if (c.destroyed_ || !c.object_ || !c.object_->activeInHierarchy())
+        return;
     if (!c.awoken_) {
         c.awoken_ = true;
         Handle<Component> h(&c);
         c.awake();
-        if (!h || c.destroyed_) return;
+        if (!h || c.destroyed_)
+            return;
     }
     if (c.enabled_ && !c.enabledFired_ && c.object_->activeInHierarchy()) {
         c.enabledFired_ = true;
@@ -186,21 +199,25 @@ void World::compactComponents() {
 // ---- destruction ----
 
 void World::queueDestroy(Object& o, float delay) {
-    if (o.destroyed_) return;
+    if (o.destroyed_)
+        return;
     if (delay > 0) {
         destroys_.push_back({Handle<Object>(&o), {}, preciseTime_ + delay});
         return;
     }
     o.markDestroyedRecursive();
     destroys_.push_back({Handle<Object>(&o), {}, 0});
-    if (!inFrame_) flushDestroys();
+    if (!inFrame_)
+        flushDestroys();
 }
 
 void World::queueDestroy(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_)
+        return;
     c.destroyed_ = true;
     destroys_.push_back({{}, Handle<Component>(&c), 0});
-    if (!inFrame_) flushDestroys();
+    if (!inFrame_)
+        flushDestroys();
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -209,9 +226,12 @@ void World::destroyComponentNow(Component& c) {
         c.enabledFired_ = false;
         c.onDisable();
     }
-    if (!h) return;
-    if (c.awoken_) c.onDestroy();
-    if (!h) return;
+    if (!h)
+        return;
+    if (c.awoken_)
+        c.onDestroy();
+    if (!h)
+        return;
     stopRoutines(c, -1);
     cancelInvoke(c, nullptr);
     unregisterComponent(c);
@@ -224,13 +244,17 @@ void World::destroyNow(Object& o) {
     while (!stack.empty()) {
         Object* x = stack.back();
         stack.pop_back();
-        for (auto& c : x->components_) comps.emplace_back(c.get());
-        for (auto& ch : x->children_) stack.push_back(ch.get());
+        for (auto& c : x->components_)
+            comps.emplace_back(c.get());
+        for (auto& ch : x->children_)
+            stack.push_back(ch.get());
     }
     for (auto& h : comps)
-        if (Component* c = h.get()) destroyComponentNow(*c);
+        if (Component* c = h.get())
+            destroyComponentNow(*c);
     Handle<Object> ho(&o);
-    if (!ho) return;
+    if (!ho)
+        return;
     if (o.parent_) {
         auto owned = o.parent_->releaseChild(&o);
     } else if (o.scene_) {
@@ -267,14 +291,16 @@ void World::flushDestroys() {
                 }
             }
         }
-        if (!any) break;
+        if (!any)
+            break;
     }
 }
 
 // ---- delayed calls ----
 
 void World::scheduleInvoke(Component& c, const Message& m, float delay, float period) {
-    invokes_.push_back({Handle<Component>(&c), m.id, m.name, preciseTime_ + std::max(0.0f, delay), period, invokeOrder_++});
+    invokes_.push_back(
+        {Handle<Component>(&c), m.id, m.name, preciseTime_ + std::max(0.0f, delay), period, invokeOrder_++});
 }
 
 void World::cancelInvoke(const Component& c, const Message* m) {
@@ -286,7 +312,8 @@ void World::cancelInvoke(const Component& c, const Message* m) {
 
 bool World::isInvoking(const Component& c, const Message* m) const {
     for (auto& i : invokes_)
-        if (i.target.get() == &c && (!m || i.id == m->id)) return true;
+        if (i.target.get() == &c && (!m || i.id == m->id))
+            return true;
     return false;
 }
 
@@ -302,11 +329,13 @@ void World::runInvokes() {
     });
     for (auto& i : due) {
         Component* c = i.target.get();
-        if (!c || c->destroyed_) continue;
+        if (!c || c->destroyed_)
+            continue;
         if (i.period >= 0) {
             Invoke next = i;
             next.due = i.due + std::max(i.period, 1e-6f);
-            if (next.due <= preciseTime_) next.due = preciseTime_ + std::max(i.period, 1e-6f);
+            if (next.due <= preciseTime_)
+                next.due = preciseTime_ + std::max(i.period, 1e-6f);
             invokes_.push_back(next);
         }
         if (!c->receive(i.id, {}))
@@ -318,7 +347,8 @@ void World::runInvokes() {
 // ---- routines ----
 
 int World::startRoutine(Component& c, Routine r) {
-    if (!r.running()) return 0;
+    if (!r.running())
+        return 0;
     auto slot = std::make_unique<RoutineSlot>();
     slot->owner = Handle<Component>(&c);
     slot->id = nextRoutineId_++;
@@ -334,21 +364,31 @@ void World::resumeRoutine(RoutineSlot& r) {
     auto h = r.routine.handle();
     h.promise().wait = RoutineWait::None;
     h.resume();
-    if (h.done()) return;
+    if (h.done())
+        return;
     auto& p = h.promise();
     switch (p.wait) {
-    case RoutineWait::Seconds: r.resumeAt = preciseTime_ + p.seconds; break;
-    case RoutineWait::NextFrame: r.resumeFrame = time_.frameCount + 1; break;
-    case RoutineWait::EndOfFrame: r.resumeFrame = inEndOfFramePhase_ ? time_.frameCount + 1 : time_.frameCount; break;
-    default: break;
+    case RoutineWait::Seconds:
+        r.resumeAt = preciseTime_ + p.seconds;
+        break;
+    case RoutineWait::NextFrame:
+        r.resumeFrame = time_.frameCount + 1;
+        break;
+    case RoutineWait::EndOfFrame:
+        r.resumeFrame = inEndOfFramePhase_ ? time_.frameCount + 1 : time_.frameCount;
+        break;
+    default:
+        break;
     }
 }
 
 void World::stopRoutines(const Component& c, int id) {
     for (auto& r : routines_) {
-        if (!r) continue;
+        if (!r)
+            continue;
         Component* o = r->owner.get();
-        if ((o == &c || !o) && (id < 0 || r->id == id)) r->routine.reset();
+        if ((o == &c || !o) && (id < 0 || r->id == id))
+            r->routine.reset();
     }
 }
 
@@ -357,7 +397,8 @@ void World::runRoutines(bool endOfFrame) {
     std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
         RoutineSlot* r = routines_[i].get();
-        if (!r->routine.running()) continue;
+        if (!r->routine.running())
+            continue;
         Component* owner = r->owner.get();
         if (!owner || owner->destroyed_) {
             r->routine.reset();
@@ -366,13 +407,24 @@ void World::runRoutines(bool endOfFrame) {
         auto& p = r->routine.handle().promise();
         bool go = false;
         switch (p.wait) {
-        case RoutineWait::Seconds: go = !endOfFrame && preciseTime_ + 1e-6 >= r->resumeAt; break;
-        case RoutineWait::NextFrame: go = !endOfFrame && time_.frameCount >= r->resumeFrame; break;
-        case RoutineWait::EndOfFrame: go = endOfFrame && time_.frameCount >= r->resumeFrame; break;
-        case RoutineWait::Until: go = !endOfFrame && p.until && p.until(); break;
-        case RoutineWait::None: go = !endOfFrame; break;
+        case RoutineWait::Seconds:
+            go = !endOfFrame && preciseTime_ + 1e-6 >= r->resumeAt;
+            break;
+        case RoutineWait::NextFrame:
+            go = !endOfFrame && time_.frameCount >= r->resumeFrame;
+            break;
+        case RoutineWait::EndOfFrame:
+            go = endOfFrame && time_.frameCount >= r->resumeFrame;
+            break;
+        case RoutineWait::Until:
+            go = !endOfFrame && p.until && p.until();
+            break;
+        case RoutineWait::None:
+            go = !endOfFrame;
+            break;
         }
-        if (go) resumeRoutine(*r);
+        if (go)
+            resumeRoutine(*r);
     }
     std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& r) { return !r->routine.running(); });
     inEndOfFramePhase_ = false;
@@ -381,14 +433,17 @@ void World::runRoutines(bool endOfFrame) {
 // ---- frame loop ----
 
 void World::runPhase(FramePhase p) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->onPhase(p, *this);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->onPhase(p, *this);
 }
 
 void World::runStarts() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c || c->started_ || c->destroyed_ || !c->enabled_ || !c->awoken_) continue;
-        if (!c->object_->activeInHierarchy()) continue;
+        if (!c || c->started_ || c->destroyed_ || !c->enabled_ || !c->awoken_)
+            continue;
+        if (!c->object_->activeInHierarchy())
+            continue;
         c->started_ = true;
         c->start();
     }
@@ -416,7 +471,8 @@ void World::step(float dt) {
         std::size_t n = components_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy()) c->fixedUpdate();
+            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy())
+                c->fixedUpdate();
         }
         runPhase(FramePhase::Physics);
         time_.inFixedStep = false;
@@ -428,7 +484,8 @@ void World::step(float dt) {
         std::size_t n = components_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy()) c->update();
+            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy())
+                c->update();
         }
     }
     runPhase(FramePhase::Update);
@@ -439,7 +496,8 @@ void World::step(float dt) {
         std::size_t n = components_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy()) c->lateUpdate();
+            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy())
+                c->lateUpdate();
         }
     }
     runPhase(FramePhase::LateUpdate);
@@ -452,7 +510,8 @@ void World::step(float dt) {
 
     // Scene activation happens between frames, behind whatever the last frame showed.
     for (auto& op : asyncLoads_) {
-        if (op->isDone) continue;
+        if (op->isDone)
+            continue;
         op->progress = std::min(0.9f, op->progress + 0.45f);
     }
     std::string next = pendingScene_;
@@ -465,7 +524,8 @@ void World::step(float dt) {
         }
     }
     std::erase_if(asyncLoads_, [](const std::shared_ptr<AsyncLoad>& op) { return op->isDone; });
-    if (!next.empty()) switchScene(next);
+    if (!next.empty())
+        switchScene(next);
 }
 
 void World::switchScene(const std::string& name) {
@@ -474,7 +534,8 @@ void World::switchScene(const std::string& name) {
         logError("World: no scene named \"" + name + "\"");
         return;
     }
-    for (auto& s : systems_) s->onSceneUnloading(*this);
+    for (auto& s : systems_)
+        s->onSceneUnloading(*this);
     bool wasInFrame = inFrame_;
     inFrame_ = true;
     for (Object* r : active_->roots()) {
@@ -495,7 +556,8 @@ void World::switchScene(const std::string& name) {
 }
 
 void World::runFrames(int n, float dt) {
-    for (int i = 0; i < n; ++i) step(dt);
+    for (int i = 0; i < n; ++i)
+        step(dt);
 }
 
 void World::runFor(float seconds, float dt) {

@@ -27,7 +27,7 @@ enum class FramePhase { Input, Physics, Update, Tweens, LateUpdate, Render, EndO
 
 /// A subsystem stepped by the world's frame loop (tweens, input, renderer, audio...).
 class System {
-public:
+  public:
     virtual ~System() = default;
     /// Called once per frame for every phase (fixed step: once per physics step with Physics).
     virtual void onPhase(FramePhase phase, World& world) = 0;
@@ -37,14 +37,14 @@ public:
 
 /// Frame time state.
 struct TimeState {
-    float deltaTime = 0;          ///< seconds of the current frame (the fixed step inside fixedUpdate)
-    float time = 0;               ///< game time at the start of the frame
-    float fixedDeltaTime = 0.02f; ///< physics step
-    float unscaledDeltaTime = 0;  ///< frame seconds unaffected by timeScale
+    float deltaTime = 0;            ///< seconds of the current frame (the fixed step inside fixedUpdate)
+    float time = 0;                 ///< game time at the start of the frame
+    float fixedDeltaTime = 0.02f;   ///< physics step
+    float unscaledDeltaTime = 0;    ///< frame seconds unaffected by timeScale
     float realtimeSinceStartup = 0; ///< seconds since the world was made
-    float timeScale = 1;          ///< game time factor
-    int frameCount = 0;           ///< frames stepped so far
-    bool inFixedStep = false;     ///< true during fixedUpdate
+    float timeScale = 1;            ///< game time factor
+    int frameCount = 0;             ///< frames stepped so far
+    bool inFixedStep = false;       ///< true during fixedUpdate
 };
 
 /// Builds a scene's objects (called with the new scene active).
@@ -61,7 +61,7 @@ struct AsyncLoad {
 /// The engine's runtime: scenes, objects, time, the frame loop, delayed calls and routines.
 /// One world is current at a time (the last one constructed); static helpers use it.
 class World {
-public:
+  public:
     /// Makes a world with an empty scene "Empty" and makes it current.
     World();
     /// Destroys everything; the previous world becomes current again.
@@ -114,8 +114,7 @@ public:
 
     // Systems.
     /// Adds a system; it is stepped in every phase in the order systems were added.
-    template <class T, class... Args>
-    T& addSystem(Args&&... args) {
+    template <class T, class... Args> T& addSystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
         systemsByType_[std::type_index(typeid(T))] = s.get();
@@ -123,15 +122,14 @@ public:
         return ref;
     }
     /// The system of type T, or null.
-    template <class T>
-    T* system() const {
+    template <class T> T* system() const {
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
     /// The system of type T, created with its default constructor when missing.
-    template <class T>
-    T& ensureSystem() {
-        if (auto s = system<T>()) return *s;
+    template <class T> T& ensureSystem() {
+        if (auto s = system<T>())
+            return *s;
         return addSystem<T>();
     }
 
@@ -165,7 +163,7 @@ public:
     /// Called when a frame's draw phase is reached, with nothing to draw headless; hook for renderers.
     int frameIndexInScene() const { return framesInScene_; }
 
-private:
+  private:
     struct Invoke {
         Handle<Component> target;
         std::uint64_t id;

@@ -11,7 +11,7 @@ enum class RoutineWait { None, NextFrame, Seconds, EndOfFrame, Until };
 /// A step-wise routine written as a C++20 coroutine: `eng::Routine run() { co_await eng::WaitForSeconds{1}; }`.
 /// It is owned by the component that started it and destroyed with it.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait = RoutineWait::None; ///< current wait kind
         float seconds = 0;                    ///< for Seconds: the wait length
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     Handle h_{};
 };
 

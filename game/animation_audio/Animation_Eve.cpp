@@ -14,11 +14,13 @@ void Animation_Eve::bindMessages(eng::MessageTable<Animation_Eve>& t) {
 
 void Animation_Eve::KidApple() {
     if (eng::Object* a = apple.get())
-        if (auto* anim = a->getComponent<eng::Animation>()) anim->play();
+        if (auto* anim = a->getComponent<eng::Animation>())
+            anim->play();
     invoke(msg::KidAppleStop, kAppleTime);
 }
 
 void Animation_Eve::KidAppleStop() {
     if (eng::Object* a = apple.get())
-        if (auto* anim = a->getComponent<eng::Animation>()) anim->stop();
+        if (auto* anim = a->getComponent<eng::Animation>())
+            anim->stop();
 }

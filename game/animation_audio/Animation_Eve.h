@@ -7,7 +7,7 @@
 // Answers the clip event KidApple and KidAppleStop (its own delayed call, also sent by PlayAnimation).
 class Animation_Eve : public eng::Component {
     ENG_COMPONENT(Animation_Eve)
-public:
+  public:
     static void bindMessages(eng::MessageTable<Animation_Eve>& t);
 
     /// The prop with a simple animation.

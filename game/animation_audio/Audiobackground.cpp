@@ -21,7 +21,8 @@ constexpr float kCarouselVolume = 0.8f;
 // Fades a playing piece out and stops it once it is silent.
 void fadeOutAndStop(const eng::Handle<eng::Object>& music) {
     eng::Object* o = sounds::live(music);
-    if (!o) return;
+    if (!o)
+        return;
     eng::Handle<eng::Object> h(o);
     eng::Tween::volume(o, 0.0f, kFadeOut).onComplete([h] { sounds::stop(h); });
 }
@@ -29,20 +30,23 @@ void fadeOutAndStop(const eng::Handle<eng::Object>& music) {
 } // namespace
 
 void Audiobackground::start(eng::Handle<eng::Object>& music, std::string_view path, float volume) {
-    if (eng::AudioSource* s = sounds::replace(music, path) ? sounds::source(music) : nullptr) s->play();
+    if (eng::AudioSource* s = sounds::replace(music, path) ? sounds::source(music) : nullptr)
+        s->play();
     sounds::fade(music, volume, kFadeIn);
 }
 
-void Audiobackground::next(eng::Handle<eng::Object>& previous, eng::Handle<eng::Object>& music,
-                           std::string_view path, float volume) {
-    if (!sounds::playing(previous)) return;
+void Audiobackground::next(eng::Handle<eng::Object>& previous, eng::Handle<eng::Object>& music, std::string_view path,
+                           float volume) {
+    if (!sounds::playing(previous))
+        return;
     fadeOutAndStop(previous);
     sounds::destroy(previous, kRemoveAfter);
     start(music, path, volume);
 }
 
 void Audiobackground::PlayCircusAudio() {
-    if (sounds::playing(carouselaudio)) fadeOutAndStop(carouselaudio);
+    if (sounds::playing(carouselaudio))
+        fadeOutAndStop(carouselaudio);
     start(circusaudio, kCircus, kFullVolume);
 }
 
@@ -53,7 +57,8 @@ void Audiobackground::PlayCarouselAudio() { next(sportaudio, carouselaudio, kCar
 
 void Audiobackground::Reback() {
     for (eng::Handle<eng::Object>* music : {&sportaudio, &circusaudio, &desertaudio, &carouselaudio, &steppesaudio}) {
-        if (!sounds::playing(*music)) continue;
+        if (!sounds::playing(*music))
+            continue;
         sounds::fade(*music, 0.0f, kFadeOut);
         sounds::destroy(*music, kRemoveAfter);
     }

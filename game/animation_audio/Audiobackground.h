@@ -10,7 +10,7 @@
 // Reback (background 0) fades out whatever still plays.
 class Audiobackground : public eng::Component {
     ENG_COMPONENT(Audiobackground)
-public:
+  public:
     eng::Handle<eng::Object> sportaudio;
     eng::Handle<eng::Object> circusaudio;
     eng::Handle<eng::Object> desertaudio;
@@ -30,8 +30,7 @@ public:
     /// Background 0: fades out and removes every piece that plays.
     void Reback();
 
-private:
-    void next(eng::Handle<eng::Object>& previous, eng::Handle<eng::Object>& music, std::string_view path,
-              float volume);
+  private:
+    void next(eng::Handle<eng::Object>& previous, eng::Handle<eng::Object>& music, std::string_view path, float volume);
     void start(eng::Handle<eng::Object>& music, std::string_view path, float volume);
 };

@@ -48,7 +48,8 @@ void GirlyAudio::bindMessages(eng::MessageTable<GirlyAudio>& t) { t.on(msg::anim
 
 void GirlyAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys) m_mapAnAu[k.key] = this->*k.clip;
+    for (const KeyClip& k : kKeys)
+        m_mapAnAu[k.key] = this->*k.clip;
 }
 
 void GirlyAudio::animBegin(const std::string& key) {

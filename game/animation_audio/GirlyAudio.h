@@ -11,7 +11,7 @@
 // Plays on the audio source of its object; answers the clip event animBegin(key).
 class GirlyAudio : public eng::Component {
     ENG_COMPONENT(GirlyAudio)
-public:
+  public:
     static void bindMessages(eng::MessageTable<GirlyAudio>& t);
 
     eng::Ref<eng::AudioClip> m_acBored;
@@ -39,7 +39,7 @@ public:
     eng::Ref<eng::AudioClip> m_acSniffingFlowers;
     eng::Ref<eng::AudioClip> m_actapDance;
     eng::Ref<eng::AudioClip> m_acUpOnBackFeet;
-    eng::Ref<eng::AudioClip> m_acTemp;  // not mapped
+    eng::Ref<eng::AudioClip> m_acTemp; // not mapped
 
     /// Key to clip, built before the first frame.
     std::map<std::string, eng::Ref<eng::AudioClip>> m_mapAnAu;

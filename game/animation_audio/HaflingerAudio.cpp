@@ -39,11 +39,14 @@ const KeyClip kKeys[] = {
 
 } // namespace
 
-void HaflingerAudio::bindMessages(eng::MessageTable<HaflingerAudio>& t) { t.on(msg::animBegin, &HaflingerAudio::animBegin); }
+void HaflingerAudio::bindMessages(eng::MessageTable<HaflingerAudio>& t) {
+    t.on(msg::animBegin, &HaflingerAudio::animBegin);
+}
 
 void HaflingerAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys) m_mapAnAu[k.key] = this->*k.clip;
+    for (const KeyClip& k : kKeys)
+        m_mapAnAu[k.key] = this->*k.clip;
 }
 
 void HaflingerAudio::animBegin(const std::string& key) {

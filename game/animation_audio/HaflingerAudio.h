@@ -11,7 +11,7 @@
 // Plays on the audio source of its object; answers the clip event animBegin(key).
 class HaflingerAudio : public eng::Component {
     ENG_COMPONENT(HaflingerAudio)
-public:
+  public:
     static void bindMessages(eng::MessageTable<HaflingerAudio>& t);
 
     eng::Ref<eng::AudioClip> m_acBored;

@@ -48,7 +48,8 @@ void KidAudio::bindMessages(eng::MessageTable<KidAudio>& t) { t.on(msg::animBegi
 
 void KidAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys) m_mapAnAu[k.key] = this->*k.clip;
+    for (const KeyClip& k : kKeys)
+        m_mapAnAu[k.key] = this->*k.clip;
 }
 
 void KidAudio::animBegin(const std::string& key) {

@@ -11,7 +11,7 @@
 // Plays on the audio source of its object; answers the clip event animBegin(key).
 class KidAudio : public eng::Component {
     ENG_COMPONENT(KidAudio)
-public:
+  public:
     static void bindMessages(eng::MessageTable<KidAudio>& t);
 
     eng::Ref<eng::AudioClip> m_acBored;
@@ -31,7 +31,7 @@ public:
     eng::Ref<eng::AudioClip> m_acSpecific4;
     eng::Ref<eng::AudioClip> m_acSpecific5;
     eng::Ref<eng::AudioClip> m_acSpitLaugh;
-    eng::Ref<eng::AudioClip> m_acStartAnim;  // not mapped
+    eng::Ref<eng::AudioClip> m_acStartAnim; // not mapped
     eng::Ref<eng::AudioClip> m_acStretch;
     eng::Ref<eng::AudioClip> m_acTransitionDefaultToHairDryer;
     eng::Ref<eng::AudioClip> m_acTransitionToBored;

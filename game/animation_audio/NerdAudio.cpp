@@ -46,7 +46,8 @@ void NerdAudio::bindMessages(eng::MessageTable<NerdAudio>& t) { t.on(msg::animBe
 
 void NerdAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys) m_mapAnAu[k.key] = this->*k.clip;
+    for (const KeyClip& k : kKeys)
+        m_mapAnAu[k.key] = this->*k.clip;
 }
 
 void NerdAudio::animBegin(const std::string& key) {

@@ -11,7 +11,7 @@
 // Plays on the audio source of its object; answers the clip event animBegin(key).
 class NerdAudio : public eng::Component {
     ENG_COMPONENT(NerdAudio)
-public:
+  public:
     static void bindMessages(eng::MessageTable<NerdAudio>& t);
 
     eng::Ref<eng::AudioClip> m_acBored;

@@ -28,7 +28,7 @@ constexpr float kBoredNoTool = 10.0f;   // quiet time before boredom with no too
 constexpr float kBoredWithTool = 15.0f; // quiet time before boredom with a tool in hand
 constexpr float kHeadZoneLeft = -16.0f; // the head zone lies between these x
 constexpr float kHeadZoneRight = -6.0f;
-constexpr float kHeadZoneHigh = 7.5f;   // and above this y (above 3 in the booth and with the hose)
+constexpr float kHeadZoneHigh = 7.5f; // and above this y (above 3 in the booth and with the hose)
 constexpr float kHeadZoneLow = 3.0f;
 constexpr float kReactionDelay = 1.0f;
 constexpr float kReactionArmed = 0.1f;
@@ -38,9 +38,7 @@ constexpr float kRayLength = 100.0f;
 const char* const kWaterpipe = "waterpipe";
 
 // "No touch" as the pony sees it: no finger on a touch device, the release frame on the desktop.
-bool noTouch() {
-    return eng::Platform::isTouchDevice() ? eng::Input::touchCount() == 0 : eng::Input::pointerUp();
-}
+bool noTouch() { return eng::Platform::isTouchDevice() ? eng::Input::touchCount() == 0 : eng::Input::pointerUp(); }
 
 } // namespace
 
@@ -52,23 +50,34 @@ void PlayAnimation::bindMessages(eng::MessageTable<PlayAnimation>& t) {
 }
 
 void PlayAnimation::start() {
-    if (eng::Object* a = blowaudio.get()) wap = a->getComponent<WindyAudioPlay>();
+    if (eng::Object* a = blowaudio.get())
+        wap = a->getComponent<WindyAudioPlay>();
     allhairs.clear();
-    for (eng::Object* h : eng::Object::findGameObjectsWithTag("hairtag")) allhairs.emplace_back(h);
+    for (eng::Object* h : eng::Object::findGameObjectsWithTag("hairtag"))
+        allhairs.emplace_back(h);
 }
 
 void PlayAnimation::update() {
     switch (NewPub::toolnum) {
-    case kNoTool: noTool(); break;
-    case kHairDryer: hairDryer(); break;
+    case kNoTool:
+        noTool();
+        break;
+    case kHairDryer:
+        hairDryer();
+        break;
     case kPhotoBooth:
-    case kHoseHeld: boothOrHose(); break;
-    default: anyOtherTool(); break;
+    case kHoseHeld:
+        boothOrHose();
+        break;
+    default:
+        anyOtherTool();
+        break;
     }
 }
 
 void PlayAnimation::noTool() {
-    if (!togeneric) headZone(kHeadZoneHigh);
+    if (!togeneric)
+        headZone(kHeadZoneHigh);
 
     if (eng::Platform::isTouchDevice()) {
         if (eng::Input::touchCount() > 0) {
@@ -78,7 +87,8 @@ void PlayAnimation::noTool() {
             invoke(msg::GenericAction, kReactionDelay);
         }
     } else {
-        if (eng::Input::pointerDown()) startIdle();
+        if (eng::Input::pointerDown())
+            startIdle();
         if (eng::Input::pointerUp()) {
             setBool("boredtoidle", false);
             invoke(msg::GenericAction, kReactionDelay);
@@ -91,7 +101,8 @@ void PlayAnimation::noTool() {
         setBool("bored", false);
         timer_bored = 0.0f;
     }
-    if (noTouch()) setBool("boredtoidle", false);
+    if (noTouch())
+        setBool("boredtoidle", false);
     if (timer_bored > kBoredNoTool) {
         setBool("bored", true);
         timer_bored = 0.0f;
@@ -100,15 +111,19 @@ void PlayAnimation::noTool() {
 }
 
 void PlayAnimation::hairDryer() {
-    if (Pub_FindName::toolBarIsChange) return;
+    if (Pub_FindName::toolBarIsChange)
+        return;
     const eng::Vec3 p = play::pointerWorldPoint();
 
     if (eng::Input::pointerDown() && p.y >= kToolbarTop) {
         if (play::raycastPointer(hit, kRayLength, waterlayer)) {
-            if (eng::Object* o = hit.object(); o && o->name() == kWaterpipe) NewPub::toolnum = kHoseHeld;
+            if (eng::Object* o = hit.object(); o && o->name() == kWaterpipe)
+                NewPub::toolnum = kHoseHeld;
         } else {
-            if (inState(lookingathairhappy) || inState(lookingathairsceptical)) setBool("blow", true);
-            if (WindyAudioPlay* w = wap.get()) w->Audio_S();
+            if (inState(lookingathairhappy) || inState(lookingathairsceptical))
+                setBool("blow", true);
+            if (WindyAudioPlay* w = wap.get())
+                w->Audio_S();
             isblow = true;
         }
     }
@@ -147,9 +162,11 @@ void PlayAnimation::hairDryer() {
         }
         setBool("blowlong", false);
         setBool("blowshort", false);
-        if (WindyAudioPlay* w = wap.get()) w->Audio_L();
+        if (WindyAudioPlay* w = wap.get())
+            w->Audio_L();
         for (const auto& h : allhairs)
-            if (eng::Object* strand = h.get()) strand->sendMessageOptional(msg::BlowHairs);
+            if (eng::Object* strand = h.get())
+                strand->sendMessageOptional(msg::BlowHairs);
     }
 
     if (noTouch()) {
@@ -167,12 +184,14 @@ void PlayAnimation::boothOrHose() {
         setBool("ToIdle", true);
     }
     headZone(kHeadZoneLow);
-    if (eng::Input::pointerDown()) setBool("ToIdle", true);
+    if (eng::Input::pointerDown())
+        setBool("ToIdle", true);
     if (eng::Input::pointerUp()) {
         setBool("boredtoidle", false);
         GenericActionPhotoBooth();
         if (Pub_FindName::ponyscene == kKid)
-            if (eng::Animator* a = ani.get()) a->object().sendMessageOptional(msg::KidAppleStop);
+            if (eng::Animator* a = ani.get())
+                a->object().sendMessageOptional(msg::KidAppleStop);
     }
 }
 
@@ -183,7 +202,8 @@ void PlayAnimation::anyOtherTool() {
         setBool("boredtoidle", true);
         setBool("bored", false);
         timer_bored = 0.0f;
-        if (!togeneric) headZone(kHeadZoneHigh);
+        if (!togeneric)
+            headZone(kHeadZoneHigh);
     } else if (timer_bored > kBoredWithTool) {
         setBool("bored", true);
         timer_bored = 0.0f;
@@ -196,8 +216,10 @@ void PlayAnimation::anyOtherTool() {
             return;
         }
     } else {
-        if (eng::Input::pointerDown()) startIdle();
-        if (!eng::Input::pointerUp()) return;
+        if (eng::Input::pointerDown())
+            startIdle();
+        if (!eng::Input::pointerUp())
+            return;
     }
 
     setBool("boredtoidle", false);
@@ -205,7 +227,8 @@ void PlayAnimation::anyOtherTool() {
 }
 
 void PlayAnimation::GenericAction() {
-    if (!togeneric) return;
+    if (!togeneric)
+        return;
     eng::Animator* a = ani.get();
     int g = 0;
     if (NewPub::toolnum == kSaddle) {
@@ -213,11 +236,13 @@ void PlayAnimation::GenericAction() {
             g = 6;
         } else {
             g = eng::Random::range(1, 7);
-            if (g > 5) return;
+            if (g > 5)
+                return;
         }
     } else {
         g = eng::Random::range(1, 8);
-        if (g > 5) return;
+        if (g > 5)
+            return;
     }
     if (a) {
         a->setInteger("generic", g);
@@ -227,7 +252,8 @@ void PlayAnimation::GenericAction() {
 }
 
 void PlayAnimation::GenericActionPhotoBooth() {
-    if (!togeneric) return;
+    if (!togeneric)
+        return;
     if (eng::Animator* a = ani.get()) {
         a->setInteger("generic", eng::Random::range(1, 6));
         a->setBool("ToIdle", false);
@@ -237,14 +263,16 @@ void PlayAnimation::GenericActionPhotoBooth() {
 
 void PlayAnimation::GenericTrue() {
     togeneric = false;
-    if (eng::Animator* a = ani.get()) a->setInteger("generic", 0);
+    if (eng::Animator* a = ani.get())
+        a->setInteger("generic", 0);
 }
 
 void PlayAnimation::SelectTools() { setBool("boredtoidle", true); }
 
 void PlayAnimation::headZone(float threshold) {
     const eng::Vec3 p = play::pointerWorldPoint();
-    if (p.y > threshold && p.x > kHeadZoneLeft && p.x < kHeadZoneRight) togeneric = true;
+    if (p.y > threshold && p.x > kHeadZoneLeft && p.x < kHeadZoneRight)
+        togeneric = true;
 }
 
 void PlayAnimation::startIdle() {
@@ -261,7 +289,8 @@ void PlayAnimation::endBlow() {
 }
 
 void PlayAnimation::stopDryerSound() {
-    if (WindyAudioPlay* w = wap.get()) w->Audio_Stop();
+    if (WindyAudioPlay* w = wap.get())
+        w->Audio_Stop();
 }
 
 bool PlayAnimation::inState(std::string_view name) const {
@@ -270,5 +299,6 @@ bool PlayAnimation::inState(std::string_view name) const {
 }
 
 void PlayAnimation::setBool(std::string_view name, bool value) {
-    if (eng::Animator* a = ani.get()) a->setBool(name, value);
+    if (eng::Animator* a = ani.get())
+        a->setBool(name, value);
 }

@@ -21,7 +21,7 @@ class WindyAudioPlay;
 // SelectTools; sends "BlowHairs" to the strands and KidAppleStop to the animator's object.
 class PlayAnimation : public eng::Component {
     ENG_COMPONENT(PlayAnimation)
-public:
+  public:
     static void bindMessages(eng::MessageTable<PlayAnimation>& t);
 
     eng::Handle<eng::Animator> ani;
@@ -56,7 +56,7 @@ public:
     /// Clip event: the pony may leave its bored spell.
     void SelectTools();
 
-private:
+  private:
     void noTool();
     void hairDryer();
     void boothOrHose();

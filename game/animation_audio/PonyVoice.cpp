@@ -5,7 +5,8 @@
 namespace ponyvoice {
 
 void play(eng::AudioSource* source, const ClipMap& map, const std::string& key, bool loopOff) {
-    if (!source) return;
+    if (!source)
+        return;
     auto it = map.find(key);
     if (it == map.end()) {
         source->setClip(nullptr);
@@ -14,7 +15,8 @@ void play(eng::AudioSource* source, const ClipMap& map, const std::string& key, 
     }
     source->setClip(it->second);
     source->play();
-    if (loopOff) source->setLoop(false);
+    if (loopOff)
+        source->setLoop(false);
 }
 
 } // namespace ponyvoice

@@ -5,6 +5,6 @@
 // hose: Audio_S when it is taken, Audio_L every held frame, Audio_Stop when it is let go.
 class ShowerAudio : public ThreePartSound {
     ENG_COMPONENT(ShowerAudio)
-public:
+  public:
     ShowerAudio();
 };

@@ -11,7 +11,8 @@
 namespace sounds {
 
 eng::Object* create(std::string_view path) {
-    if (eng::Object* o = eng::Resources::instantiate(path)) return o;
+    if (eng::Object* o = eng::Resources::instantiate(path))
+        return o;
     // Players ask again on every cut or stroke; one line per missing path is enough.
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(std::string(path)).second)
@@ -35,15 +36,18 @@ bool playing(const eng::Handle<eng::Object>& h) {
 }
 
 void stop(const eng::Handle<eng::Object>& h) {
-    if (eng::AudioSource* s = source(h); s && s->isPlaying()) s->stop();
+    if (eng::AudioSource* s = source(h); s && s->isPlaying())
+        s->stop();
 }
 
 void fade(const eng::Handle<eng::Object>& h, float to, float seconds) {
-    if (eng::Object* o = live(h)) eng::Tween::volume(o, to, seconds);
+    if (eng::Object* o = live(h))
+        eng::Tween::volume(o, to, seconds);
 }
 
 void destroy(const eng::Handle<eng::Object>& h, float delay) {
-    if (eng::Object* o = live(h)) eng::Object::destroy(o, delay);
+    if (eng::Object* o = live(h))
+        eng::Object::destroy(o, delay);
 }
 
 eng::Object* replace(eng::Handle<eng::Object>& h, std::string_view path) {

@@ -46,7 +46,8 @@ void SportyAudio::bindMessages(eng::MessageTable<SportyAudio>& t) { t.on(msg::an
 
 void SportyAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys) m_mapAnAu[k.key] = this->*k.clip;
+    for (const KeyClip& k : kKeys)
+        m_mapAnAu[k.key] = this->*k.clip;
 }
 
 void SportyAudio::animBegin(const std::string& key) {

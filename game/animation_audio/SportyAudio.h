@@ -11,7 +11,7 @@
 // Plays on the audio source of its object; answers the clip event animBegin(key).
 class SportyAudio : public eng::Component {
     ENG_COMPONENT(SportyAudio)
-public:
+  public:
     static void bindMessages(eng::MessageTable<SportyAudio>& t);
 
     eng::Ref<eng::AudioClip> m_acBored;

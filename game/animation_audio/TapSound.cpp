@@ -53,38 +53,50 @@ void TapSound::awake() {
 }
 
 std::string TapSound::reduceName(const std::string& name, const std::string& parentName) {
-    if (contains(name, "Blanket")) return "Blanket";
-    if (contains(name, "Saddle")) return "Saddle";
-    if (contains(name, "Headstall")) return "Headstall";
-    if (contains(name, "PHOTOBOOTH")) return "photobooth";
-    if (parentName == "group4") return "group4";
+    if (contains(name, "Blanket"))
+        return "Blanket";
+    if (contains(name, "Saddle"))
+        return "Saddle";
+    if (contains(name, "Headstall"))
+        return "Headstall";
+    if (contains(name, "PHOTOBOOTH"))
+        return "photobooth";
+    if (parentName == "group4")
+        return "group4";
     return name;
 }
 
 bool TapSound::voicedElsewhere(const std::string& reduced) {
     static constexpr std::array<std::string_view, 10> kLeftToTools = {
-        "E_STICKERSGLITTERS", "Blanket", "Saddle", "Headstall", "group4",
-        "group5", "A_CLEAN", "B_HAIRCUT", "COLOURLAB", "HAIRSTYLE"};
+        "E_STICKERSGLITTERS", "Blanket",   "Saddle",   "Headstall", "group4", "group5", "A_CLEAN",
+        "B_HAIRCUT",          "COLOURLAB", "HAIRSTYLE"};
     for (std::string_view part : kLeftToTools)
-        if (contains(reduced, part)) return true;
+        if (contains(reduced, part))
+            return true;
     return false;
 }
 
 void TapSound::update() {
-    if (!eng::Input::getMouseButtonDown(0)) return;
+    if (!eng::Input::getMouseButtonDown(0))
+        return;
     eng::RaycastHit hit;
-    if (!play::raycastPointer(hit, kRayLength, toollayer)) return;
+    if (!play::raycastPointer(hit, kRayLength, toollayer))
+        return;
     eng::Object* o = hit.object();
-    if (!o) return;
+    if (!o)
+        return;
     const std::string reduced = reduceName(o->name(), o->parent() ? o->parent()->name() : std::string());
-    if (voicedElsewhere(reduced)) return;
+    if (voicedElsewhere(reduced))
+        return;
     auto it = m_mapToolSelect.find(reduced);
-    if (it != m_mapToolSelect.end()) play(it->second);
+    if (it != m_mapToolSelect.end())
+        play(it->second);
 }
 
 void TapSound::playTapAudio(const std::string& name) {
     auto it = m_mapToolSelect.find(name);
-    if (it != m_mapToolSelect.end()) play(it->second);
+    if (it != m_mapToolSelect.end())
+        play(it->second);
 }
 
 void TapSound::PlayNoAudio(const std::string& name) { playTapAudio(name); }
@@ -95,7 +107,8 @@ eng::AudioSource* TapSound::source() const { return object().getComponent<eng::A
 
 void TapSound::play(const eng::Ref<eng::AudioClip>& clip) {
     eng::AudioSource* s = source();
-    if (!s || !clip) return;
+    if (!s || !clip)
+        return;
     s->setClip(clip);
     s->play();
 }

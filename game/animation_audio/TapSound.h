@@ -16,7 +16,7 @@ class AudioSource;
 // playTapAudio; its own press check only voices the photo-booth controls (the common tap).
 class TapSound : public eng::Component {
     ENG_COMPONENT(TapSound)
-public:
+  public:
     eng::Ref<eng::AudioClip> m_acToolSponge;
     eng::Ref<eng::AudioClip> m_acToolSoapDispenser;
     eng::Ref<eng::AudioClip> m_acToolHandBrush;
@@ -68,7 +68,7 @@ public:
     /// True for the reduced names the press check leaves to the tool handlers.
     static bool voicedElsewhere(const std::string& reduced);
 
-private:
+  private:
     void play(const eng::Ref<eng::AudioClip>& clip);
     eng::AudioSource* source() const;
 };

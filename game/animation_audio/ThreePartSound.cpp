@@ -18,16 +18,19 @@ void ThreePartSound::Audio_S() {
 }
 
 void ThreePartSound::Audio_L() {
-    if (!sounds::playing(Intro)) return;
+    if (!sounds::playing(Intro))
+        return;
     const eng::AudioSource* intro = sounds::source(Intro);
     audioTime = intro->clip()->length();
     clipTime = intro->time();
     Audiotime = audioTime - clipTime;
-    if (Audiotime > parts_.handOver || IsplayIntro) return;
+    if (Audiotime > parts_.handOver || IsplayIntro)
+        return;
 
     sounds::fade(Intro, 0.0f, parts_.introFadeOut);
     Loop = sounds::create(parts_.loop);
-    if (eng::AudioSource* own = object().getComponent<eng::AudioSource>()) own->setLoop(true);
+    if (eng::AudioSource* own = object().getComponent<eng::AudioSource>())
+        own->setLoop(true);
     sounds::fade(Loop, parts_.loopVolume, parts_.loopFadeIn);
     IsplayIntro = true;
 }
@@ -40,6 +43,7 @@ void ThreePartSound::Audio_Stop() {
     IsplayIntro = false;
     Outro = sounds::create(parts_.outro);
     if (parts_.playOutro)
-        if (eng::AudioSource* s = sounds::source(Outro)) s->play();
+        if (eng::AudioSource* s = sounds::source(Outro))
+            s->play();
     sounds::destroy(Outro, kOutroLife);
 }

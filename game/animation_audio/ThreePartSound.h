@@ -9,7 +9,7 @@
 // shortly before the intro ends (called every frame while in use), and an outro when it stops. The
 // shower and the hair dryer differ only in their paths, hand-over and fades.
 class ThreePartSound : public eng::Component {
-public:
+  public:
     /// What one three-part sound is made of.
     struct Parts {
         std::string_view intro, loop, outro; // resource paths
@@ -39,10 +39,10 @@ public:
     /// Ends the intro and the loop and plays the outro.
     void Audio_Stop();
 
-protected:
+  protected:
     explicit ThreePartSound(const Parts& parts) : parts_(parts) {}
     ThreePartSound(const ThreePartSound&) = default;
 
-private:
+  private:
     Parts parts_;
 };

@@ -15,7 +15,7 @@ class AudioSource;
 // brush, comb, saddle, blanket, bridle and rosette rotate through their variants.
 class ToolAudio : public eng::Component {
     ENG_COMPONENT(ToolAudio)
-public:
+  public:
     eng::Ref<eng::AudioClip> m_acTemp;
     eng::Ref<eng::AudioClip> m_acBlowHigh;
     eng::Ref<eng::AudioClip> m_acBlowLow;
@@ -78,7 +78,7 @@ public:
     /// Plays the sound of a key: a tool number as text, or "-1" to stop. The last key is not replayed.
     void playAudio(const std::string& key);
 
-private:
+  private:
     void play(const std::string& key);
     eng::AudioSource* source() const;
 };

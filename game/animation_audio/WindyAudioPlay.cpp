@@ -2,9 +2,14 @@
 
 namespace {
 
-constexpr ThreePartSound::Parts kDryer{
-    "audioloop/4b_HAIRDRYER_LOOPin-yes", "audioloop/4b_HAIRDRYER_5secLOOPED", "audioloop/4b_HAIRDRYER_LOOPout-yes",
-    0.3f, 0.5f, 0.8f, 0.8f, true};
+constexpr ThreePartSound::Parts kDryer{"audioloop/4b_HAIRDRYER_LOOPin-yes",
+                                       "audioloop/4b_HAIRDRYER_5secLOOPED",
+                                       "audioloop/4b_HAIRDRYER_LOOPout-yes",
+                                       0.3f,
+                                       0.5f,
+                                       0.8f,
+                                       0.8f,
+                                       true};
 
 } // namespace
 

@@ -6,6 +6,6 @@
 // when the blowing ends.
 class WindyAudioPlay : public ThreePartSound {
     ENG_COMPONENT(WindyAudioPlay)
-public:
+  public:
     WindyAudioPlay();
 };

@@ -42,15 +42,18 @@ void usingtool::bindMessages(eng::MessageTable<usingtool>& t) {
 
 void usingtool::start() {
     backBtn_.hold(UI_Btn::BackBtn.connect([self = eng::Handle<usingtool>(this)](const std::string& value) {
-        if (self) self->BoothHide(value);
+        if (self)
+            self->BoothHide(value);
     }));
 }
 
 void usingtool::onDestroy() { backBtn_.reset(); }
 
 void usingtool::playOnce(eng::Handle<eng::Object>& kind, std::string_view path, float destroyAfter) {
-    if (sounds::playing(kind)) return;
-    if (sounds::replace(kind, path) && destroyAfter >= 0.0f) sounds::destroy(kind, destroyAfter);
+    if (sounds::playing(kind))
+        return;
+    if (sounds::replace(kind, path) && destroyAfter >= 0.0f)
+        sounds::destroy(kind, destroyAfter);
 }
 
 void usingtool::PlayScissorAudio() { playOnce(CutHairAudio, kScissorSnip, kOneShotLife); }
@@ -66,7 +69,8 @@ void usingtool::PlayChangeColor() { playOnce(changeColorAudio, kBodySpray, kOneS
 void usingtool::PlayChangeFootColor() { playOnce(ChangeafootColor, kHoofPaint, kOneShotLife); }
 
 void usingtool::PlayChangeHairColorAudio() {
-    if (!sounds::live(_ChangeHairColor)) _ChangeHairColor = sounds::create(kHairSpray);
+    if (!sounds::live(_ChangeHairColor))
+        _ChangeHairColor = sounds::create(kHairSpray);
 }
 
 void usingtool::StopChangeHairColorAudio() {
@@ -80,19 +84,22 @@ void usingtool::StopScissorAudio() { sounds::stop(CutHairAudio); }
 void usingtool::StopGrowHairAudio() { sounds::stop(growhairaudio); }
 
 void usingtool::ChangeOutOfHairAudioVolumeLower() {
-    if (sounds::playing(ToolAudio)) sounds::fade(ToolAudio, kRunningLow, kRunningLowFade);
+    if (sounds::playing(ToolAudio))
+        sounds::fade(ToolAudio, kRunningLow, kRunningLowFade);
 }
 
 void usingtool::ChangeOutOfHairAudioVolumeHigh() {
     if (!sounds::playing(ToolAudio)) {
-        if (sounds::replace(ToolAudio, kShaverRunning)) sounds::destroy(ToolAudio, kRunningRestartLife);
+        if (sounds::replace(ToolAudio, kShaverRunning))
+            sounds::destroy(ToolAudio, kRunningRestartLife);
     } else {
         sounds::fade(ToolAudio, kRunningHigh, kRunningHighFade);
     }
 }
 
 void usingtool::ChangeCutHairAudioVolumeLower() {
-    if (sounds::playing(CutHairToolAudio)) sounds::fade(CutHairToolAudio, kCuttingLow, kCuttingLowFade);
+    if (sounds::playing(CutHairToolAudio))
+        sounds::fade(CutHairToolAudio, kCuttingLow, kCuttingLowFade);
 }
 
 void usingtool::ChangeCutHairAudioVolumeHigh() {
@@ -107,5 +114,6 @@ void usingtool::CancelInvodeObj() { cancelInvoke(msg::DestroyObj); }
 void usingtool::DestroyObj() { sounds::destroy(CutHairToolAudio); }
 
 void usingtool::BoothHide(const std::string& names) {
-    if (names == "camera") StopOutOfHairAudio();
+    if (names == "camera")
+        StopOutOfHairAudio();
 }

@@ -13,16 +13,16 @@
 // last cut); BoothHide receives the back-button event UI_Btn.BackBtn from the first frame on.
 class usingtool : public eng::Component {
     ENG_COMPONENT(usingtool)
-public:
+  public:
     static void bindMessages(eng::MessageTable<usingtool>& t);
 
     void start() override;
     void onDestroy() override;
 
     // The current sound object of each kind.
-    eng::Handle<eng::Object> ToolAudio;            // shaver running
-    eng::Handle<eng::Object> CutHairAudio;         // scissor snip
-    eng::Handle<eng::Object> CutHairToolAudio;     // shaver cutting
+    eng::Handle<eng::Object> ToolAudio;        // shaver running
+    eng::Handle<eng::Object> CutHairAudio;     // scissor snip
+    eng::Handle<eng::Object> CutHairToolAudio; // shaver cutting
     eng::Handle<eng::Object> ChangeBodyColorAudio;
     eng::Handle<eng::Object> ChangeafootColor;
     eng::Handle<eng::Object> changeColorAudio;
@@ -84,7 +84,7 @@ public:
     /// Back-button event receiver: "camera" stops the running sound.
     void BoothHide(const std::string& names);
 
-private:
+  private:
     EventLink backBtn_;
 
     // Plays a one-shot of a kind unless its previous copy still plays; destroyAfter < 0 keeps it.

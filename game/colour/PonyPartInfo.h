@@ -6,7 +6,7 @@
 // the colour unchanged). The scene builder sets it from the model; the head-colour component reads it.
 class PonyPartInfo : public eng::Component {
     ENG_COMPONENT(PonyPartInfo)
-public:
+  public:
     PonyPartInfo() = default;
     explicit PonyPartInfo(int needdark_) : needdark(needdark_) {}
 

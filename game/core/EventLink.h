@@ -6,7 +6,7 @@
 // A class-level event subscription held by a component. It disconnects when the component goes away;
 // a copy of the component (template copies) starts without the subscription and makes its own.
 class EventLink {
-public:
+  public:
     EventLink() = default;
     EventLink(const EventLink&) {}
     EventLink& operator=(const EventLink&) { return *this; }
@@ -18,6 +18,6 @@ public:
     /// True while subscribed.
     bool connected() const { return connection_.connected(); }
 
-private:
+  private:
     eng::Connection connection_;
 };

@@ -25,14 +25,15 @@ template <class Entry, std::size_t N>
 std::vector<Entry> tagged(std::string_view tag, const std::array<std::string_view, N>& names) {
     std::vector<Entry> out;
     for (eng::Object* o : eng::Object::findGameObjectsWithTag(tag))
-        if (std::find(names.begin(), names.end(), o->name()) != names.end()) out.push_back({o});
+        if (std::find(names.begin(), names.end(), o->name()) != names.end())
+            out.push_back({o});
     return out;
 }
 
-template <class Entry>
-std::vector<Entry> tagged(std::string_view tag) {
+template <class Entry> std::vector<Entry> tagged(std::string_view tag) {
     std::vector<Entry> out;
-    for (eng::Object* o : eng::Object::findGameObjectsWithTag(tag)) out.push_back({o});
+    for (eng::Object* o : eng::Object::findGameObjectsWithTag(tag))
+        out.push_back({o});
     return out;
 }
 
@@ -66,14 +67,14 @@ void NewPub::start() {
 }
 
 int NewPub::screenClass(float ratio) {
-    if (ratio >= kWideRatio) return 169;
-    if (ratio < kNarrowRatio) return 43;
+    if (ratio >= kWideRatio)
+        return 169;
+    if (ratio < kNarrowRatio)
+        return 43;
     return 32;
 }
 
-void NewPub::GetListPoint() {
-    findcp = tagged<FindCp>("cp_tag", std::array<std::string_view, 2>{"cp1", "cp2"});
-}
+void NewPub::GetListPoint() { findcp = tagged<FindCp>("cp_tag", std::array<std::string_view, 2>{"cp1", "cp2"}); }
 
 void NewPub::GetListPointAll() {
     findcpall = tagged<FindCpAll>("cp_tag", std::array<std::string_view, 3>{"cp1", "cp2", "cp4"});
@@ -91,7 +92,8 @@ void NewPub::SetFirstColor() {
         &select_color_e5,   &select_color_e6,    &select_color_e7,    &select_color_paintleg};
     std::string missing;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (!fields[k]) continue;
+        if (!fields[k])
+            continue;
         eng::Object* swatch = startselectcolor[k].get();
         eng::Renderer* r = swatch ? swatch->getComponent<eng::Renderer>() : nullptr;
         if (!r) {
@@ -100,11 +102,13 @@ void NewPub::SetFirstColor() {
         }
         *fields[k] = r->sharedMaterial() ? r->sharedMaterial()->color() : eng::Color::white();
     }
-    if (!missing.empty()) eng::logWarning("NewPub: no start swatch renderer for slots" + missing);
+    if (!missing.empty())
+        eng::logWarning("NewPub: no start swatch renderer for slots" + missing);
 }
 
 void NewPub::SetColorsPosition() {
-    for (std::size_t i = 0; i < selectc.size(); ++i) selectc[i] = startselectcolor[i];
+    for (std::size_t i = 0; i < selectc.size(); ++i)
+        selectc[i] = startselectcolor[i];
 }
 
 void NewPub::CleanMemory() { eng::Resources::unloadUnused(); }

@@ -14,7 +14,7 @@
 // Answers the delayed call CleanMemory.
 class NewPub : public eng::Component {
     ENG_COMPONENT(NewPub)
-public:
+  public:
     struct FindCp {
         eng::Handle<eng::Object> controlpoint;
     };

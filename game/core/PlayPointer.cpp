@@ -9,7 +9,8 @@ namespace play {
 
 bool pointerRay(eng::Ray& out) {
     eng::Camera* cam = eng::Camera::main();
-    if (!cam) return false;
+    if (!cam)
+        return false;
     out = cam->screenPointToRay(eng::Input::mousePosition());
     return true;
 }

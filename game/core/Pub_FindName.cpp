@@ -14,22 +14,47 @@ struct PonyNames {
     std::array<std::optional<const char*>, 39> parts;
 };
 
-
 // The part-name fields in declaration order; PonyNames::parts follows the same order.
 std::array<std::string*, 39> partFields() {
-    return {&Pub_FindName::body_neck,     &Pub_FindName::body_body,          &Pub_FindName::body_tail,
-            &Pub_FindName::body_bodyWhite, &Pub_FindName::body_thighWhite,   &Pub_FindName::body_thighWhiteBack,
-            &Pub_FindName::body_Geo,      &Pub_FindName::body_earback,       &Pub_FindName::body_ear,
-            &Pub_FindName::spot1,         &Pub_FindName::spot2,              &Pub_FindName::spot3,
-            &Pub_FindName::spot4,         &Pub_FindName::spot5,              &Pub_FindName::spot6,
-            &Pub_FindName::spot7,         &Pub_FindName::spot8,              &Pub_FindName::spot9,
-            &Pub_FindName::backHoof,      &Pub_FindName::backHoofback,       &Pub_FindName::frontHoof,
-            &Pub_FindName::frontHoofback, &Pub_FindName::frontleg,           &Pub_FindName::frontlegback,
-            &Pub_FindName::backfoot,      &Pub_FindName::backfootfback,      &Pub_FindName::thigh,
-            &Pub_FindName::thighback,     &Pub_FindName::head,               &Pub_FindName::bodylocator,
-            &Pub_FindName::blanket,       &Pub_FindName::headstall,          &Pub_FindName::saddle,
-            &Pub_FindName::ponyname,      &Pub_FindName::ponyeye,            &Pub_FindName::legff,
-            &Pub_FindName::legfb,         &Pub_FindName::legbf,              &Pub_FindName::legbb};
+    return {&Pub_FindName::body_neck,
+            &Pub_FindName::body_body,
+            &Pub_FindName::body_tail,
+            &Pub_FindName::body_bodyWhite,
+            &Pub_FindName::body_thighWhite,
+            &Pub_FindName::body_thighWhiteBack,
+            &Pub_FindName::body_Geo,
+            &Pub_FindName::body_earback,
+            &Pub_FindName::body_ear,
+            &Pub_FindName::spot1,
+            &Pub_FindName::spot2,
+            &Pub_FindName::spot3,
+            &Pub_FindName::spot4,
+            &Pub_FindName::spot5,
+            &Pub_FindName::spot6,
+            &Pub_FindName::spot7,
+            &Pub_FindName::spot8,
+            &Pub_FindName::spot9,
+            &Pub_FindName::backHoof,
+            &Pub_FindName::backHoofback,
+            &Pub_FindName::frontHoof,
+            &Pub_FindName::frontHoofback,
+            &Pub_FindName::frontleg,
+            &Pub_FindName::frontlegback,
+            &Pub_FindName::backfoot,
+            &Pub_FindName::backfootfback,
+            &Pub_FindName::thigh,
+            &Pub_FindName::thighback,
+            &Pub_FindName::head,
+            &Pub_FindName::bodylocator,
+            &Pub_FindName::blanket,
+            &Pub_FindName::headstall,
+            &Pub_FindName::saddle,
+            &Pub_FindName::ponyname,
+            &Pub_FindName::ponyeye,
+            &Pub_FindName::legff,
+            &Pub_FindName::legfb,
+            &Pub_FindName::legbf,
+            &Pub_FindName::legbb};
 }
 
 constexpr std::nullopt_t _ = std::nullopt;
@@ -80,11 +105,13 @@ const std::array<PonyNames, 5> kPonies = {{
 
 bool Pub_FindName::identify(const std::string& sceneName) {
     for (const PonyNames& pony : kPonies) {
-        if (sceneName != pony.scene) continue;
+        if (sceneName != pony.scene)
+            continue;
         ponyscene = pony.ponyscene;
         auto fields = partFields();
         for (std::size_t i = 0; i < fields.size(); ++i)
-            if (pony.parts[i]) *fields[i] = *pony.parts[i];
+            if (pony.parts[i])
+                *fields[i] = *pony.parts[i];
         return true;
     }
     return false;
@@ -95,15 +122,48 @@ void Pub_FindName::awake() { identify(eng::World::current().activeScene().name()
 void Pub_FindName::resetDefaults() {
     ToolNum_1 = ToolNum_2 = ToolNum_3 = ToolNum_4 = 0;
     ponyscene = 0;
-    const std::array<const char*, 39> defaults = {
-        "_neck", "_body", "_tail", "_bodyWhite", "_thighWhite", "_thighWhiteBack", "Geo", "", "",
-        "_neckSpotsWhite", "_spotsMiddleNeck", "_spotsWhitecopy2", "_spotsMiddleBodyA", "_spotsDarkcopy",
-        "_spotsMiddleBodyB", "_thighSpotsDark", "_thighSpotsMiddle", "_thighSpotsWhite", "_backHoof",
-        "_backHoofBack", "_frontHoof", "_frontHoofBack", "_frontLeg", "_frontLegBack", "_backFoot", "_backFootBack",
-        "_thigh", "_thighBack", "_JawA", "BodyLocators", "Blanket", "Headstall", "Saddle", "", "eyeloc", "", "", "",
-        ""};
+    const std::array<const char*, 39> defaults = {"_neck",
+                                                  "_body",
+                                                  "_tail",
+                                                  "_bodyWhite",
+                                                  "_thighWhite",
+                                                  "_thighWhiteBack",
+                                                  "Geo",
+                                                  "",
+                                                  "",
+                                                  "_neckSpotsWhite",
+                                                  "_spotsMiddleNeck",
+                                                  "_spotsWhitecopy2",
+                                                  "_spotsMiddleBodyA",
+                                                  "_spotsDarkcopy",
+                                                  "_spotsMiddleBodyB",
+                                                  "_thighSpotsDark",
+                                                  "_thighSpotsMiddle",
+                                                  "_thighSpotsWhite",
+                                                  "_backHoof",
+                                                  "_backHoofBack",
+                                                  "_frontHoof",
+                                                  "_frontHoofBack",
+                                                  "_frontLeg",
+                                                  "_frontLegBack",
+                                                  "_backFoot",
+                                                  "_backFootBack",
+                                                  "_thigh",
+                                                  "_thighBack",
+                                                  "_JawA",
+                                                  "BodyLocators",
+                                                  "Blanket",
+                                                  "Headstall",
+                                                  "Saddle",
+                                                  "",
+                                                  "eyeloc",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  ""};
     auto fields = partFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = defaults[i];
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = defaults[i];
     autoloadname = "no";
     isautoload = false;
     needshowsparkel = true;

@@ -8,7 +8,7 @@
 // running pony's identity and part names when it is created and has no other operation.
 class Pub_FindName : public eng::Component {
     ENG_COMPONENT(Pub_FindName)
-public:
+  public:
     void awake() override;
 
     /// Identifies the pony from a scene name and writes its part names; false when no pony matches.

@@ -9,7 +9,7 @@
 // frame the target's renderer is on while this driver's animated local y is above 0.5.
 class SetVisByVisObj : public eng::Component {
     ENG_COMPONENT(SetVisByVisObj)
-public:
+  public:
     void awake() override;
     void update() override;
 

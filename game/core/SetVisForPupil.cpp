@@ -23,5 +23,6 @@ void SetVisForPupil::awake() {
 }
 
 void SetVisForPupil::update() {
-    if (eng::Object* t = target.get()) vis::show(t, !raised(m_goPupil1) && !raised(m_goPupil2));
+    if (eng::Object* t = target.get())
+        vis::show(t, !raised(m_goPupil1) && !raised(m_goPupil2));
 }

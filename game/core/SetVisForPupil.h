@@ -10,7 +10,7 @@
 // raised above 0.5, so the open eye hides as soon as either pupil animation shows.
 class SetVisForPupil : public eng::Component {
     ENG_COMPONENT(SetVisForPupil)
-public:
+  public:
     void awake() override;
     void update() override;
 

@@ -12,5 +12,6 @@ void Vis::start() {
 }
 
 void Vis::update() {
-    if (eng::Object* t = target.get()) vis::show(t, transform().localPosition().y > kShowAbove);
+    if (eng::Object* t = target.get())
+        vis::show(t, transform().localPosition().y > kShowAbove);
 }

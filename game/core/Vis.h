@@ -9,7 +9,7 @@
 // renderer is on while this driver's animated local y is above 0.05.
 class Vis : public eng::Component {
     ENG_COMPONENT(Vis)
-public:
+  public:
     void start() override;
     void update() override;
 

@@ -9,7 +9,7 @@
 // renderer is on while this driver's animated local y is above 0.05.
 class Vis01 : public eng::Component {
     ENG_COMPONENT(Vis01)
-public:
+  public:
     void start() override;
     void update() override;
 

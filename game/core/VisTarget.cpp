@@ -5,7 +5,8 @@
 namespace vis {
 
 std::string removeAll(std::string name, std::string_view suffix) {
-    if (suffix.empty()) return name;
+    if (suffix.empty())
+        return name;
     for (std::size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix, at))
         name.erase(at, suffix.size());
     return name;
@@ -14,7 +15,8 @@ std::string removeAll(std::string name, std::string_view suffix) {
 std::string targetName(const std::string& driverName, std::initializer_list<std::string_view> suffixes) {
     for (std::string_view s : suffixes) {
         std::string t = removeAll(driverName, s);
-        if (t != driverName) return t;
+        if (t != driverName)
+            return t;
     }
     return {};
 }
@@ -22,8 +24,10 @@ std::string targetName(const std::string& driverName, std::initializer_list<std:
 eng::Object* findTarget(const std::string& name) { return name.empty() ? nullptr : eng::Object::find(name); }
 
 void show(eng::Object* target, bool on) {
-    if (!target) return;
-    if (auto* r = target->getComponent<eng::Renderer>(); r && r->enabled() != on) r->setEnabled(on);
+    if (!target)
+        return;
+    if (auto* r = target->getComponent<eng::Renderer>(); r && r->enabled() != on)
+        r->setEnabled(on);
 }
 
 } // namespace vis

@@ -5,8 +5,8 @@
 // The steps shared by the fade objects ("DarkObj") of H_UI_DarkObj and H_UI_DarkDelay.
 namespace fade {
 
-inline constexpr float kFadeTime = 1.5f;     // black to clear and back
-inline constexpr float kDarkMessage = 1.7f;  // "FinishFadeToDark" follows "TurnDark" after this
+inline constexpr float kFadeTime = 1.5f;    // black to clear and back
+inline constexpr float kDarkMessage = 1.7f; // "FinishFadeToDark" follows "TurnDark" after this
 
 /// Makes the fade object's material opaque black.
 void makeBlack(eng::Object& fadeObject);

@@ -18,7 +18,8 @@ void H_UI_DarkDelay::bindMessages(eng::MessageTable<H_UI_DarkDelay>& t) {
 
 void H_UI_DarkDelay::start() {
     fade::makeBlack(object());
-    if (!target) target = &object();
+    if (!target)
+        target = &object();
     if (Pub_FindName::autoloadname == "no")
         TurnBright();
     else
@@ -36,7 +37,8 @@ void H_UI_DarkDelay::TurnBright() {
 }
 
 void H_UI_DarkDelay::SetMEssageToTarget() {
-    if (eng::Object* t = target.get()) t->sendMessage(msg::FinishFadeToDark);
+    if (eng::Object* t = target.get())
+        t->sendMessage(msg::FinishFadeToDark);
 }
 
 void H_UI_DarkDelay::FinishFadeToDark() {}

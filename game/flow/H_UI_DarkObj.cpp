@@ -17,7 +17,8 @@ void H_UI_DarkObj::bindMessages(eng::MessageTable<H_UI_DarkObj>& t) {
 
 void H_UI_DarkObj::start() {
     fade::makeBlack(object());
-    if (!target) target = &object();
+    if (!target)
+        target = &object();
     TurnBright();
 }
 
@@ -34,7 +35,8 @@ void H_UI_DarkObj::TurnBright() {
 }
 
 void H_UI_DarkObj::SetMEssageToTarget() {
-    if (eng::Object* t = target.get()) t->sendMessage(msg::FinishFadeToDark);
+    if (eng::Object* t = target.get())
+        t->sendMessage(msg::FinishFadeToDark);
 }
 
 void H_UI_DarkObj::FinishFadeToDark() {}

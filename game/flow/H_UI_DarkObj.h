@@ -9,7 +9,7 @@
 // FinishFadeToDark to its target 1.7 s later. The target defaults to the fade object itself.
 class H_UI_DarkObj : public eng::Component {
     ENG_COMPONENT(H_UI_DarkObj)
-public:
+  public:
     static void bindMessages(eng::MessageTable<H_UI_DarkObj>& t);
 
     void start() override;

@@ -34,7 +34,8 @@ void Bezier::SetConstant() {
 
 void Bezier::CheckConstant() {
     // Sampling asks for many points of an unchanged curve: an exact match is the quick answer.
-    if (p0 == b0 && p1 == b1 && p2 == b2 && p3 == b3) return;
+    if (p0 == b0 && p1 == b1 && p2 == b2 && p3 == b3)
+        return;
     if (moved(p0, b0) || moved(p1, b1) || moved(p2, b2) || moved(p3, b3)) {
         SetConstant();
         b0 = p0;

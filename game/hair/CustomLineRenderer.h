@@ -57,6 +57,6 @@ class CustomLineRenderer : public eng::Component {
     void attachToFilter();
 
     int trianglesFor_ = -1; // the point count the triangle list was last written for
-    eng::Mat4 worldSeen_{};  // the object's matrix when worldToLocal_ was computed
+    eng::Mat4 worldSeen_{}; // the object's matrix when worldToLocal_ was computed
     eng::Mat4 worldToLocal_{};
 };

@@ -30,14 +30,17 @@ bool MoveToolBar::hitsStrip() {
 }
 
 void MoveToolBar::setStripX(float x) {
-    if (eng::Object* strip = movegm.get()) strip->setPosition({std::clamp(x, minv, maxv), 0, 0});
+    if (eng::Object* strip = movegm.get())
+        strip->setPosition({std::clamp(x, minv, maxv), 0, 0});
 }
 
 void MoveToolBar::update() {
     eng::Object* strip = movegm.get();
-    if (!strip) return;
+    if (!strip)
+        return;
     if (eng::Input::getMouseButtonDown(0)) {
-        if (strip->position().y == 0.0f) eng::Tween::cancelAll(strip);
+        if (strip->position().y == 0.0f)
+            eng::Tween::cancelAll(strip);
         speedvalue = 0;
         if (hitsStrip()) {
             position = play::pointerWorldPoint();
@@ -61,12 +64,15 @@ void MoveToolBar::update() {
         if (speedvalue != 0.0f) {
             const float glide = std::clamp(speedvalue, -kMaxGlide, kMaxGlide);
             eng::Handle<MoveToolBar> self(this);
-            eng::Tween::value(strip, glide, 0.0f, kGlideTime, [self](float v) {
-                    if (self && self->movegm) self->setStripX(self->movegm->position().x + v);
-                })
+            eng::Tween::value(strip, glide, 0.0f, kGlideTime,
+                              [self](float v) {
+                                  if (self && self->movegm)
+                                      self->setStripX(self->movegm->position().x + v);
+                              })
                 .ease(eng::Ease::InQuart)
                 .onComplete([self] {
-                    if (self) self->checkGroup();
+                    if (self)
+                        self->checkGroup();
                 });
         } else {
             checkGroup();
@@ -77,13 +83,14 @@ void MoveToolBar::update() {
 
 void MoveToolBar::checkGroup() {
     eng::Object* strip = movegm.get();
-    if (!strip) return;
+    if (!strip)
+        return;
     const float x = strip->position().x;
     const int g = NewPub::toolbar_num;
     if (g <= 0) {
         x <= kSnapBand ? snapBack(0) : changeGroup(1);
     } else if (g >= kLastGroup) {
-        x >= kLastGroup * kGroupWidth - kSnapBand ? snapBack(kLastGroup) : changeGroup(kLastGroup - 1);
+        x >= kLastGroup* kGroupWidth - kSnapBand ? snapBack(kLastGroup) : changeGroup(kLastGroup - 1);
     } else {
         const float centre = kGroupWidth * static_cast<float>(g);
         const float upper = g == 1 ? kGroup1Upper : centre + kSnapBand;
@@ -97,8 +104,7 @@ void MoveToolBar::checkGroup() {
 }
 
 void MoveToolBar::snapBack(int group) {
-    eng::Tween::moveX(movegm.get(), kGroupWidth * static_cast<float>(group), kSnapBackTime)
-        .ease(eng::Ease::InOutCubic);
+    eng::Tween::moveX(movegm.get(), kGroupWidth * static_cast<float>(group), kSnapBackTime).ease(eng::Ease::InOutCubic);
 }
 
 void MoveToolBar::changeGroup(int group) {
@@ -114,7 +120,8 @@ void MoveToolBar::changeGroup(int group) {
 void MoveToolBar::lateUpdate() {
     eng::Object* strip = movegm.get();
     eng::Object* nav = movenav.get();
-    if (!strip || !nav || strip->position() == gmlastposition) return;
+    if (!strip || !nav || strip->position() == gmlastposition)
+        return;
     gmlastposition = strip->position();
     nav->setLocalPosition({gmlastposition.x * kNavSlope + kNavOffset, kNavRest.y, kNavRest.z});
 }

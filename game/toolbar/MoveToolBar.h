@@ -14,7 +14,7 @@
 // eventchangetoolbar.
 class MoveToolBar : public eng::Component {
     ENG_COMPONENT(MoveToolBar)
-public:
+  public:
     void update() override;
     void lateUpdate() override;
 
@@ -37,7 +37,7 @@ public:
     bool ishit = false;
     static inline eng::Signal<int> eventchangetoolbar;
 
-private:
+  private:
     bool hitsStrip();
     void setStripX(float x);
     void checkGroup();

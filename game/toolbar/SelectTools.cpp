@@ -19,7 +19,7 @@
 namespace {
 
 constexpr float kRayLength = 100.0f;
-constexpr float kDragLimit = 0.5f;     // a release this far from the press is a drag, not a tap
+constexpr float kDragLimit = 0.5f; // a release this far from the press is a drag, not a tap
 constexpr float kWiggleDelay = 0.2f;
 constexpr float kColorDelay = 0.25f;
 constexpr float kStripSlide = 0.25f;
@@ -36,18 +36,23 @@ eng::Color glitterColor(int k) {
 
 int* rememberedTool(int group) {
     switch (group) {
-    case 0: return &Pub_FindName::ToolNum_1;
-    case 1: return &Pub_FindName::ToolNum_2;
-    case 2: return &Pub_FindName::ToolNum_3;
-    case 3: return &Pub_FindName::ToolNum_4;
-    default: return nullptr;
+    case 0:
+        return &Pub_FindName::ToolNum_1;
+    case 1:
+        return &Pub_FindName::ToolNum_2;
+    case 2:
+        return &Pub_FindName::ToolNum_3;
+    case 3:
+        return &Pub_FindName::ToolNum_4;
+    default:
+        return nullptr;
     }
 }
 
-template <std::size_t N>
-int indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+template <std::size_t N> int indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
     for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == name) return static_cast<int>(i);
+        if (names[i] == name)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -60,15 +65,18 @@ void SelectTools::bindMessages(eng::MessageTable<SelectTools>& t) {
 }
 
 void SelectTools::start() {
-    if (eng::Object* o = eng::Object::find("goTabSound")) tapsound = o->getComponent<TapSound>();
+    if (eng::Object* o = eng::Object::find("goTabSound"))
+        tapsound = o->getComponent<TapSound>();
     newtoolbar = eng::Object::find("PageRoot");
     gm.clear();
-    for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag")) gm.emplace_back(o);
+    for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag"))
+        gm.emplace_back(o);
 
     NewPub::toolnum = 12;
     for (auto& marker : group5)
         if (eng::Object* m = marker.get())
-            if (auto* r = m->getComponent<eng::Renderer>()) r->setEnabled(false);
+            if (auto* r = m->getComponent<eng::Renderer>())
+                r->setEnabled(false);
 
     auto first = [](const std::vector<eng::Handle<eng::Object>>& g, std::size_t i) {
         return i < g.size() ? g[i].get() : nullptr;
@@ -89,10 +97,12 @@ void SelectTools::startPick(eng::Object* icon, float scale, float y, float colli
     if (icon) {
         eng::Tween::scale(icon, scale, 0.5f).ease(eng::Ease::OutElastic);
         eng::Tween::moveLocalY(icon, y, 0.1f).ease(eng::Ease::InOutQuart);
-        if (auto* box = icon->getComponent<eng::BoxCollider>()) box->setCenter({0, colliderY, 0});
+        if (auto* box = icon->getComponent<eng::BoxCollider>())
+            box->setCenter({0, colliderY, 0});
     }
     if (eng::Object* m = group5[static_cast<std::size_t>(marker)].get()) {
-        if (auto* r = m->getComponent<eng::Renderer>()) r->setEnabled(true);
+        if (auto* r = m->getComponent<eng::Renderer>())
+            r->setEnabled(true);
         eng::Tween::moveLocalY(m, toolcat::markerShownY(marker), 0.1f).ease(eng::Ease::InOutQuart);
     }
 }
@@ -100,30 +110,38 @@ void SelectTools::startPick(eng::Object* icon, float scale, float y, float colli
 bool SelectTools::raycastTool() { return play::raycastPointer(hit, kRayLength, toollayer); }
 
 void SelectTools::update() {
-    if (eng::Input::getMouseButtonDown(0) && raycastTool()) hitpoint = hit.point;
-    if (!eng::Input::getMouseButtonUp(0)) return;
+    if (eng::Input::getMouseButtonDown(0) && raycastTool())
+        hitpoint = hit.point;
+    if (!eng::Input::getMouseButtonUp(0))
+        return;
 
     if (group4show != kNoRosette) {
-        if (eng::Object* icon = group4[static_cast<std::size_t>(group4show)].get()) icon->setActive(true);
+        if (eng::Object* icon = group4[static_cast<std::size_t>(group4show)].get())
+            icon->setActive(true);
         group4show = kNoRosette;
     }
     if (NewPub::toolnum != 71)
-        if (eng::Object* bar = newtoolbar.get()) bar->sendMessage(msg::ToolBarActive);
+        if (eng::Object* bar = newtoolbar.get())
+            bar->sendMessage(msg::ToolBarActive);
     if (ishittoolbar4 != 0) {
         if (eng::Object* parent = e_sticker.get()) {
             for (int i = 0; i < parent->childCount(); ++i) {
                 eng::Object* icon = parent->child(i);
-                if (!icon->activeSelf()) icon->setActive(true);
-                if (icon->localScale().x > 1.0f && i + 1 != ishittoolbar4) Smaller(icon);
+                if (!icon->activeSelf())
+                    icon->setActive(true);
+                if (icon->localScale().x > 1.0f && i + 1 != ishittoolbar4)
+                    Smaller(icon);
             }
         }
         ishittoolbar4 = 0;
     }
 
     eng::Vec3 down = hitpoint;
-    if (!raycastTool()) return;
+    if (!raycastTool())
+        return;
     hitgm = hit.object();
-    if (!(play::distanceXY(down, hit.point) < kDragLimit)) return;
+    if (!(play::distanceXY(down, hit.point) < kDragLimit))
+        return;
     for (std::size_t i = 0; i < toolcat::kIcons.size(); ++i)
         if (toolcat::kIcons[i].icon == hitgm->name()) {
             pickIcon(static_cast<int>(i));
@@ -156,9 +174,11 @@ void SelectTools::showMarkers(int group, int shown) {
     auto [begin, end] = toolcat::markerRange(group);
     for (int i = begin; i < end; ++i) {
         eng::Object* m = group5[static_cast<std::size_t>(i)].get();
-        if (!m) continue;
+        if (!m)
+            continue;
         const bool on = i == shown;
-        if (auto* r = m->getComponent<eng::Renderer>()) r->setEnabled(on);
+        if (auto* r = m->getComponent<eng::Renderer>())
+            r->setEnabled(on);
         eng::Tween::moveLocalY(m, on ? toolcat::markerShownY(i) : toolcat::kMarkerHiddenY, kMarkerMove)
             .ease(eng::Ease::InOutQuart);
     }
@@ -166,11 +186,13 @@ void SelectTools::showMarkers(int group, int shown) {
 
 void SelectTools::lateUpdate() {
     const bool pinch = NewPub::toolbar_num == 4;
-    if (eng::Input::multiTouchEnabled() != pinch) eng::Input::setMultiTouchEnabled(pinch);
+    if (eng::Input::multiTouchEnabled() != pinch)
+        eng::Input::setMultiTouchEnabled(pinch);
 }
 
 void SelectTools::TargetTool() {
-    if (!raycastTool()) return;
+    if (!raycastTool())
+        return;
     hitgm = hit.object();
     const std::string name = hitgm->name();
 
@@ -178,8 +200,10 @@ void SelectTools::TargetTool() {
     if (!pony.empty() && name.size() > pony.size() && name.compare(0, pony.size(), pony) == 0 &&
         name[pony.size()] == ':') {
         const std::string_view accessory = std::string_view(name).substr(pony.size() + 1);
-        if (indexOf(toolcat::kSaddles, accessory) >= 0) NewPub::toolnum = 61;
-        if (indexOf(toolcat::kBlankets, accessory) >= 0) NewPub::toolnum = 62;
+        if (indexOf(toolcat::kSaddles, accessory) >= 0)
+            NewPub::toolnum = 61;
+        if (indexOf(toolcat::kBlankets, accessory) >= 0)
+            NewPub::toolnum = 62;
     }
 
     if (name == "group5") {
@@ -191,7 +215,8 @@ void SelectTools::TargetTool() {
     }
 
     if (const int i = indexOf(toolcat::kRosetteIcons, name); NewPub::toolbar_num == 5 && i >= 0) {
-        if (eng::Object* icon = group4[static_cast<std::size_t>(i)].get()) icon->setActive(false);
+        if (eng::Object* icon = group4[static_cast<std::size_t>(i)].get())
+            icon->setActive(false);
         NewPub::toolnum = 64;
         if (const eng::Object* prefab = group4prefab[static_cast<std::size_t>(i)].get())
             eng::Object::instantiate(*prefab);
@@ -204,10 +229,12 @@ void SelectTools::TargetTool() {
         NewPub::toolnum = 50 + k;
         if (const eng::Object* prefab = E_STICKERSGLITTERS[static_cast<std::size_t>(k - 1)].get()) {
             eng::Object& sticker = eng::Object::instantiate(*prefab);
-            if (auto* r = sticker.getComponentInChildren<eng::Renderer>(true)) r->material()->setColor(glitterColor(k));
+            if (auto* r = sticker.getComponentInChildren<eng::Renderer>(true))
+                r->material()->setColor(glitterColor(k));
         }
         ShowColorGM();
-        if (eng::Object* icon = hitgm.get()) icon->setActive(false);
+        if (eng::Object* icon = hitgm.get())
+            icon->setActive(false);
         Bigger(hitgm.get());
         ishittoolbar4 = k;
         sendtocolor = k + 4;
@@ -218,13 +245,17 @@ void SelectTools::TargetTool() {
 }
 
 void SelectTools::ToolStickerSelect() {
-    if (!raycastTool()) return;
+    if (!raycastTool())
+        return;
     hitgm = hit.object();
-    if (NewPub::toolbar_num != 4) return;
+    if (NewPub::toolbar_num != 4)
+        return;
     const int k = indexOf(toolcat::kGlitterIcons, hitgm->name()) + 1;
-    if (k == 0) return;
+    if (k == 0)
+        return;
     if (eng::Object* parent = e_sticker.get())
-        for (eng::Object* icon : parent->children()) Smaller09(icon);
+        for (eng::Object* icon : parent->children())
+            Smaller09(icon);
     NewPub::toolnum = 50 + k;
     ShowColorGM();
     Bigger(hitgm.get());
@@ -236,14 +267,19 @@ void SelectTools::ToolStickerSelect() {
 }
 
 void SelectTools::ToolFallDown() {
-    if (!raycastTool()) return;
+    if (!raycastTool())
+        return;
     hitgm = hit.object();
-    if (NewPub::toolbar_num != 5) return;
+    if (NewPub::toolbar_num != 5)
+        return;
     const int i = indexOf(toolcat::kRosetteIcons, hitgm->name());
-    if (i < 0) return;
+    if (i < 0)
+        return;
     const int next = (i + 1) % static_cast<int>(group4.size());
-    if (eng::Object* icon = group4[static_cast<std::size_t>(i)].get()) icon->setActive(false);
-    if (eng::Object* icon = group4[static_cast<std::size_t>(next)].get()) icon->setActive(true);
+    if (eng::Object* icon = group4[static_cast<std::size_t>(i)].get())
+        icon->setActive(false);
+    if (eng::Object* icon = group4[static_cast<std::size_t>(next)].get())
+        icon->setActive(true);
     NewPub::toolnum = 64;
     eng::Object* copy = nullptr;
     if (const eng::Object* prefab = group4prefab[static_cast<std::size_t>(i)].get())
@@ -251,24 +287,28 @@ void SelectTools::ToolFallDown() {
     group4show = next;
     stopToolbar();
     playTap("group4");
-    if (copy) copy->sendMessage(msg::JustFall);
+    if (copy)
+        copy->sendMessage(msg::JustFall);
 }
 
 void SelectTools::ShowColorGM() {
     eng::Object* strip = colors.get();
-    if (!strip || strip->activeSelf()) return;
+    if (!strip || strip->activeSelf())
+        return;
     strip->setActive(true);
     eng::Tween::cancelAll(strip);
     eng::Tween::moveLocalX(strip, NewPub::select_colorposition, kStripSlide).ease(eng::Ease::OutQuart);
 }
 
 void SelectTools::HideColorGM() {
-    if (eng::Object* strip = colors.get(); strip && strip->activeSelf()) strip->sendMessageOptional(msg::Hide);
+    if (eng::Object* strip = colors.get(); strip && strip->activeSelf())
+        strip->sendMessageOptional(msg::Hide);
 }
 
 void SelectTools::SendMessageToColor() {
     eng::logInfo("SendMessageToColor " + std::to_string(sendtocolor));
-    if (eng::Object* strip = colors.get()) strip->sendMessageOptional(msg::NewPosition, sendtocolor);
+    if (eng::Object* strip = colors.get())
+        strip->sendMessageOptional(msg::NewPosition, sendtocolor);
 }
 
 void SelectTools::ShowColors(int slot) {
@@ -280,7 +320,8 @@ void SelectTools::ShowColors(int slot) {
 void SelectTools::AddMesh() {
     for (auto& strand : gm) {
         eng::Object* s = strand.get();
-        if (!s || s->getComponent<eng::MeshCollider>()) continue;
+        if (!s || s->getComponent<eng::MeshCollider>())
+            continue;
         auto* filter = s->getComponent<eng::MeshFilter>();
         if (filter && filter->mesh())
             s->addComponent<eng::MeshCollider>(filter->mesh());
@@ -292,7 +333,8 @@ void SelectTools::AddMesh() {
 void SelectTools::RemoveMesh() {
     for (auto& strand : gm)
         if (eng::Object* s = strand.get())
-            if (auto* c = s->getComponent<eng::MeshCollider>()) eng::Object::destroy(c);
+            if (auto* c = s->getComponent<eng::MeshCollider>())
+                eng::Object::destroy(c);
 }
 
 void SelectTools::MoveToolCutHair() { AddMesh(); }
@@ -304,9 +346,11 @@ void SelectTools::AddControl() {}
 void SelectTools::RemoveControl() {}
 
 void SelectTools::playTap(std::string_view name) {
-    if (TapSound* s = tapsound.get()) s->playTapAudio(std::string(name));
+    if (TapSound* s = tapsound.get())
+        s->playTapAudio(std::string(name));
 }
 
 void SelectTools::stopToolbar() {
-    if (eng::Object* bar = newtoolbar.get()) bar->sendMessage(msg::ToolBarStop);
+    if (eng::Object* bar = newtoolbar.get())
+        bar->sendMessage(msg::ToolBarStop);
 }

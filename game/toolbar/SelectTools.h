@@ -18,7 +18,7 @@ class TapSound;
 // rosette; answers MoveToolbarFast and its own delayed calls.
 class SelectTools : public eng::Component {
     ENG_COMPONENT(SelectTools)
-public:
+  public:
     static void bindMessages(eng::MessageTable<SelectTools>& t);
 
     void start() override;
@@ -91,7 +91,7 @@ public:
     eng::Handle<TapSound> tapsound;
     eng::Vec3 hitpoint;
 
-private:
+  private:
     bool raycastTool();
     void pickIcon(int catalogueIndex);
     void showMarkers(int group, int shown);

@@ -27,35 +27,45 @@ constexpr std::array<std::string_view, 4> kStartIcons = {"A_CLEAN_ShampooIcon", 
 
 const std::vector<eng::Handle<eng::Object>>* SelectTools::groupIcons(int group) const {
     switch (group) {
-    case 0: return &group0;
-    case 1: return &group1;
-    case 2: return &group2;
-    case 3: return &group3;
-    default: return nullptr;
+    case 0:
+        return &group0;
+    case 1:
+        return &group1;
+    case 2:
+        return &group2;
+    case 3:
+        return &group3;
+    default:
+        return nullptr;
     }
 }
 
 eng::Object* SelectTools::iconNamed(int group, std::string_view name) const {
     if (const auto* icons = groupIcons(group))
         for (const auto& h : *icons)
-            if (eng::Object* icon = h.get(); icon && icon->name() == name) return icon;
+            if (eng::Object* icon = h.get(); icon && icon->name() == name)
+                return icon;
     return nullptr;
 }
 
 void SelectTools::OtherIconSmall() {
     const auto* icons = groupIcons(NewPub::toolbar_num);
-    if (!icons) return;
-    for (const auto& icon : *icons) Smaller(icon.get());
+    if (!icons)
+        return;
+    for (const auto& icon : *icons)
+        Smaller(icon.get());
     Bigger(hitgm.get());
 }
 
 void SelectTools::Bigger(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     eng::Tween::scale(icon, NewPub::toolbar_num == 3 ? 1.2f : 1.3f, kBigTime).ease(eng::Ease::OutElastic);
 }
 
 void SelectTools::Smaller(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     eng::Tween::cancelAll(icon);
     eng::Tween::scale(icon, kSmallScale, kSmallTime).ease(eng::Ease::OutBack);
 }
@@ -64,47 +74,59 @@ void SelectTools::Smaller09(eng::Object* icon) { Smaller(icon); }
 
 void SelectTools::ColliderPosition() {
     const auto* icons = groupIcons(NewPub::toolbar_num);
-    if (!icons) return;
-    for (const auto& icon : *icons) ColliderPositionDown(icon.get());
+    if (!icons)
+        return;
+    for (const auto& icon : *icons)
+        ColliderPositionDown(icon.get());
     ColliderPositionUp(hitgm.get());
 }
 
 void SelectTools::ColliderPositionUp(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     const toolcat::IconTool* t = toolcat::find(icon->name());
     auto* box = icon->getComponent<eng::BoxCollider>();
-    if (t && box) box->setCenter({0, t->colliderY, 0});
+    if (t && box)
+        box->setCenter({0, t->colliderY, 0});
 }
 
 void SelectTools::ColliderPositionDown(eng::Object* icon) {
-    if (!icon) return;
-    if (auto* box = icon->getComponent<eng::BoxCollider>()) box->setCenter({0, 0, 0});
+    if (!icon)
+        return;
+    if (auto* box = icon->getComponent<eng::BoxCollider>())
+        box->setCenter({0, 0, 0});
 }
 
 void SelectTools::Position() {
     const auto* icons = groupIcons(NewPub::toolbar_num);
-    if (!icons) return;
-    for (const auto& icon : *icons) ChangePositionOriginal(icon.get());
+    if (!icons)
+        return;
+    for (const auto& icon : *icons)
+        ChangePositionOriginal(icon.get());
     Changeposition(hitgm.get());
 }
 
 void SelectTools::Changeposition(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     if (const toolcat::IconTool* t = toolcat::find(icon->name()))
         eng::Tween::moveLocalY(icon, t->raisedY, kMoveTime).ease(eng::Ease::OutQuart);
 }
 
 void SelectTools::ChangePositionOriginal(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     eng::Tween::moveLocalY(icon, kRestY, kMoveTime).ease(eng::Ease::OutQuart);
 }
 
 void SelectTools::UpWithRotation() {
     const auto* icons = groupIcons(NewPub::toolbar_num);
-    if (!icons) return;
+    if (!icons)
+        return;
     for (const auto& h : *icons) {
         eng::Object* icon = h.get();
-        if (!icon) continue;
+        if (!icon)
+            continue;
         // Only the wiggle stops; the icon's growth and rise run to their end.
         eng::Tween::cancelNamed(icon, kWiggle);
         DireationOriginal(icon);
@@ -113,28 +135,34 @@ void SelectTools::UpWithRotation() {
 }
 
 void SelectTools::UpWithRotate(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     eng::Handle<SelectTools> self(this);
     eng::Handle<eng::Object> target(icon);
     eng::Tween::rotateLocal(icon, {0, 0, -kWiggleAngle}, kWiggleOut).name(kWiggle).onComplete([self, target] {
-        if (self && target) self->RotationBack(target.get());
+        if (self && target)
+            self->RotationBack(target.get());
     });
 }
 
 void SelectTools::RotationBack(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     eng::Handle<SelectTools> self(this);
     eng::Handle<eng::Object> target(icon);
     eng::Tween::rotateLocal(icon, {0, 0, kWiggleAngle}, kWiggleBack).name(kWiggle).onComplete([self, target] {
-        if (self && target) self->UpWithRotate(target.get());
+        if (self && target)
+            self->UpWithRotate(target.get());
     });
 }
 
 void SelectTools::DireationOriginal(eng::Object* icon) {
-    if (!icon) return;
+    if (!icon)
+        return;
     eng::Tween::rotateLocal(icon, {0, 0, 0}, kUprightTime);
 }
 
 void SelectTools::RotationState() {
-    for (int g = 0; g < 4; ++g) UpWithRotate(iconNamed(g, kStartIcons[static_cast<std::size_t>(g)]));
+    for (int g = 0; g < 4; ++g)
+        UpWithRotate(iconNamed(g, kStartIcons[static_cast<std::size_t>(g)]));
 }

@@ -10,13 +10,13 @@
 // back-button event "camera", hidden again on "back".
 class TheApple : public eng::Component {
     ENG_COMPONENT(TheApple)
-public:
+  public:
     void start() override;
     void onDestroy() override;
     void ToDo(const std::string& value);
 
     eng::Handle<eng::Object> gm;
 
-private:
+  private:
     EventLink backBtn_;
 };

@@ -26,11 +26,11 @@ namespace {
 constexpr float kDotScale = 1.3f;
 constexpr float kDotSlope = 0.373313f;
 constexpr float kDotOffset = -12.35121f;
-constexpr float kPullSlack = 0.2f;      // |dx| - |dy| below this, moving up, is a pull
-constexpr float kSoftFactor = 5.0f;     // outside the borders the pages follow at a fifth
+constexpr float kPullSlack = 0.2f;  // |dx| - |dy| below this, moving up, is a pull
+constexpr float kSoftFactor = 5.0f; // outside the borders the pages follow at a fifth
 constexpr float kTapTime = 0.5f;
 constexpr float kTapReach = 0.5f;
-constexpr float kFlingLength = 2.0f;    // a release this far from the press may be a fling
+constexpr float kFlingLength = 2.0f; // a release this far from the press may be a fling
 constexpr float kFlingSpeed = 0.1f;
 constexpr float kReach = 12.0f;
 constexpr float kFlingReach = 20.0f;
@@ -40,14 +40,13 @@ constexpr float kSettleDelay = 0.015f;
 constexpr float kPhotoPageX = 151.2632f;
 constexpr float kPhotoPageTime = 0.1f;
 
-constexpr std::array<std::string_view, 7> kRepresentatives = {
-    "A_CLEAN_ShampooIcon",           "B_HAIRCUT_ScissorsIcon", "C_HAIRSTYLE_StaraightIronIcon",
-    "BUCKET_BucketColour",           "E_STICKERSGLITTERS_Flat4pIcon", "group5",
-    "G_PHOTOBOOTH_filterIcon"};
+constexpr std::array<std::string_view, 7> kRepresentatives = {"A_CLEAN_ShampooIcon",           "B_HAIRCUT_ScissorsIcon",
+                                                              "C_HAIRSTYLE_StaraightIronIcon", "BUCKET_BucketColour",
+                                                              "E_STICKERSGLITTERS_Flat4pIcon", "group5",
+                                                              "G_PHOTOBOOTH_filterIcon"};
 
-constexpr std::array<std::string_view, 7> kToolbarTags = {"ToolBarTag",    "ToolBarState0", "ToolBarState1",
-                                                          "ToolBarState2", "ToolBarState3", "ToolBarState4",
-                                                          "ToolBarState5"};
+constexpr std::array<std::string_view, 7> kToolbarTags = {
+    "ToolBarTag", "ToolBarState0", "ToolBarState1", "ToolBarState2", "ToolBarState3", "ToolBarState4", "ToolBarState5"};
 
 bool onToolbar(const eng::RaycastHit& h) {
     const eng::Object* o = h.object();
@@ -68,9 +67,12 @@ void ToolBarControl::start() {
     eng::Input::setSimulateMouseWithTouches(true);
     cammain = eng::Object::find("Main Camera");
     camfilter = eng::Object::findIncludingInactive("Camera_Filter");
-    if (eng::Object* t = toolbar.get()) select = t->getComponent<SelectTools>();
-    if (eng::Object* dot = whilteDot.get()) dot->setLocalScale({kDotScale, kDotScale, kDotScale});
-    for (std::size_t i = 0; i < toolObj.size(); ++i) toolObj[i] = eng::Object::findIncludingInactive(kRepresentatives[i]);
+    if (eng::Object* t = toolbar.get())
+        select = t->getComponent<SelectTools>();
+    if (eng::Object* dot = whilteDot.get())
+        dot->setLocalScale({kDotScale, kDotScale, kDotScale});
+    for (std::size_t i = 0; i < toolObj.size(); ++i)
+        toolObj[i] = eng::Object::findIncludingInactive(kRepresentatives[i]);
 }
 
 // Input edges last one frame, so the gesture is read once per frame: on the frame's first physics step,
@@ -81,7 +83,8 @@ void ToolBarControl::update() { pointerStep(); }
 
 void ToolBarControl::pointerStep() {
     const int frame = eng::World::current().time().frameCount;
-    if (frame == lastStepFrame_) return;
+    if (frame == lastStepFrame_)
+        return;
     lastStepFrame_ = frame;
 
     if (eng::Object* dot = whilteDot.get(); dot && pageParent) {
@@ -89,10 +92,14 @@ void ToolBarControl::pointerStep() {
         p.x = pageParent->localPosition().x * kDotSlope + kDotOffset;
         dot->setLocalPosition(p);
     }
-    if (!play::pointerRay(ray)) return;
-    if (eng::Input::getMouseButtonDown(0)) press();
-    if (eng::Input::getMouseButton(0)) hold();
-    if (eng::Input::getMouseButtonUp(0)) release();
+    if (!play::pointerRay(ray))
+        return;
+    if (eng::Input::getMouseButtonDown(0))
+        press();
+    if (eng::Input::getMouseButton(0))
+        hold();
+    if (eng::Input::getMouseButtonUp(0))
+        release();
 }
 
 void ToolBarControl::press() {
@@ -115,8 +122,10 @@ void ToolBarControl::press() {
 }
 
 void ToolBarControl::hold() {
-    if (!eng::Physics::raycast(ray, hit) || !onToolbar(hit)) return;
-    if (!hitToolBar || !canControlToolBar || !TouchKey) return;
+    if (!eng::Physics::raycast(ray, hit) || !onToolbar(hit))
+        return;
+    if (!hitToolBar || !canControlToolBar || !TouchKey)
+        return;
     const float dx = hit.point.x - lateX;
     const float dy = hit.point.y - lateY;
 
@@ -129,26 +138,33 @@ void ToolBarControl::hold() {
                 t->broadcastMessage(msg::SelectGroup5, {}, eng::SendOptions::DontRequireReceiver);
                 t->broadcastMessage(msg::SelectGroup5Tape, {}, eng::SendOptions::DontRequireReceiver);
             }
-        if (SelectTools* s = select.get()) s->TargetTool();
+        if (SelectTools* s = select.get())
+            s->TargetTool();
         return;
     }
     if (std::abs(dx) > std::abs(dy)) {
         selectToolKey = true;
         eng::Object* page = pageParent.get();
-        if (!page) return;
+        if (!page)
+            return;
         const float x = page->position().x;
-        const float lo = std::min(rightBorder ? rightBorder->position().x : x, leftBorder ? leftBorder->position().x : x);
-        const float hi = std::max(rightBorder ? rightBorder->position().x : x, leftBorder ? leftBorder->position().x : x);
+        const float lo =
+            std::min(rightBorder ? rightBorder->position().x : x, leftBorder ? leftBorder->position().x : x);
+        const float hi =
+            std::max(rightBorder ? rightBorder->position().x : x, leftBorder ? leftBorder->position().x : x);
         const float h = (x > lo && x < hi) ? -dx : -dx / kSoftFactor;
         speed = h;
         page->translate(page->right() * h);
-        if (dx > 0) direction = 0;
-        if (dx < 0) direction = 1;
+        if (dx > 0)
+            direction = 0;
+        if (dx < 0)
+            direction = 1;
     }
 }
 
 void ToolBarControl::release() {
-    if (!canControlToolBar) return;
+    if (!canControlToolBar)
+        return;
     const bool tap = eng::Physics::raycast(ray, hit, eng::Physics::kInfinity, layerTool) &&
                      eng::Vec3::distance(hit.point, keyDownHitPoint) < kTapReach && keyUpDelay && hitToolBar;
     if (tap) {
@@ -156,9 +172,11 @@ void ToolBarControl::release() {
         if (NewPub::toolbar_num == 5) {
             if (eng::Object* t = toolbar.get())
                 t->broadcastMessage(msg::SelectFast, {}, eng::SendOptions::DontRequireReceiver);
-            if (SelectTools* s = select.get()) s->ToolFallDown();
+            if (SelectTools* s = select.get())
+                s->ToolFallDown();
         } else if (NewPub::toolbar_num == 4) {
-            if (SelectTools* s = select.get()) s->ToolStickerSelect();
+            if (SelectTools* s = select.get())
+                s->ToolStickerSelect();
         }
     } else if (hitToolBar) {
         if (eng::Physics::raycast(ray, hit))
@@ -171,9 +189,12 @@ void ToolBarControl::release() {
         eng::Object* page = pageParent.get();
         eng::Object* pos = Pos[static_cast<std::size_t>(target)].get();
         if (page && pos && play::distanceXY(page->position(), pos->position()) > kSnapSlack)
-            eng::Tween::move(page, pos->position(), kSnapTime).ease(eng::Ease::OutExpo).onComplete([self = eng::Handle<ToolBarControl>(this)] {
-                if (self) self->SetToolBarState();
-            });
+            eng::Tween::move(page, pos->position(), kSnapTime)
+                .ease(eng::Ease::OutExpo)
+                .onComplete([self = eng::Handle<ToolBarControl>(this)] {
+                    if (self)
+                        self->SetToolBarState();
+                });
         else
             invoke(msg::SetToolBarState, kSettleDelay);
         const bool settled = NewPub::toolbar_num == 6 - target;
@@ -192,7 +213,8 @@ int ToolBarControl::snapTarget() {
     ref.x += direction == 0 ? reach : -reach;
     int target = 0;
     for (std::size_t i = 0; i < Pos.size(); ++i) {
-        if (!Pos[i]) continue;
+        if (!Pos[i])
+            continue;
         const float d = eng::Vec3::distance(Pos[i]->position(), ref);
         if (d < minDistance) {
             minDistance = d;
@@ -206,19 +228,24 @@ int ToolBarControl::snapTarget() {
 void ToolBarControl::useCamera(bool filterStandsIn) {
     eng::Object* mainCam = cammain.get();
     eng::Object* filter = camfilter.get();
-    if (!mainCam) return;
+    if (!mainCam)
+        return;
     if (filterStandsIn) {
-        if (!mainCam->compareTag("MainCamera")) return;
+        if (!mainCam->compareTag("MainCamera"))
+            return;
         mainCam->setTag("Untagged");
-        if (filter) filter->setTag("MainCamera");
+        if (filter)
+            filter->setTag("MainCamera");
     } else if (!mainCam->compareTag("MainCamera")) {
         mainCam->setTag("MainCamera");
-        if (filter) filter->setTag("Untagged");
+        if (filter)
+            filter->setTag("Untagged");
     }
 }
 
 void ToolBarControl::lateUpdate() {
-    if (getLateValue) nearestGroup();
+    if (getLateValue)
+        nearestGroup();
     if (eng::Input::getMouseButton(0) && pointerHitsToolbar()) {
         lateX = hit.point.x;
         lateY = hit.point.y;
@@ -231,7 +258,8 @@ bool ToolBarControl::pointerHitsToolbar() {
 
 void ToolBarControl::nearestGroup() {
     eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
+    if (!cam)
+        return;
     const eng::Vec3 eye = cam->object().position();
     minDistance02 = 0;
     minIndex = -1;
@@ -246,7 +274,8 @@ void ToolBarControl::nearestGroup() {
         minIndex = 0;
         return;
     }
-    if (minIndex == NewPub::toolbar_num) return;
+    if (minIndex == NewPub::toolbar_num)
+        return;
     _lastToolBarNum = NewPub::toolbar_num;
     if (NewPub::toolbar_num == 6 && minIndex == 5) {
         _lastToolBarNum = 5;
@@ -260,7 +289,8 @@ void ToolBarControl::nearestGroup() {
 }
 
 void ToolBarControl::sendToStatic(const eng::Message& m) {
-    if (eng::Object* o = eng::Object::find("A_StaticObj")) o->sendMessage(m);
+    if (eng::Object* o = eng::Object::find("A_StaticObj"))
+        o->sendMessage(m);
 }
 
 void ToolBarControl::SetToolBarState() {
@@ -268,7 +298,8 @@ void ToolBarControl::SetToolBarState() {
     useCamera(false);
     getLateValue = false;
     const int group = NewPub::toolbar_num;
-    if (tempgroup == group) return;
+    if (tempgroup == group)
+        return;
     if (group <= 4) {
         grouptool::restore(group, select.get());
         eventchangetoolbar.raise(group);
@@ -276,7 +307,8 @@ void ToolBarControl::SetToolBarState() {
         NewPub::toolnum = 61;
         eventchangetoolbar.raise(5);
         eng::logInfo("call s");
-        if (eng::Object* photo = eng::Object::find("ToolbarPhoto")) photo->sendMessage(msg::Play_Idle);
+        if (eng::Object* photo = eng::Object::find("ToolbarPhoto"))
+            photo->sendMessage(msg::Play_Idle);
     } else {
         NewPub::toolnum = 71;
     }

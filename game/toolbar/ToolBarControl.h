@@ -20,7 +20,7 @@ class SelectTools;
 // "A_StaticObj", Play_Idle to "ToolbarPhoto", and broadcasts SelectGroup5, SelectGroup5Tape, SelectFast.
 class ToolBarControl : public eng::Component {
     ENG_COMPONENT(ToolBarControl)
-public:
+  public:
     /// Signature of eventchangetoolbar.
     using EventChangeToolbar = void(int group);
 
@@ -73,7 +73,7 @@ public:
     eng::Handle<eng::Object> camfilter;
     int _lastToolBarNum = 0;
 
-private:
+  private:
     void pointerStep();
     void press();
     void hold();

@@ -49,13 +49,14 @@ constexpr std::array<int, 2> markerRange(int group) {
 /// The catalogue entry of an icon name, or null.
 constexpr const IconTool* find(std::string_view icon) {
     for (const IconTool& t : kIcons)
-        if (t.icon == icon) return &t;
+        if (t.icon == icon)
+            return &t;
     return nullptr;
 }
 
 /// Names of the rosette icons, in the order of SelectTools::group4.
 inline constexpr std::array<std::string_view, 8> kRosetteIcons = {
-    "F1_BigRibbonIcon",  "F2_PaqueretteIcon", "F3_TournesolIcon", "F4_ViolettesIcon",
+    "F1_BigRibbonIcon",   "F2_PaqueretteIcon", "F3_TournesolIcon", "F4_ViolettesIcon",
     "F5_SmallRibbonIcon", "F7_AwardGreenIcon", "F8_AwardBlueIcon", "F9_AwardRedIcon"};
 /// Names of the glitter icons for tools 51 … 56.
 inline constexpr std::array<std::string_view, 6> kGlitterIcons = {

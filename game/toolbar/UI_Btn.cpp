@@ -29,8 +29,8 @@
 namespace {
 
 constexpr float kRayLength = 100.0f;
-constexpr float kPlayAreaY = 2.5f;      // above this world y a touch is on the pony, below it the toolbar
-constexpr float kEdgeInset = 0.1f;      // buttons sit a tenth of the screen height in from the sides
+constexpr float kPlayAreaY = 2.5f; // above this world y a touch is on the pony, below it the toolbar
+constexpr float kEdgeInset = 0.1f; // buttons sit a tenth of the screen height in from the sides
 constexpr float kTopRow = 0.9f;
 constexpr float kPressScale = 1.15f;
 constexpr float kPressTime = 0.5f;
@@ -59,14 +59,17 @@ void UI_Btn::bindMessages(eng::MessageTable<UI_Btn>& t) {
 }
 
 void UI_Btn::start() {
-    if (eng::Object* o = eng::Object::find("AudioWithFade")) toolaudio = o->getComponent<usingtool>();
-    toolbarChanged_.hold(ToolBarControl::eventchangetoolbar.connect(
-        [self = eng::Handle<UI_Btn>(this)](int group) {
-            if (self) self->DefaultSelectIcon(group);
-        }));
-    if (eng::Object* t = toolbar.get()) select = t->getComponent<SelectTools>();
+    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+        toolaudio = o->getComponent<usingtool>();
+    toolbarChanged_.hold(ToolBarControl::eventchangetoolbar.connect([self = eng::Handle<UI_Btn>(this)](int group) {
+        if (self)
+            self->DefaultSelectIcon(group);
+    }));
+    if (eng::Object* t = toolbar.get())
+        select = t->getComponent<SelectTools>();
     newtoolbar = eng::Object::find("PageRoot");
-    if (eng::Object* o = eng::Object::find("goTabSound")) m_TapSound = o->getComponent<TapSound>();
+    if (eng::Object* o = eng::Object::find("goTabSound"))
+        m_TapSound = o->getComponent<TapSound>();
     _pageParent = eng::Object::find("ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent");
 
     const float w = static_cast<float>(eng::Screen::width());
@@ -81,7 +84,8 @@ void UI_Btn::start() {
 // Puts a button at a viewport point of the main camera, keeping its depth.
 void UI_Btn::place(eng::Object* button, float viewportX) {
     eng::Camera* cam = maincam.get();
-    if (!button || !cam) return;
+    if (!button || !cam)
+        return;
     const eng::Object& eye = cam->object();
     const float depth = eng::Vec3::dot(button->position() - eye.position(), eye.forward());
     button->setPosition(cam->viewportToWorldPoint({viewportX, kTopRow, depth}));
@@ -90,7 +94,8 @@ void UI_Btn::place(eng::Object* button, float viewportX) {
 void UI_Btn::setButtonColliders(bool on) {
     for (eng::Object* b : {bt_home.get(), bt_cam.get()})
         if (b)
-            if (auto* c = b->getComponent<eng::Collider>()) c->setEnabled(on);
+            if (auto* c = b->getComponent<eng::Collider>())
+                c->setEnabled(on);
 }
 
 bool UI_Btn::raycastButtons() { return play::raycastPointer(hit, kRayLength, ui_layer); }
@@ -104,7 +109,8 @@ void UI_Btn::update() {
         NewPub::toolnum = 0;
         leave();
     }
-    if (eng::Input::getMouseButtonDown(0)) pressed();
+    if (eng::Input::getMouseButtonDown(0))
+        pressed();
     if (eng::Input::getMouseButtonUp(0)) {
         if (ishit)
             released();
@@ -115,7 +121,8 @@ void UI_Btn::update() {
 
 void UI_Btn::pressed() {
     if (!raycastButtons()) {
-        if (NewPub::toolbar_num != 6) playArea();
+        if (NewPub::toolbar_num != 6)
+            playArea();
         return;
     }
     eng::Object* button = hit.object();
@@ -148,13 +155,15 @@ void UI_Btn::released() {
             leave();
         } else if (button->name() == "CameraButton") {
             EnterPhoto();
-            if (eng::Object* bar = newtoolbar.get()) bar->sendMessage(msg::SwitchPhoto);
+            if (eng::Object* bar = newtoolbar.get())
+                bar->sendMessage(msg::SwitchPhoto);
         } else if (button->name() == "BackButton") {
             backToToolbar();
         }
     } else {
         NewPub::toolnum = lasttool;
-        if (NewPub::toolbar_num != 6) playArea();
+        if (NewPub::toolbar_num != 6)
+            playArea();
     }
     firsthitgm = nullptr;
     ishit = false;
@@ -170,7 +179,8 @@ void UI_Btn::backToToolbar() {
     NewPub::toolbar_num = lasttoobar;
     grouptool::restore(lasttoobar, select.get());
     ExitPhoto();
-    if (!isInvoking(msg::ShowCamHomeBt)) invoke(msg::ShowCamHomeBt, kShowButtonsDelay);
+    if (!isInvoking(msg::ShowCamHomeBt))
+        invoke(msg::ShowCamHomeBt, kShowButtonsDelay);
     eng::Object* pos = eng::Object::find(kPosPath + std::to_string(6 - lasttoobar));
     if (eng::Object* page = _pageParent.get(); page && pos)
         eng::Tween::moveX(page, pos->position().x, kPageTime).ease(eng::Ease::InQuart);
@@ -193,43 +203,52 @@ void UI_Btn::leave() {
 void UI_Btn::OldGoMenu() {
     GoMenu();
     BackBtn.raise("home");
-    if (eng::Camera* cam = maincam.get()) cam->object().setTag("Untagged");
-    if (eng::Camera* cam = filtercam.get()) cam->object().setTag("MainCamera");
+    if (eng::Camera* cam = maincam.get())
+        cam->object().setTag("Untagged");
+    if (eng::Camera* cam = filtercam.get())
+        cam->object().setTag("MainCamera");
 }
 
 void UI_Btn::GoMenu() {
-    if (eng::Object* dark = eng::Object::find("DarkObj")) dark->sendMessage(msg::TurnDark);
+    if (eng::Object* dark = eng::Object::find("DarkObj"))
+        dark->sendMessage(msg::TurnDark);
     auto load = eng::World::current().loadSceneAsync("Menu");
     load->allowSceneActivation = false;
     asyn = load;
 }
 
 void UI_Btn::FinishFadeToDark() {
-    if (auto load = asyn.lock()) load->allowSceneActivation = true;
+    if (auto load = asyn.lock())
+        load->allowSceneActivation = true;
 }
 
 void UI_Btn::FinishFadeToBright() {
     setButtonColliders(true);
-    if (eng::Object* blocker = eng::Object::find("homecollider")) eng::Object::destroy(blocker);
+    if (eng::Object* blocker = eng::Object::find("homecollider"))
+        eng::Object::destroy(blocker);
 }
 
 void UI_Btn::EnterPhoto() {
     BackBtn.raise("camera");
-    if (eng::Object* cam = bt_cam.get()) cam->setActive(false);
+    if (eng::Object* cam = bt_cam.get())
+        cam->setActive(false);
     lasttoobar = NewPub::toolbar_num;
     NewPub::toolnum = 71;
     NewPub::toolbar_num = 6;
     lasttool = 71;
     if (Pub_FindName::ponyscene == 4)
-        if (eng::Object* apple = kidapple.get()) apple->setActive(false);
+        if (eng::Object* apple = kidapple.get())
+            apple->setActive(false);
 }
 
 void UI_Btn::ExitPhoto() {
     if (eng::Object* bg = background.get())
-        if (auto* r = bg->getComponent<eng::Renderer>()) r->material()->setMainTexture(backgroundpic);
+        if (auto* r = bg->getComponent<eng::Renderer>())
+            r->material()->setMainTexture(backgroundpic);
     BackBtn.raise("back");
     if (Pub_FindName::ponyscene == 5 || Pub_FindName::ponyscene == 4)
-        if (eng::Object* apple = kidapple.get()) apple->setActive(true);
+        if (eng::Object* apple = kidapple.get())
+            apple->setActive(true);
 }
 
 void UI_Btn::ShowCamHomeBt() {
@@ -241,10 +260,13 @@ void UI_Btn::ShowCamHomeBt() {
 }
 
 void UI_Btn::UI_GoSpecial() {
-    if (Pub_FindName::gospecial != "yesyes") return;
+    if (Pub_FindName::gospecial != "yesyes")
+        return;
     EnterPhoto();
-    if (eng::Object* bar = newtoolbar.get()) bar->sendMessage(msg::SwitchPhoto);
-    if (eng::Object* booth = toolbarcam.get()) booth->sendMessage(msg::ChangeSpecial);
+    if (eng::Object* bar = newtoolbar.get())
+        bar->sendMessage(msg::SwitchPhoto);
+    if (eng::Object* booth = toolbarcam.get())
+        booth->sendMessage(msg::ChangeSpecial);
 }
 
 void UI_Btn::DefaultSelectIcon(int group) {
@@ -270,20 +292,24 @@ void UI_Btn::ScaleUp() {
 void UI_Btn::ScaleDown() { eng::Tween::scale(bt_cam.get(), 1.0f, kPulseTime).onComplete(&object(), msg::ScaleUp); }
 
 void UI_Btn::Bigger(eng::Object* button) {
-    if (!button) return;
+    if (!button)
+        return;
     eng::Tween::cancelAll(button);
     eng::Tween::scale(button, kPressScale, kPressTime).ease(eng::Ease::OutElastic);
 }
 
 void UI_Btn::Smaller(eng::Object* button) {
-    if (!button) return;
+    if (!button)
+        return;
     eng::Tween::scale(button, 1.0f, kReleaseTime).ease(eng::Ease::OutBack);
 }
 
 void UI_Btn::tap() {
-    if (TapSound* s = m_TapSound.get()) s->playTap();
+    if (TapSound* s = m_TapSound.get())
+        s->playTap();
 }
 
 void UI_Btn::stopShaver() {
-    if (usingtool* u = toolaudio.get()) u->StopOutOfHairAudio();
+    if (usingtool* u = toolaudio.get())
+        u->StopOutOfHairAudio();
 }

@@ -27,7 +27,7 @@ class Camera;
 // FinishFadeToBright, UI_GoSpecial and its own tween chains; sends TurnDark, SwitchPhoto, ChangeSpecial.
 class UI_Btn : public eng::Component {
     ENG_COMPONENT(UI_Btn)
-public:
+  public:
     /// Signature of BackBtn.
     using EventBackBtnHandler = void(const std::string& value);
 
@@ -85,7 +85,7 @@ public:
     eng::Handle<eng::Camera> maincam;
     eng::Handle<eng::Object> _pageParent;
 
-private:
+  private:
     bool raycastButtons();
     void pressed();
     void released();

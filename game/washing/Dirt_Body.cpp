@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kSponge = 11;
-constexpr float kStep = 0.15f;     // the sponge cleans one stage per this time; water waits as long
+constexpr float kStep = 0.15f; // the sponge cleans one stage per this time; water waits as long
 constexpr float kRayLength = 100.0f;
 
 } // namespace
@@ -25,14 +25,18 @@ void Dirt_Body::bindMessages(eng::MessageTable<Dirt_Body>& t) {
 }
 
 void Dirt_Body::start() {
-    if (eng::Object* a = eng::Object::find("goToolAudio")) m_ToolAudio = a->getComponent<ToolAudio>();
+    if (eng::Object* a = eng::Object::find("goToolAudio"))
+        m_ToolAudio = a->getComponent<ToolAudio>();
 }
 
 void Dirt_Body::update() {
-    if (NewPub::toolnum != kSponge || !eng::Input::pointerHeld()) return;
-    if (!play::raycastPointer(hit, kRayLength)) return;
+    if (NewPub::toolnum != kSponge || !eng::Input::pointerHeld())
+        return;
+    if (!play::raycastPointer(hit, kRayLength))
+        return;
     eng::Object* o = hit.object();
-    if (!o || o->name() != object().name() || stages() < 1) return;
+    if (!o || o->name() != object().name() || stages() < 1)
+        return;
 
     if (num_show == 0) {
         show(0, false);
@@ -56,11 +60,13 @@ void Dirt_Body::advance(bool withSound) {
         leaveRegistry();
     }
     if (withSound)
-        if (ToolAudio* a = m_ToolAudio.get()) a->playAudio("11");
+        if (ToolAudio* a = m_ToolAudio.get())
+            a->playAudio("11");
 }
 
 void Dirt_Body::ShowNext_Water() {
-    if (needwait) return;
+    if (needwait)
+        return;
     advance(false);
     needwait = true;
     invoke(msg::SetWait, kStep);
@@ -71,9 +77,11 @@ void Dirt_Body::SetWait() { needwait = false; }
 void Dirt_Body::ShowSaveState(int num) {
     num_show = num;
     const int n = stages();
-    if (num == n) switchColliderOff();
+    if (num == n)
+        switchColliderOff();
     if (n >= 1) {
-        for (int i = 0; i < n; ++i) show(i, false);
+        for (int i = 0; i < n; ++i)
+            show(i, false);
         if (num < n - 1)
             show(num, true);
         else
@@ -92,12 +100,15 @@ void Dirt_Body::ShowSaveState(int num) {
 }
 
 void Dirt_Body::show(int stage, bool on) {
-    if (stage < 0 || stage >= stages()) return;
-    if (eng::Object* s = dirtgm[static_cast<std::size_t>(stage)].get()) s->setActive(on);
+    if (stage < 0 || stage >= stages())
+        return;
+    if (eng::Object* s = dirtgm[static_cast<std::size_t>(stage)].get())
+        s->setActive(on);
 }
 
 void Dirt_Body::switchColliderOff() {
-    if (auto* box = object().getComponent<eng::BoxCollider>()) box->setEnabled(false);
+    if (auto* box = object().getComponent<eng::BoxCollider>())
+        box->setEnabled(false);
 }
 
 void Dirt_Body::leaveRegistry() {

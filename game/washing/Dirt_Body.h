@@ -15,7 +15,7 @@ class ToolAudio;
 // own delayed call SetWait.
 class Dirt_Body : public eng::Component {
     ENG_COMPONENT(Dirt_Body)
-public:
+  public:
     static void bindMessages(eng::MessageTable<Dirt_Body>& t);
 
     /// Current stage, 0 .. n (n = number of stages: clean).
@@ -38,7 +38,7 @@ public:
     /// Lets water wash the patch again.
     void SetWait();
 
-private:
+  private:
     void advance(bool withSound);
     void show(int stage, bool on);
     void switchColliderOff();

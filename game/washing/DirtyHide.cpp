@@ -12,18 +12,17 @@ namespace {
 
 constexpr int kBrush = 13;
 constexpr float kToolbarTop = 2.5f;
-constexpr float kBrushReach = 0.6f;  // grass this close to the pointer comes off
+constexpr float kBrushReach = 0.6f; // grass this close to the pointer comes off
 constexpr float kSparkleDelay = 0.5f;
 constexpr float kSparkleLife = 3.1f;
 
 } // namespace
 
-void DirtyHide::bindMessages(eng::MessageTable<DirtyHide>& t) {
-    t.on(msg::ToPlaysparkel, &DirtyHide::ToPlaysparkel);
-}
+void DirtyHide::bindMessages(eng::MessageTable<DirtyHide>& t) { t.on(msg::ToPlaysparkel, &DirtyHide::ToPlaysparkel); }
 
 void DirtyHide::start() {
-    if (eng::Object* a = eng::Object::find("goToolAudio")) m_ToolAudio = a->getComponent<ToolAudio>();
+    if (eng::Object* a = eng::Object::find("goToolAudio"))
+        m_ToolAudio = a->getComponent<ToolAudio>();
 }
 
 void DirtyHide::update() {
@@ -32,10 +31,13 @@ void DirtyHide::update() {
         Pub_FindName::needshowsparkel && !isInvoking(msg::ToPlaysparkel))
         invoke(msg::ToPlaysparkel, kSparkleDelay);
 
-    if (NewPub::toolnum != kBrush || !eng::Input::pointerHeld() || NewPub::findgrass.empty()) return;
+    if (NewPub::toolnum != kBrush || !eng::Input::pointerHeld() || NewPub::findgrass.empty())
+        return;
     const eng::Vec3 p = play::pointerWorldPoint();
-    if (p.y < kToolbarTop) return;
-    if (ToolAudio* a = m_ToolAudio.get()) a->playAudio("13");
+    if (p.y < kToolbarTop)
+        return;
+    if (ToolAudio* a = m_ToolAudio.get())
+        a->playAudio("13");
     auto& grass = NewPub::findgrass;
     for (auto it = grass.begin(); it != grass.end();) {
         eng::Object* g = it->grass.get();
@@ -52,7 +54,8 @@ void DirtyHide::update() {
 
 void DirtyHide::ToPlaysparkel() {
     onetime = true;
-    if (const eng::Object* t = sparkel.get()) eng::Object::destroy(&eng::Object::instantiate(*t), kSparkleLife);
+    if (const eng::Object* t = sparkel.get())
+        eng::Object::destroy(&eng::Object::instantiate(*t), kSparkleLife);
     if (const eng::Object* t = sparkelaudio.get()) {
         eng::Object& sound = eng::Object::instantiate(*t);
         if (auto* s = sound.getComponent<eng::AudioSource>()) {

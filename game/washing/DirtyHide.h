@@ -10,7 +10,7 @@ class ToolAudio;
 // with its sound plays once. One per scene. Answers its own delayed call ToPlaysparkel.
 class DirtyHide : public eng::Component {
     ENG_COMPONENT(DirtyHide)
-public:
+  public:
     static void bindMessages(eng::MessageTable<DirtyHide>& t);
 
     eng::Handle<ToolAudio> m_ToolAudio;

@@ -19,13 +19,15 @@ eng::Renderer* rendererOf(const eng::Handle<eng::Object>& h) {
 
 eng::Ref<eng::Texture> pictureOf(const eng::Handle<eng::Object>& h) {
     eng::Renderer* r = rendererOf(h);
-    if (!r) return nullptr;
+    if (!r)
+        return nullptr;
     const eng::Ref<eng::Material>& m = r->sharedMaterial();
     return m ? m->mainTexture() : nullptr;
 }
 
 void showPicture(const eng::Handle<eng::Object>& h, const eng::Ref<eng::Texture>& t) {
-    if (eng::Renderer* r = rendererOf(h)) r->material()->setMainTexture(t);
+    if (eng::Renderer* r = rendererOf(h))
+        r->material()->setMainTexture(t);
 }
 
 } // namespace
@@ -34,13 +36,15 @@ void RedEye::bindMessages(eng::MessageTable<RedEye>& t) { t.on(msg::ChangeBack, 
 
 void RedEye::start() {
     tempwhite.clear();
-    for (const auto& w : whiteeye) tempwhite.push_back(pictureOf(w));
+    for (const auto& w : whiteeye)
+        tempwhite.push_back(pictureOf(w));
 }
 
 void RedEye::update() {
     const bool red = isRed();
     const bool foam = object().childCount() > 0;
-    if (!foam && red && !isInvoking(msg::ChangeBack)) invoke(msg::ChangeBack, kClearAfter);
+    if (!foam && red && !isInvoking(msg::ChangeBack))
+        invoke(msg::ChangeBack, kClearAfter);
     if (foam && !red) {
         turnRed();
         cancelInvoke(msg::ChangeBack);
@@ -53,15 +57,18 @@ void RedEye::update() {
 }
 
 bool RedEye::isRed() const {
-    if (whiteeye.empty() || redeye.empty()) return false;
+    if (whiteeye.empty() || redeye.empty())
+        return false;
     const eng::Ref<eng::Texture> shown = pictureOf(whiteeye[0]);
     return shown && shown == pictureOf(redeye[0]);
 }
 
 void RedEye::turnRed() {
-    for (std::size_t j = 0; j < whiteeye.size() && j < redeye.size(); ++j) showPicture(whiteeye[j], pictureOf(redeye[j]));
+    for (std::size_t j = 0; j < whiteeye.size() && j < redeye.size(); ++j)
+        showPicture(whiteeye[j], pictureOf(redeye[j]));
 }
 
 void RedEye::ChangeBack() {
-    for (std::size_t j = 0; j < whiteeye.size() && j < tempwhite.size(); ++j) showPicture(whiteeye[j], tempwhite[j]);
+    for (std::size_t j = 0; j < whiteeye.size() && j < tempwhite.size(); ++j)
+        showPicture(whiteeye[j], tempwhite[j]);
 }

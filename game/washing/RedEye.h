@@ -12,7 +12,7 @@
 // eye. Answers its own delayed call ChangeBack.
 class RedEye : public eng::Component {
     ENG_COMPONENT(RedEye)
-public:
+  public:
     static void bindMessages(eng::MessageTable<RedEye>& t);
 
     /// The eye parts whose picture is swapped.
@@ -30,6 +30,6 @@ public:
     /// True while the eye shows the red picture.
     bool isRed() const;
 
-private:
+  private:
     void turnRed();
 };

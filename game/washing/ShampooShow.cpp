@@ -15,10 +15,10 @@ namespace {
 constexpr int kSponge = 11;
 constexpr int kBrush = 13;
 constexpr float kToolbarTop = 2.5f;
-constexpr float kWipeReach = 0.8f;     // sponge and brush wipe blobs this close to the pointer
+constexpr float kWipeReach = 0.8f; // sponge and brush wipe blobs this close to the pointer
 constexpr float kSizeMin = 0.7f;
 constexpr float kSizeMax = 1.1f;
-constexpr float kHairSize = 2.2f;      // foam on a strand's handle is bigger
+constexpr float kHairSize = 2.2f; // foam on a strand's handle is bigger
 constexpr float kFramePeriod = 0.05f;
 constexpr float kHideWaitMin = 0.1f;
 constexpr float kHideWaitMax = 0.5f;
@@ -28,7 +28,8 @@ constexpr float kLifeAfterHide = 1.0f;
 constexpr float kTimeSlack = 1e-6f; // a frame that lands on a due time counts as reaching it
 
 bool onHairHandle(const eng::Object* parent) {
-    if (!parent) return false;
+    if (!parent)
+        return false;
     const std::string& n = parent->name();
     return n == "cp1" || n == "cp2" || n == "cp4";
 }
@@ -47,11 +48,13 @@ void ShampooShow::awake() {
     const int angle = eng::Random::range(0, 360);
     transform().setEulerAngles({0.0f, 180.0f, static_cast<float>(angle)});
     float s = eng::Random::range(kSizeMin, kSizeMax);
-    if (onHairHandle(transform().parent())) s *= kHairSize;
+    if (onHairHandle(transform().parent()))
+        s *= kHairSize;
     transform().setLocalScale({s, s, s});
     // The build-up frames are timed here rather than by a repeating call: a shower of water makes
     // and washes away many blobs a second, and the world's list of calls stays short.
-    if (!img.empty()) nextFrameAt_ = eng::World::current().time().time + kFramePeriod;
+    if (!img.empty())
+        nextFrameAt_ = eng::World::current().time().time + kFramePeriod;
 }
 
 void ShampooShow::update() {
@@ -59,11 +62,15 @@ void ShampooShow::update() {
         nextFrameAt_ += kFramePeriod;
         ChangeImg();
     }
-    if (NewPub::toolnum != kSponge && NewPub::toolnum != kBrush) return;
-    if (!eng::Input::pointerHeld()) return;
+    if (NewPub::toolnum != kSponge && NewPub::toolnum != kBrush)
+        return;
+    if (!eng::Input::pointerHeld())
+        return;
     const eng::Vec3 p = play::pointerWorldPoint();
-    if (p.y < kToolbarTop) return;
-    if (play::distanceXY(transform().position(), p) < kWipeReach) HideShampoo();
+    if (p.y < kToolbarTop)
+        return;
+    if (play::distanceXY(transform().position(), p) < kWipeReach)
+        HideShampoo();
 }
 
 void ShampooShow::HideShampoo() {
@@ -74,7 +81,8 @@ void ShampooShow::HideShampoo() {
         scheduleRemoval();
         first = false;
     }
-    if (!removalPending_) scheduleRemoval();
+    if (!removalPending_)
+        scheduleRemoval();
 }
 
 void ShampooShow::scheduleRemoval() {
@@ -102,7 +110,8 @@ void ShampooShow::DelayHide() {
     eng::Tween::scale(&object(), 0.0f, eng::Random::range(kShrinkMin, kShrinkMax))
         .ease(eng::Ease::OutExpo)
         .onComplete([self] {
-            if (eng::Object* o = self.get()) eng::Object::destroy(o);
+            if (eng::Object* o = self.get())
+                eng::Object::destroy(o);
         });
 }
 

@@ -11,7 +11,7 @@
 // it times itself) and its own delayed calls DelayHide and DestoryGm.
 class ShampooShow : public eng::Component {
     ENG_COMPONENT(ShampooShow)
-public:
+  public:
     static void bindMessages(eng::MessageTable<ShampooShow>& t);
 
     /// Build-up frames shown on the blob's material, one every 0.05 s.
@@ -35,7 +35,7 @@ public:
     /// Destroys the blob.
     void DestoryGm();
 
-private:
+  private:
     void scheduleRemoval();
     bool removalPending_ = false; // a DestoryGm call is pending
     float nextFrameAt_ = -1.0f;   // game time of the next build-up frame; negative when none is due

@@ -12,8 +12,8 @@ namespace {
 constexpr int kShampoo = 12;
 constexpr int kHairDryer = 14;
 constexpr float kToolbarTop = 2.5f;
-constexpr float kReach = 0.5f;      // a locator or the eye this close to the pointer takes foam
-constexpr int kMaxFoam = 4;         // blobs one locator or the eye keeps
+constexpr float kReach = 0.5f; // a locator or the eye this close to the pointer takes foam
+constexpr int kMaxFoam = 4;    // blobs one locator or the eye keeps
 constexpr float kJitter = 0.22f;
 constexpr float kFoamInFront = 0.02f; // foam sits just in front of what it lies on
 
@@ -22,7 +22,8 @@ bool keepsFirstChild(const eng::Object& child) { return child.compareTag("dirt_t
 } // namespace
 
 void Shampoo_Body::start() {
-    if (eng::Object* a = eng::Object::find("goToolAudio")) m_ToolAudio = a->getComponent<ToolAudio>();
+    if (eng::Object* a = eng::Object::find("goToolAudio"))
+        m_ToolAudio = a->getComponent<ToolAudio>();
 }
 
 void Shampoo_Body::update() {
@@ -32,7 +33,8 @@ void Shampoo_Body::update() {
                 pony->broadcastMessage(msg::HideShampoo, {}, eng::SendOptions::DontRequireReceiver);
     }
 
-    if (NewPub::toolnum != kShampoo || !eng::Input::pointerHeld()) return;
+    if (NewPub::toolnum != kShampoo || !eng::Input::pointerHeld())
+        return;
     const eng::Vec3 p = play::pointerWorldPoint();
 
     if (eng::Object* locators = bodyLocators.get()) {
@@ -41,7 +43,8 @@ void Shampoo_Body::update() {
             const float d = play::distanceXY(loc->position(), p);
             const int n = loc->childCount();
             if (d < kReach) {
-                if (n <= kMaxFoam - 1) addFoam(*loc, p);
+                if (n <= kMaxFoam - 1)
+                    addFoam(*loc, p);
             } else if (n == kMaxFoam && !keepsFirstChild(*loc->child(0))) {
                 eng::Object::destroy(loc->child(0));
             }
@@ -62,8 +65,10 @@ void Shampoo_Body::addFoam(eng::Object& holder, eng::Vec3 pointer) {
     const int k = eng::Random::range(0, 4);
     const float r = eng::Random::range(-kJitter, kJitter);
     const eng::Object* foam = shampooprefabs[static_cast<std::size_t>(k)].get();
-    if (!foam) return;
+    if (!foam)
+        return;
     const eng::Vec3 at{pointer.x + r, pointer.y + r, holder.position().z - kFoamInFront};
     eng::Object::instantiate(*foam, at, foam->localRotation(), &holder);
-    if (ToolAudio* a = m_ToolAudio.get()) a->playAudio("12");
+    if (ToolAudio* a = m_ToolAudio.get())
+        a->playAudio("12");
 }

@@ -12,7 +12,7 @@ class ToolAudio;
 // on); a press of the hair dryer blows the foam away ("HideShampoo" to the whole pony). One per scene.
 class Shampoo_Body : public eng::Component {
     ENG_COMPONENT(Shampoo_Body)
-public:
+  public:
     /// The four foam-blob templates.
     std::array<eng::Handle<const eng::Object>, 4> shampooprefabs{};
     /// Parent of the body locators.
@@ -24,6 +24,6 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void addFoam(eng::Object& holder, eng::Vec3 pointer);
 };

@@ -24,8 +24,8 @@ constexpr float kSplashFirst = 0.01f;
 constexpr float kSplashPeriod = 0.05f;
 constexpr float kTimeSlack = 1e-6f; // a frame that lands on a due time counts as reaching it
 constexpr int kKinds = 22;
-constexpr int kBlindKind = 5;      // flies without testing anything
-constexpr int kLastHairKind = 12;  // kinds up to this test hair, dirt and eye; the rest the body
+constexpr int kBlindKind = 5;     // flies without testing anything
+constexpr int kLastHairKind = 12; // kinds up to this test hair, dirt and eye; the rest the body
 constexpr float kHairReach = 0.15f;
 constexpr float kDirtReach = 1.2f;
 constexpr float kEyeReach = 2.2f;
@@ -48,7 +48,8 @@ bool within(eng::Vec2 a, eng::Vec3 b, float r) {
 // every frame; anything else on the locator gets the message.
 void washFoam(eng::Object& child) {
     if (auto* foam = child.getComponent<ShampooShow>()) {
-        if (foam->first && foam->isActiveAndEnabled()) foam->HideShampoo();
+        if (foam->first && foam->isActiveAndEnabled())
+            foam->HideShampoo();
         return;
     }
     child.sendMessage(msg::HideShampoo, {}, kOptional);
@@ -58,13 +59,15 @@ void washFoam(eng::Object& child) {
 // (most often) is not worth a broadcast.
 bool answersWaterCloser(const eng::Object& locator) {
     for (int i = 0; i < locator.childCount(); ++i)
-        if (!locator.child(i)->compareTag("shampoo")) return true;
+        if (!locator.child(i)->compareTag("shampoo"))
+            return true;
     return false;
 }
 
 bool stillDirty(const eng::Object* patch) {
     for (const auto& d : NewPub::finddirt)
-        if (d.dirt.get() == patch) return true;
+        if (d.dirt.get() == patch)
+            return true;
     return false;
 }
 
@@ -91,7 +94,8 @@ void WaterShow::awake() {
     nochange = eng::Random::range(0, kKinds);
     if (nochange != kBlindKind) {
         distancegm = WaterTargets::findCached(Pub_FindName::bodylocator, locatorCache);
-        if (eng::Object* d = distancegm.get()) count = d->childCount();
+        if (eng::Object* d = distancegm.get())
+            count = d->childCount();
     }
 }
 
@@ -116,7 +120,8 @@ void WaterShow::update() {
     if (ishit && !firsthit) {
         firsthit = true;
         // Timed here rather than by a repeating call, like the blobs' frames: hundreds of drops.
-        if (!img.empty()) splashAt_ = now + kSplashFirst;
+        if (!img.empty())
+            splashAt_ = now + kSplashFirst;
     }
     if (splashAt_ >= 0.0f && now + kTimeSlack >= splashAt_) {
         splashAt_ += kSplashPeriod;
@@ -131,7 +136,8 @@ void WaterShow::lateUpdate() {
         const float half = 0.5f * kTurn * eng::easeValue(eng::Ease::OutCirc, age / kSpinTime);
         transform().setLocalRotation(aim_ * eng::Quat{0, 0, std::sin(half), std::cos(half)});
     }
-    if (firsthit) return;
+    if (firsthit)
+        return;
     // The drop never turns, so its heading (its own -y) was taken once when it was made.
     const eng::Vec3 step = heading_ * (kSpeed * time.deltaTime);
     if (transform().parent())
@@ -148,17 +154,21 @@ void WaterShow::ChangeImg() {
         eng::Object::destroy(&object());
         return;
     }
-    if (!picture_) picture_ = object().getComponentInChildren<eng::Renderer>(true);
-    if (eng::Renderer* r = picture_.get()) r->material()->setMainTexture(img[static_cast<std::size_t>(num)]);
+    if (!picture_)
+        picture_ = object().getComponentInChildren<eng::Renderer>(true);
+    if (eng::Renderer* r = picture_.get())
+        r->material()->setMainTexture(img[static_cast<std::size_t>(num)]);
     ++num;
 }
 
 void WaterShow::SetTrue() { ishit = true; }
 
 void WaterShow::hairTest(const WaterTargets& targets, eng::Vec3 at) {
-    if (!targets.handleArea.near({at.x, at.y}, kHairReach)) return;
+    if (!targets.handleArea.near({at.x, at.y}, kHairReach))
+        return;
     for (const auto& t : targets.handles) {
-        if (!within(t.at, at, kHairReach)) continue;
+        if (!within(t.at, at, kHairReach))
+            continue;
         ishit = true;
         eng::Object* handle = t.object.get();
         if (eng::Object* strand = handle ? handle->parent() : nullptr) {
@@ -169,43 +179,55 @@ void WaterShow::hairTest(const WaterTargets& targets, eng::Vec3 at) {
 }
 
 void WaterShow::dirtTest(const WaterTargets& targets, eng::Vec3 at) {
-    if (!targets.dirtArea.near({at.x, at.y}, kDirtReach)) return;
+    if (!targets.dirtArea.near({at.x, at.y}, kDirtReach))
+        return;
     for (const auto& t : targets.dirt) {
-        if (!within(t.at, at, kDirtReach)) continue;
+        if (!within(t.at, at, kDirtReach))
+            continue;
         ishit = true;
         // A patch washed clean earlier in this frame has left the registry.
         eng::Object* patch = t.object.get();
-        if (patch && stillDirty(patch)) patch->sendMessage(msg::ShowNext_Water, {}, kOptional);
+        if (patch && stillDirty(patch))
+            patch->sendMessage(msg::ShowNext_Water, {}, kOptional);
     }
 }
 
 void WaterShow::eyeTest(const WaterTargets& targets, eng::Vec3 at) {
-    if (!targets.eyeHasFoam || targets.eye.foamWashed || !within(targets.eye.at, at, kEyeReach)) return;
+    if (!targets.eyeHasFoam || targets.eye.foamWashed || !within(targets.eye.at, at, kEyeReach))
+        return;
     targets.eye.foamWashed = true;
     if (eng::Object* e = eye.get())
-        for (int i = 0; i < e->childCount(); ++i) e->child(i)->sendMessage(msg::HideShampoo, {}, kOptional);
+        for (int i = 0; i < e->childCount(); ++i)
+            e->child(i)->sendMessage(msg::HideShampoo, {}, kOptional);
 }
 
 void WaterShow::locatorTest(const WaterTargets& targets, eng::Vec3 at) {
-    if (count < 2 || !targets.locatorArea.near({at.x, at.y}, kLocatorFoam)) return;
+    if (count < 2 || !targets.locatorArea.near({at.x, at.y}, kLocatorFoam))
+        return;
     const auto& locators = targets.locators;
     const int n = std::min(count, static_cast<int>(locators.size()));
     // Foam and stickers answer these messages once, so one drop per frame tells each locator.
     for (int i = 0; i < n; ++i) {
         const WaterTargets::Target& t = locators[static_cast<std::size_t>(i)];
-        if (!within(t.at, at, kLocatorFoam)) continue; // the widest of the three radii
-        if (within(t.at, at, kLocatorHit)) ishit = true;
+        if (!within(t.at, at, kLocatorFoam))
+            continue; // the widest of the three radii
+        if (within(t.at, at, kLocatorHit))
+            ishit = true;
         const bool wet = !t.stickersWet && within(t.at, at, kLocatorSticker);
-        if (t.foamWashed && !wet) continue;
+        if (t.foamWashed && !wet)
+            continue;
         eng::Object* loc = t.object.get();
-        if (!loc) continue;
+        if (!loc)
+            continue;
         if (!t.foamWashed) {
             t.foamWashed = true;
-            for (int j = 0; j < loc->childCount(); ++j) washFoam(*loc->child(j));
+            for (int j = 0; j < loc->childCount(); ++j)
+                washFoam(*loc->child(j));
         }
         if (wet) {
             t.stickersWet = true;
-            if (answersWaterCloser(*loc)) loc->broadcastMessage(msg::washing_out::WaterCloser, {}, kOptional);
+            if (answersWaterCloser(*loc))
+                loc->broadcastMessage(msg::washing_out::WaterCloser, {}, kOptional);
         }
     }
 }

@@ -21,7 +21,7 @@ class WaterTargets;
 // "WaterCloser".
 class WaterShow : public eng::Component {
     ENG_COMPONENT(WaterShow)
-public:
+  public:
     static void bindMessages(eng::MessageTable<WaterShow>& t);
 
     /// Splash frames.
@@ -51,7 +51,7 @@ public:
     /// Marks the drop as hit (it touched the ground).
     void SetTrue();
 
-private:
+  private:
     void hairTest(const WaterTargets& t, eng::Vec3 at);
     void dirtTest(const WaterTargets& t, eng::Vec3 at);
     void eyeTest(const WaterTargets& t, eng::Vec3 at);

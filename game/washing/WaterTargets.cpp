@@ -29,7 +29,8 @@ void add(std::vector<WaterTargets::Target>& list, WaterTargets::Area& area, eng:
 const WaterTargets& WaterTargets::current() {
     static WaterTargets snapshot;
     eng::World& w = eng::World::current();
-    if (snapshot.frame_ != w.time().frameCount || snapshot.world_ != &w) snapshot.take();
+    if (snapshot.frame_ != w.time().frameCount || snapshot.world_ != &w)
+        snapshot.take();
     return snapshot;
 }
 
@@ -43,15 +44,18 @@ void WaterTargets::take() {
     handles.clear();
     handleArea = {};
     for (const auto& c : NewPub::findcp)
-        if (eng::Object* o = c.controlpoint.get()) add(handles, handleArea, *o);
+        if (eng::Object* o = c.controlpoint.get())
+            add(handles, handleArea, *o);
     dirt.clear();
     dirtArea = {};
     for (const auto& d : NewPub::finddirt)
-        if (eng::Object* o = d.dirt.get()) add(dirt, dirtArea, *o);
+        if (eng::Object* o = d.dirt.get())
+            add(dirt, dirtArea, *o);
     locators.clear();
     locatorArea = {};
     if (eng::Object* parent = locatorParent)
-        for (int i = 0; i < parent->childCount(); ++i) add(locators, locatorArea, *parent->child(i));
+        for (int i = 0; i < parent->childCount(); ++i)
+            add(locators, locatorArea, *parent->child(i));
     eye = {};
     eyeHasFoam = false;
     if (eng::Object* e = eyeObject) {
@@ -62,7 +66,8 @@ void WaterTargets::take() {
 
 eng::Object* WaterTargets::findCached(const std::string& name, eng::Handle<eng::Object>& cache) {
     eng::Object* o = cache.get();
-    if (o && !o->isDestroyed() && o->name() == name && o->activeInHierarchy()) return o;
+    if (o && !o->isDestroyed() && o->name() == name && o->activeInHierarchy())
+        return o;
     o = eng::Object::find(name);
     cache = o;
     return o;

@@ -11,7 +11,7 @@
 // handles, the dirt patches, the eye and the body locators with their positions in x and y. A drop
 // reads the snapshot instead of walking the registries and the scene itself.
 class WaterTargets {
-public:
+  public:
     struct Target {
         eng::Handle<eng::Object> object;
         eng::Vec2 at;
@@ -50,7 +50,7 @@ public:
     /// An object found by name in the active scene, kept between calls while it lives and keeps its name.
     static eng::Object* findCached(const std::string& name, eng::Handle<eng::Object>& cache);
 
-private:
+  private:
     void take();
     int frame_ = -1;
     const void* world_ = nullptr;

@@ -18,7 +18,7 @@ class LineRenderer;
 // sampled every frame into the hose's ribbon; two markers ride on it near the nozzle end.
 class Waterpipe : public eng::Component {
     ENG_COMPONENT(Waterpipe)
-public:
+  public:
     Bezier myBezier;
     eng::Handle<eng::LineRenderer> line;
     eng::Ref<eng::Material> material;

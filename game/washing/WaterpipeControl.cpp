@@ -24,7 +24,7 @@ constexpr int kCleaningPage = 0;
 
 constexpr float kToolbarTop = 2.5f;
 constexpr float kRayLength = 100.0f;
-constexpr float kReachPerLength = 9.0f;  // the end stays within this times hairlength of the root
+constexpr float kReachPerLength = 9.0f; // the end stays within this times hairlength of the root
 constexpr float kDragGain = 1.5f;
 constexpr float kExtraDropEvery = 0.06f;
 constexpr float kDropJitter = 0.018f;
@@ -61,8 +61,10 @@ void WaterpipeControl::update() {
             need_show = true;
             eng::Tween::cancelAll(&object());
             if (hose) {
-                eng::Tween::value(&object(), hose->p3xsl, kRestEnd.x, kBackTime, msg::Movep3x).ease(eng::Ease::OutElastic);
-                eng::Tween::value(&object(), hose->p3ysl, kRestEnd.y, kBackTime, msg::Movep3y).ease(eng::Ease::OutElastic);
+                eng::Tween::value(&object(), hose->p3xsl, kRestEnd.x, kBackTime, msg::Movep3x)
+                    .ease(eng::Ease::OutElastic);
+                eng::Tween::value(&object(), hose->p3ysl, kRestEnd.y, kBackTime, msg::Movep3y)
+                    .ease(eng::Ease::OutElastic);
             }
             eng::Tween::moveY(&object(), kHiddenY, kHideTime).ease(eng::Ease::OutQuint);
         }
@@ -79,19 +81,22 @@ void WaterpipeControl::update() {
     if (eng::Input::pointerDown() && play::raycastPointer(hit, kRayLength, waterlayer)) {
         if (eng::Object* o = hit.object(); o && o->name() == kGrabName) {
             eng::Tween::cancelAll(&object());
-            if (NewPub::toolnum == kHairDryer) is14 = true;
+            if (NewPub::toolnum == kHairDryer)
+                is14 = true;
             temptoolnum = NewPub::toolnum;
             NewPub::toolnum = kHoseHeld;
             controlp3 = true;
             const eng::Vec3 p = play::pointerWorldPoint();
             preDrag1 = {p.x, p.y};
-            if (ShowerAudio* s = saudio.get()) s->Audio_S();
+            if (ShowerAudio* s = saudio.get())
+                s->Audio_S();
             setWind(false);
         }
     }
 
     if (controlp3 && eng::Input::pointerHeld()) {
-        if (ShowerAudio* s = saudio.get()) s->Audio_L();
+        if (ShowerAudio* s = saudio.get())
+            s->Audio_L();
         const eng::Vec3 p = play::pointerWorldPoint();
         startp = {p.x, p.y};
         if (startp.y < kToolbarTop) {
@@ -102,7 +107,8 @@ void WaterpipeControl::update() {
         const eng::Vec2 d = (startp - preDrag1) * kDragGain;
         x = d.x;
         y = d.y;
-        if (hose) hose->setP3(hose->p3() + d);
+        if (hose)
+            hose->setP3(hose->p3() + d);
         preDrag1 = startp;
 
         sprayOne();
@@ -125,20 +131,24 @@ void WaterpipeControl::update() {
 }
 
 void WaterpipeControl::Movep3x(float v) {
-    if (Waterpipe* hose = mybezier.get()) hose->p3xsl = v;
+    if (Waterpipe* hose = mybezier.get())
+        hose->p3xsl = v;
 }
 
 void WaterpipeControl::Movep3y(float v) {
-    if (Waterpipe* hose = mybezier.get()) hose->p3ysl = v;
+    if (Waterpipe* hose = mybezier.get())
+        hose->p3ysl = v;
 }
 
 void WaterpipeControl::applyLimit() {
     Waterpipe* hose = mybezier.get();
-    if (!hose) return;
+    if (!hose)
+        return;
     const float reach = kReachPerLength * hairlength;
     const eng::Vec2 p3 = hose->p3();
     const float len = p3.length();
-    if (len > reach) hose->setP3(p3 * (reach / len));
+    if (len > reach)
+        hose->setP3(p3 * (reach / len));
 }
 
 void WaterpipeControl::putBack() {
@@ -157,11 +167,13 @@ void WaterpipeControl::restoreCleaningTool() {
 }
 
 void WaterpipeControl::stopShower() {
-    if (ShowerAudio* s = saudio.get()) s->Audio_Stop();
+    if (ShowerAudio* s = saudio.get())
+        s->Audio_Stop();
 }
 
 void WaterpipeControl::setWind(bool on) {
-    if (WindyAudioPlay* w = wap.get()) w->setEnabled(on);
+    if (WindyAudioPlay* w = wap.get())
+        w->setEnabled(on);
 }
 
 eng::Vec3 WaterpipeControl::dropAngles(eng::Vec3 nozzle, int s) {
@@ -182,7 +194,8 @@ void WaterpipeControl::sprayOne() {
     const eng::Object* drop = waterprefab[static_cast<std::size_t>(k)].get();
     eng::Object* at = waterposition[static_cast<std::size_t>(s)].get();
     eng::Object* nozzle = target.get();
-    if (!drop || !at || !nozzle) return;
+    if (!drop || !at || !nozzle)
+        return;
     const eng::Vec3 pos = at->position() + eng::Vec3{ox, oy, oz};
     eng::Object::instantiate(*drop, pos, eng::Quat::euler(dropAngles(nozzle->eulerAngles(), s)));
 }

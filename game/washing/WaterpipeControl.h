@@ -19,7 +19,7 @@ class WindyAudioPlay;
 // tool. Answers the tween steps Movep3x(x) and Movep3y(y).
 class WaterpipeControl : public eng::Component {
     ENG_COMPONENT(WaterpipeControl)
-public:
+  public:
     static void bindMessages(eng::MessageTable<WaterpipeControl>& t);
 
     /// Pointer world point in this frame while the hose is held.
@@ -68,7 +68,7 @@ public:
     /// The drop rotation (Euler degrees) for spawn point s under a nozzle with Euler angles `nozzle`.
     static eng::Vec3 dropAngles(eng::Vec3 nozzle, int s);
 
-private:
+  private:
     void putBack();
     void restoreCleaningTool();
     void stopShower();

@@ -7,7 +7,7 @@
 // that its +y axis points back at `tar` (a point further up the hose) and the spray leaves along -y.
 class Waterpipe_LookA : public eng::Component {
     ENG_COMPONENT(Waterpipe_LookA)
-public:
+  public:
     /// The object to look at.
     eng::Handle<eng::Object> tar;
 

@@ -46,12 +46,13 @@ void writePng(const fs::path& file, int size) {
 
 int warnings(const eng::LogCapture& log, const std::string& text) {
     int n = 0;
-    for (const eng::LogEntry& e : log.entries()) n += e.text.find(text) != std::string::npos ? 1 : 0;
+    for (const eng::LogEntry& e : log.entries())
+        n += e.text.find(text) != std::string::npos ? 1 : 0;
     return n;
 }
 
 class ArtLibrary : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = scratch(::testing::UnitTest::GetInstance()->current_test_info()->name());
         writePng(dir / "icons/a.png", 2);
@@ -124,7 +125,8 @@ TEST(Rig, RejectsRigsThatCannotBuildAModel) {
     const BadRig cases[] = {
         {"not json", "{", "parse"},
         {"no parts", R"({"pony": "KID", "parts": []})", "no parts"},
-        {"child first", R"({"parts": [{"name": "a", "parent": "b"}, {"name": "b", "parent": ""}]})", "before its parent"},
+        {"child first", R"({"parts": [{"name": "a", "parent": "b"}, {"name": "b", "parent": ""}]})",
+         "before its parent"},
         {"two roots", R"({"parts": [{"name": "a", "parent": ""}, {"name": "b", "parent": ""}]})", "more than one root"},
         {"nameless", R"({"parts": [{"parent": ""}]})", "without a name"},
     };

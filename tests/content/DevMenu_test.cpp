@@ -15,7 +15,7 @@ namespace {
 using ms::test::PlayDriver;
 
 class DevMenu : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Screen::setSize(1600, 1200);
         registerGameScenes(world);
@@ -37,7 +37,8 @@ TEST_F(DevMenu, ATapOnATileOpensThatPonysScene) {
         const char* tile;
         const char* scene;
     };
-    for (const Tap& t : {Tap{"Tile_SPORTY", "s_sporty"}, Tap{"Tile_HAFLINGER", "s_halfinger"}, Tap{"Tile_KID", "s_kid"}}) {
+    for (const Tap& t :
+         {Tap{"Tile_SPORTY", "s_sporty"}, Tap{"Tile_HAFLINGER", "s_halfinger"}, Tap{"Tile_KID", "s_kid"}}) {
         SCOPED_TRACE(t.tile);
         d.open("Menu");
         d.tap(t.tile);

@@ -34,18 +34,84 @@ struct PonyCase {
 };
 
 // The part-name fields in declaration order, with their defaults.
-constexpr std::array<const char*, kFields> kFieldNames = {
-    "body_neck", "body_body", "body_tail", "body_bodyWhite", "body_thighWhite", "body_thighWhiteBack", "body_Geo",
-    "body_earback", "body_ear", "spot1", "spot2", "spot3", "spot4", "spot5", "spot6", "spot7", "spot8", "spot9",
-    "backHoof", "backHoofback", "frontHoof", "frontHoofback", "frontleg", "frontlegback", "backfoot",
-    "backfootfback", "thigh", "thighback", "head", "bodylocator", "blanket", "headstall", "saddle", "ponyname",
-    "ponyeye", "legff", "legfb", "legbf", "legbb"};
-constexpr Column kDefaults = {
-    "_neck", "_body", "_tail", "_bodyWhite", "_thighWhite", "_thighWhiteBack", "Geo", "", "", "_neckSpotsWhite",
-    "_spotsMiddleNeck", "_spotsWhitecopy2", "_spotsMiddleBodyA", "_spotsDarkcopy", "_spotsMiddleBodyB",
-    "_thighSpotsDark", "_thighSpotsMiddle", "_thighSpotsWhite", "_backHoof", "_backHoofBack", "_frontHoof",
-    "_frontHoofBack", "_frontLeg", "_frontLegBack", "_backFoot", "_backFootBack", "_thigh", "_thighBack", "_JawA",
-    "BodyLocators", "Blanket", "Headstall", "Saddle", "", "eyeloc", "", "", "", ""};
+constexpr std::array<const char*, kFields> kFieldNames = {"body_neck",
+                                                          "body_body",
+                                                          "body_tail",
+                                                          "body_bodyWhite",
+                                                          "body_thighWhite",
+                                                          "body_thighWhiteBack",
+                                                          "body_Geo",
+                                                          "body_earback",
+                                                          "body_ear",
+                                                          "spot1",
+                                                          "spot2",
+                                                          "spot3",
+                                                          "spot4",
+                                                          "spot5",
+                                                          "spot6",
+                                                          "spot7",
+                                                          "spot8",
+                                                          "spot9",
+                                                          "backHoof",
+                                                          "backHoofback",
+                                                          "frontHoof",
+                                                          "frontHoofback",
+                                                          "frontleg",
+                                                          "frontlegback",
+                                                          "backfoot",
+                                                          "backfootfback",
+                                                          "thigh",
+                                                          "thighback",
+                                                          "head",
+                                                          "bodylocator",
+                                                          "blanket",
+                                                          "headstall",
+                                                          "saddle",
+                                                          "ponyname",
+                                                          "ponyeye",
+                                                          "legff",
+                                                          "legfb",
+                                                          "legbf",
+                                                          "legbb"};
+constexpr Column kDefaults = {"_neck",
+                              "_body",
+                              "_tail",
+                              "_bodyWhite",
+                              "_thighWhite",
+                              "_thighWhiteBack",
+                              "Geo",
+                              "",
+                              "",
+                              "_neckSpotsWhite",
+                              "_spotsMiddleNeck",
+                              "_spotsWhitecopy2",
+                              "_spotsMiddleBodyA",
+                              "_spotsDarkcopy",
+                              "_spotsMiddleBodyB",
+                              "_thighSpotsDark",
+                              "_thighSpotsMiddle",
+                              "_thighSpotsWhite",
+                              "_backHoof",
+                              "_backHoofBack",
+                              "_frontHoof",
+                              "_frontHoofBack",
+                              "_frontLeg",
+                              "_frontLegBack",
+                              "_backFoot",
+                              "_backFootBack",
+                              "_thigh",
+                              "_thighBack",
+                              "_JawA",
+                              "BodyLocators",
+                              "Blanket",
+                              "Headstall",
+                              "Saddle",
+                              "",
+                              "eyeloc",
+                              "",
+                              "",
+                              "",
+                              ""};
 constexpr std::size_t kPonyeye = 34;
 
 // clang-format off
@@ -99,31 +165,80 @@ const std::array<PonyCase, 5> kPonies = {{
 // clang-format on
 
 // The toolbar icons the game finds by name, each with a collider on the tool layer.
-const std::vector<std::string> kToolbarIcons = {
-    "A_CLEAN_SpongeIcon", "A_CLEAN_ShampooIcon", "A_CLEAN_BrushIcon", "A_CLEAN_HairDryerIcon", "B_HAIRCUT_CombIcon",
-    "B_HAIRCUT_ScissorsIcon", "B_HAIRCUT_RazorIcon", "B_HAIRCUT_GGIcon", "C_HAIRSTYLE_WaveIronIcon",
-    "C_HAIRSTYLE_StaraightIronIcon", "C_HAIRSTYLE_PlaitIcon", "C_HAIRSTYLE_KnotIcon", "D1_COLOURLAB_SprayBodyIconhair",
-    "D3_COLOURLAB_SprayBodyIcon", "E_STICKERSGLITTERS_Flat1pIcon", "E_STICKERSGLITTERS_Flat2pIcon",
-    "E_STICKERSGLITTERS_Flat3pIcon", "E_STICKERSGLITTERS_Flat4pIcon", "E_STICKERSGLITTERS_Flat5pIcon",
-    "E_STICKERSGLITTERS_Flat6pIcon", "aussieSaddle", "englishSaddle", "mongolSaddle", "raceSaddle", "westernSaddle",
-    "aussieBlanket_blanket", "englishBlanket_darkred", "englishBlanket_green", "englishBlanket_pink",
-    "mongolBlankets_dots", "mongolBlankets_wine", "raceBlanket_green", "raceBlanket_purple", "raceBlanket_yellow",
-    "westernBlanket_blue", "westernBlanket_pink", "westernBlanket_sheepskin", "aussieHeadstall", "englishHeadstall",
-    "mongolHeadstall", "raceHeadstall", "westernHeadstallBlue", "westernHeadstallPink", "F1_BigRibbonIcon",
-    "F2_PaqueretteIcon", "F3_TournesolIcon", "F4_ViolettesIcon", "F5_SmallRibbonIcon", "F7_AwardGreenIcon",
-    "F8_AwardBlueIcon", "F9_AwardRedIcon", "group5", "G_PHOTOBOOTH_illuIcon1p", "G_PHOTOBOOTH_illuIcon2p",
-    "G_PHOTOBOOTH_illuIcon3p", "G_PHOTOBOOTH_illuIcon4p", "G_PHOTOBOOTH_illuIcon5p", "G_PHOTOBOOTH_illuIcon6p",
-    "G_PHOTOBOOTH_FrameIcon1p", "G_PHOTOBOOTH_FrameIcon2p", "G_PHOTOBOOTH_FrameIcon3p", "G_PHOTOBOOTH_FrameIcon4p",
-    "G_PHOTOBOOTH_FrameIcon5p", "G_PHOTOBOOTH_filterIcon", "G_PHOTOBOOTH_cameraIcon"};
+const std::vector<std::string> kToolbarIcons = {"A_CLEAN_SpongeIcon",
+                                                "A_CLEAN_ShampooIcon",
+                                                "A_CLEAN_BrushIcon",
+                                                "A_CLEAN_HairDryerIcon",
+                                                "B_HAIRCUT_CombIcon",
+                                                "B_HAIRCUT_ScissorsIcon",
+                                                "B_HAIRCUT_RazorIcon",
+                                                "B_HAIRCUT_GGIcon",
+                                                "C_HAIRSTYLE_WaveIronIcon",
+                                                "C_HAIRSTYLE_StaraightIronIcon",
+                                                "C_HAIRSTYLE_PlaitIcon",
+                                                "C_HAIRSTYLE_KnotIcon",
+                                                "D1_COLOURLAB_SprayBodyIconhair",
+                                                "D3_COLOURLAB_SprayBodyIcon",
+                                                "E_STICKERSGLITTERS_Flat1pIcon",
+                                                "E_STICKERSGLITTERS_Flat2pIcon",
+                                                "E_STICKERSGLITTERS_Flat3pIcon",
+                                                "E_STICKERSGLITTERS_Flat4pIcon",
+                                                "E_STICKERSGLITTERS_Flat5pIcon",
+                                                "E_STICKERSGLITTERS_Flat6pIcon",
+                                                "aussieSaddle",
+                                                "englishSaddle",
+                                                "mongolSaddle",
+                                                "raceSaddle",
+                                                "westernSaddle",
+                                                "aussieBlanket_blanket",
+                                                "englishBlanket_darkred",
+                                                "englishBlanket_green",
+                                                "englishBlanket_pink",
+                                                "mongolBlankets_dots",
+                                                "mongolBlankets_wine",
+                                                "raceBlanket_green",
+                                                "raceBlanket_purple",
+                                                "raceBlanket_yellow",
+                                                "westernBlanket_blue",
+                                                "westernBlanket_pink",
+                                                "westernBlanket_sheepskin",
+                                                "aussieHeadstall",
+                                                "englishHeadstall",
+                                                "mongolHeadstall",
+                                                "raceHeadstall",
+                                                "westernHeadstallBlue",
+                                                "westernHeadstallPink",
+                                                "F1_BigRibbonIcon",
+                                                "F2_PaqueretteIcon",
+                                                "F3_TournesolIcon",
+                                                "F4_ViolettesIcon",
+                                                "F5_SmallRibbonIcon",
+                                                "F7_AwardGreenIcon",
+                                                "F8_AwardBlueIcon",
+                                                "F9_AwardRedIcon",
+                                                "group5",
+                                                "G_PHOTOBOOTH_illuIcon1p",
+                                                "G_PHOTOBOOTH_illuIcon2p",
+                                                "G_PHOTOBOOTH_illuIcon3p",
+                                                "G_PHOTOBOOTH_illuIcon4p",
+                                                "G_PHOTOBOOTH_illuIcon5p",
+                                                "G_PHOTOBOOTH_illuIcon6p",
+                                                "G_PHOTOBOOTH_FrameIcon1p",
+                                                "G_PHOTOBOOTH_FrameIcon2p",
+                                                "G_PHOTOBOOTH_FrameIcon3p",
+                                                "G_PHOTOBOOTH_FrameIcon4p",
+                                                "G_PHOTOBOOTH_FrameIcon5p",
+                                                "G_PHOTOBOOTH_filterIcon",
+                                                "G_PHOTOBOOTH_cameraIcon"};
 
 // The representative icon of each toolbar group: the group whose icon is nearest the camera is on screen.
-constexpr std::array<const char*, 7> kGroupIcons = {"A_CLEAN_ShampooIcon",      "B_HAIRCUT_ScissorsIcon",
+constexpr std::array<const char*, 7> kGroupIcons = {"A_CLEAN_ShampooIcon",           "B_HAIRCUT_ScissorsIcon",
                                                     "C_HAIRSTYLE_StaraightIronIcon", "BUCKET_BucketColour",
                                                     "E_STICKERSGLITTERS_Flat4pIcon", "group5",
                                                     "G_PHOTOBOOTH_filterIcon"};
 
 class PlayScenes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Screen::setSize(1920, 1080);
         NewPub::resetDefaults();
@@ -140,7 +255,8 @@ protected:
     static Object* find(const std::string& name) { return Object::findIncludingInactive(name); }
     static Object& need(const std::string& name) {
         Object* o = find(name);
-        if (!o) throw std::runtime_error("no scene object " + name);
+        if (!o)
+            throw std::runtime_error("no scene object " + name);
         return *o;
     }
     static eng::Camera& mainCamera() { return *need("Main Camera").getComponent<eng::Camera>(); }
@@ -157,16 +273,19 @@ TEST_F(PlayScenes, EachSceneHoldsItsPonysPartNamesAndNoneOfTheUnwrittenOnes) {
         for (std::size_t f = 0; f < kFields; ++f) {
             SCOPED_TRACE(kFieldNames[f]);
             if (const char* name = pony.names[f]) {
-                if (*name) EXPECT_NE(find(name), nullptr) << name;
+                if (*name)
+                    EXPECT_NE(find(name), nullptr) << name;
                 continue;
             }
             // A field the scene leaves alone keeps the default or another pony's name: neither is here
             // (except the eye locator, which every model calls "eyeloc").
             std::vector<const char*> stale{kDefaults[f]};
             for (std::size_t q = 0; q < kPonies.size(); ++q)
-                if (q != p && kPonies[q].names[f]) stale.push_back(kPonies[q].names[f]);
+                if (q != p && kPonies[q].names[f])
+                    stale.push_back(kPonies[q].names[f]);
             for (const char* n : stale)
-                if (*n && f != kPonyeye) EXPECT_EQ(find(n), nullptr) << n;
+                if (*n && f != kPonyeye)
+                    EXPECT_EQ(find(n), nullptr) << n;
         }
         EXPECT_NE(find("eyeloc"), nullptr);
         Object& root = need(pony.names[33]);
@@ -201,12 +320,13 @@ TEST_F(PlayScenes, StacksShowOneIconAndMarkersStartHidden) {
         const char* first;
         int size;
     };
-    for (const Stack& s : {Stack{"aussieSaddle", 5}, Stack{"aussieBlanket_blanket", 12}, Stack{"aussieHeadstall", 6},
-                           Stack{"F1_BigRibbonIcon", 8}, Stack{"G_PHOTOBOOTH_illuIcon1p", 6},
-                           Stack{"G_PHOTOBOOTH_FrameIcon1p", 5}}) {
+    for (const Stack& s :
+         {Stack{"aussieSaddle", 5}, Stack{"aussieBlanket_blanket", 12}, Stack{"aussieHeadstall", 6},
+          Stack{"F1_BigRibbonIcon", 8}, Stack{"G_PHOTOBOOTH_illuIcon1p", 6}, Stack{"G_PHOTOBOOTH_FrameIcon1p", 5}}) {
         Object* parent = need(s.first).parent();
         ASSERT_EQ(parent->childCount(), s.size) << s.first;
-        for (int i = 0; i < s.size; ++i) EXPECT_EQ(parent->child(i)->activeSelf(), i == 0) << parent->child(i)->name();
+        for (int i = 0; i < s.size; ++i)
+            EXPECT_EQ(parent->child(i)->activeSelf(), i == 0) << parent->child(i)->name();
     }
     for (int i = 0; i < 14; ++i) {
         Object& m = need("SelectionMarker" + std::to_string(i));
@@ -220,9 +340,9 @@ TEST_F(PlayScenes, StacksShowOneIconAndMarkersStartHidden) {
 
 TEST_F(PlayScenes, TheNamedHoldersButtonsCamerasAndFadeObjectExist) {
     open("s_girly");
-    for (const char* name : {"A_StaticObj", "Toolbar", "ToolbarPhoto", "ActionScripts", "goTabSound", "goToolAudio",
-                             "AudioWithFade", "PageRoot", "LeftBorder", "RightBorder", "WhiteDot", "SwatchStrip",
-                             "Background", "homecollider"})
+    for (const char* name :
+         {"A_StaticObj", "Toolbar", "ToolbarPhoto", "ActionScripts", "goTabSound", "goToolAudio", "AudioWithFade",
+          "PageRoot", "LeftBorder", "RightBorder", "WhiteDot", "SwatchStrip", "Background", "homecollider"})
         EXPECT_NE(find(name), nullptr) << name;
     for (const char* name : {"HoneButton", "CameraButton", "BackButton"}) {
         Object& b = need(name);
@@ -244,7 +364,8 @@ TEST_F(PlayScenes, TheNamedHoldersButtonsCamerasAndFadeObjectExist) {
     EXPECT_EQ(dark.getComponent<eng::Renderer>()->sharedMaterial()->color(), eng::Color::black());
     EXPECT_TRUE(dark.getComponent<eng::Renderer>()->sharedMaterial()->isTransparent());
     world.forEachObject([&](Object& o) {
-        if (&o != &dark && o.getComponent<eng::Renderer>()) EXPECT_GT(o.position().z, dark.position().z) << o.name();
+        if (&o != &dark && o.getComponent<eng::Renderer>())
+            EXPECT_GT(o.position().z, dark.position().z) << o.name();
     });
 }
 
@@ -303,7 +424,8 @@ TEST_F(PlayScenes, EveryScreenShapeShowsThePonyAndTheToolbarWhole) {
             };
             float ponyLeft = 1e9f;
             for (eng::Renderer* r : need(pony.names[33]).getComponentsInChildren<eng::Renderer>()) {
-                if (!r->enabled() || r->object().name().find(":dirt") != std::string::npos) continue;
+                if (!r->enabled() || r->object().name().find(":dirt") != std::string::npos)
+                    continue;
                 const eng::Bounds b = r->worldBounds();
                 inView(b.center - b.extents, r->object().name().c_str());
                 inView(b.center + b.extents, r->object().name().c_str());
@@ -369,10 +491,10 @@ TEST_F(PlayScenes, ColourCollidersShareTheColourLayerAndSpotsAreHitBeforeTheBody
         {"s_nerd",
          {"Nerd_Body_Collider", "frontHoof_Collider", "backHoof_Collider", "legf_Collider", "legb_Collider",
           "NERD:NERD_spot_Collider", "NERD:NERD_spotsDarkBody_Collider", "NERD:NERD_spotsDarkNeck_Collider",
-          "NERD:NERD_spotsDarkThigh_Collider", "NERD:NERD_spotsWhiteBody_Collider", "NERD:NERD_spotsWhiteThigh_Collider",
-          "NERD:NERD_facespot_Collider"}},
-        {"s_halfinger", {"HAFLINGER_Body_Collider", "frontHoof_Collider", "backHoof_Collider", "legf_Collider",
-                         "legb_Collider"}},
+          "NERD:NERD_spotsDarkThigh_Collider", "NERD:NERD_spotsWhiteBody_Collider",
+          "NERD:NERD_spotsWhiteThigh_Collider", "NERD:NERD_facespot_Collider"}},
+        {"s_halfinger",
+         {"HAFLINGER_Body_Collider", "frontHoof_Collider", "backHoof_Collider", "legf_Collider", "legb_Collider"}},
         {"s_kid",
          {"KID_Body_Collider", "frontHoof_Collider", "backHoof_Collider", "KID:KID_marker_A_Collider",
           "KID:KID_marker_B_Collider", "KID:KID_marker_C_Collider", "KID:KID_marker_D_Collider",
@@ -385,15 +507,16 @@ TEST_F(PlayScenes, ColourCollidersShareTheColourLayerAndSpotsAreHitBeforeTheBody
         for (const std::string& name : c.names) {
             std::vector<Object*> holders;
             world.forEachObject([&](Object& o) {
-                if (o.name() == name) holders.push_back(&o);
+                if (o.name() == name)
+                    holders.push_back(&o);
             });
             ASSERT_FALSE(holders.empty()) << name;
             for (Object* h : holders) {
                 EXPECT_EQ(h->layer(), layers::Colour) << name;
                 ASSERT_NE(h->getComponent<eng::BoxCollider>(), nullptr) << name;
             }
-            if (!name.ends_with("_Collider") || name.find("Body") != std::string::npos || name.find("Hoof") != std::string::npos ||
-                name.starts_with("leg"))
+            if (!name.ends_with("_Collider") || name.find("Body") != std::string::npos ||
+                name.find("Hoof") != std::string::npos || name.starts_with("leg"))
                 continue;
             // A tap on the middle of each spot box paints that spot, unless a part drawn in front of the
             // spot covers it there; a body part drawn behind it never takes the tap.
@@ -404,7 +527,8 @@ TEST_F(PlayScenes, ColourCollidersShareTheColourLayerAndSpotsAreHitBeforeTheBody
                 ASSERT_TRUE(eng::Physics::raycast(cam.screenPointToRay(cam.worldToScreenPoint(at)), hit, 100.0f,
                                                   layers::mask(layers::Colour)))
                     << name;
-                if (hit.object()->name() == name) continue;
+                if (hit.object()->name() == name)
+                    continue;
                 Object* part = hit.object()->getComponent<eng::Renderer>() ? hit.object() : hit.object()->parent();
                 EXPECT_LT(part->position().z, spotZ) << name << " lost a tap to " << hit.object()->name();
             }

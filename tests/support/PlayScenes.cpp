@@ -55,20 +55,23 @@ void PlayDriver::seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f));
 Object& PlayDriver::object(const std::string& name) {
     Object* o = Object::findIncludingInactive(name);
     EXPECT_NE(o, nullptr) << "scene object " << name;
-    if (!o) throw std::runtime_error("missing scene object " + name);
+    if (!o)
+        throw std::runtime_error("missing scene object " + name);
     return *o;
 }
 
 eng::Vec2 PlayDriver::screenOf(Vec3 world) {
     eng::Camera* cam = eng::Camera::main();
-    if (!cam) return {};
+    if (!cam)
+        return {};
     Vec3 p = cam->worldToScreenPoint(world);
     return {p.x, p.y};
 }
 
 eng::Vec2 PlayDriver::screenOf(const std::string& name) {
     Object& o = object(name);
-    if (auto* c = o.getComponent<eng::Collider>()) return screenOf(c->bounds().center);
+    if (auto* c = o.getComponent<eng::Collider>())
+        return screenOf(c->bounds().center);
     return screenOf(o.position());
 }
 
@@ -102,7 +105,8 @@ void PlayDriver::tap(eng::Vec2 p, float holdSeconds) {
 
 void PlayDriver::dragBy(eng::Vec2 delta, int steps) {
     const eng::Vec2 from = pointer_;
-    for (int i = 1; i <= steps; ++i) moveTo(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        moveTo(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
 }
 
 void PlayDriver::backKey() {

@@ -24,7 +24,7 @@ void resetSession();
 
 /// Drives a scene with pointer events and a fixed 0.02 s frame (one physics step per frame).
 class PlayDriver {
-public:
+  public:
     static constexpr float kFrame = 0.02f;
 
     explicit PlayDriver(eng::World& world) : world_(world) {}
@@ -62,7 +62,7 @@ public:
     /// The last pointer position.
     eng::Vec2 pointer() const { return pointer_; }
 
-private:
+  private:
     eng::World& world_;
     eng::Vec2 pointer_{};
 };

@@ -1,2 +1,4 @@
 // Anchor so the test support library always has a translation unit.
-namespace ms::test { int supportLibAnchor = 0; }
+namespace ms::test {
+int supportLibAnchor = 0;
+}

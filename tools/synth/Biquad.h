@@ -4,7 +4,7 @@ namespace synth {
 
 /// Second-order filter (transposed direct form II) with the usual cookbook designs.
 class Biquad {
-public:
+  public:
     /// A pass-through filter for the given sample rate.
     explicit Biquad(int sampleRate) : rate_(static_cast<float>(sampleRate)) {}
 
@@ -17,8 +17,7 @@ public:
     /// Peaking equaliser band.
     Biquad& peak(float freq, float q, float gainDb);
     /// Next output sample.
-    float process(float x)
-    {
+    float process(float x) {
         const float y = b0_ * x + z1_;
         z1_ = b1_ * x - a1_ * y + z2_;
         z2_ = b2_ * x - a2_ * y;
@@ -27,7 +26,7 @@ public:
     /// Clears the filter memory.
     void reset() { z1_ = z2_ = 0.0f; }
 
-private:
+  private:
     void set(float b0, float b1, float b2, float a0, float a1, float a2);
     float clampFreq(float f) const;
 
@@ -38,40 +37,38 @@ private:
 
 /// Two-pole resonator that rings at a frequency for a decay time (to -60 dB); used for modal sounds.
 class Resonator {
-public:
+  public:
     /// A resonator at freq Hz whose ring falls by 60 dB in t60 seconds.
     Resonator(int sampleRate, float freq, float t60);
     /// Next output sample for an input sample.
-    float process(float x)
-    {
+    float process(float x) {
         const float y = gain_ * x + a1_ * y1_ - a2_ * y2_;
         y2_ = y1_;
         y1_ = y;
         return y;
     }
 
-private:
+  private:
     float gain_, a1_, a2_;
     float y1_ = 0.0f, y2_ = 0.0f;
 };
 
 /// Klatt-style formant resonator with unity gain at DC whose frequency and bandwidth may move each sample.
 class FormantResonator {
-public:
+  public:
     /// A resonator for the given sample rate.
     explicit FormantResonator(int sampleRate) : invRate_(1.0f / static_cast<float>(sampleRate)) {}
     /// Sets centre frequency and bandwidth in Hz.
     void set(float freq, float bandwidth);
     /// Next output sample.
-    float process(float x)
-    {
+    float process(float x) {
         const float y = a_ * x + b_ * y1_ + c_ * y2_;
         y2_ = y1_;
         y1_ = y;
         return y;
     }
 
-private:
+  private:
     float invRate_;
     float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f;
     float y1_ = 0.0f, y2_ = 0.0f;

@@ -7,18 +7,15 @@ namespace synth {
 
 Buffer::Buffer(int sampleRate, std::size_t frames) : sampleRate_(sampleRate), samples_(frames, 0.0f) {}
 
-Buffer Buffer::seconds(int sampleRate, double seconds)
-{
+Buffer Buffer::seconds(int sampleRate, double seconds) {
     return Buffer(sampleRate, static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * sampleRate)));
 }
 
-std::size_t Buffer::frames(double seconds) const
-{
+std::size_t Buffer::frames(double seconds) const {
     return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * sampleRate_));
 }
 
-void Buffer::mix(const Buffer& src, double atSeconds, float gain)
-{
+void Buffer::mix(const Buffer& src, double atSeconds, float gain) {
     const long offset = std::lround(atSeconds * sampleRate_);
     if (offset < 0) {
         mixClipped(src, offset, gain);
@@ -31,8 +28,7 @@ void Buffer::mix(const Buffer& src, double atSeconds, float gain)
     mixClipped(src, offset, gain);
 }
 
-void Buffer::mixClipped(const Buffer& src, long offset, float gain)
-{
+void Buffer::mixClipped(const Buffer& src, long offset, float gain) {
     const long n = static_cast<long>(samples_.size());
     for (std::size_t i = 0; i < src.size(); ++i) {
         const long j = offset + static_cast<long>(i);
@@ -42,8 +38,7 @@ void Buffer::mixClipped(const Buffer& src, long offset, float gain)
     }
 }
 
-void Buffer::mixWrapped(const Buffer& src, long offset, float gain)
-{
+void Buffer::mixWrapped(const Buffer& src, long offset, float gain) {
     const long n = static_cast<long>(samples_.size());
     if (n == 0) {
         return;
@@ -57,15 +52,13 @@ void Buffer::mixWrapped(const Buffer& src, long offset, float gain)
     }
 }
 
-void Buffer::scale(float gain)
-{
+void Buffer::scale(float gain) {
     for (float& s : samples_) {
         s *= gain;
     }
 }
 
-float Buffer::peak() const
-{
+float Buffer::peak() const {
     float p = 0.0f;
     for (float s : samples_) {
         p = std::max(p, std::fabs(s));
@@ -73,8 +66,7 @@ float Buffer::peak() const
     return p;
 }
 
-float Buffer::rms() const
-{
+float Buffer::rms() const {
     if (samples_.empty()) {
         return 0.0f;
     }

@@ -7,7 +7,7 @@ namespace synth {
 
 /// A mono signal: float samples at a fixed sample rate.
 class Buffer {
-public:
+  public:
     /// An empty buffer at 22050 Hz.
     Buffer() = default;
     /// A silent buffer of the given length in frames.
@@ -50,7 +50,7 @@ public:
     /// Root mean square of the samples.
     float rms() const;
 
-private:
+  private:
     int sampleRate_ = 22050;
     std::vector<float> samples_;
 };

@@ -6,8 +6,7 @@
 
 namespace synth {
 
-ClipLibrary ClipLibrary::standard()
-{
+ClipLibrary ClipLibrary::standard() {
     ClipLibrary library;
     addToolChoiceSounds(library);
     addToolWorkSounds(library);
@@ -19,29 +18,24 @@ ClipLibrary ClipLibrary::standard()
     return library;
 }
 
-ClipSpec& ClipLibrary::add(ClipSpec spec)
-{
+ClipSpec& ClipLibrary::add(ClipSpec spec) {
     clips_.push_back(std::move(spec));
     return clips_.back();
 }
 
-void ClipLibrary::bindResource(const std::string& path, const std::string& clipId)
-{
+void ClipLibrary::bindResource(const std::string& path, const std::string& clipId) {
     bindings_.push_back(Binding{"resources", "", path, clipId});
 }
 
-void ClipLibrary::bindField(const std::string& component, const std::string& field, const std::string& clipId)
-{
+void ClipLibrary::bindField(const std::string& component, const std::string& field, const std::string& clipId) {
     bindings_.push_back(Binding{"fields", component, field, clipId});
 }
 
-void ClipLibrary::bindKey(const std::string& component, const std::string& key, const std::string& clipId)
-{
+void ClipLibrary::bindKey(const std::string& component, const std::string& key, const std::string& clipId) {
     bindings_.push_back(Binding{"keys", component, key, clipId});
 }
 
-const ClipSpec* ClipLibrary::find(const std::string& id) const
-{
+const ClipSpec* ClipLibrary::find(const std::string& id) const {
     for (const ClipSpec& c : clips_) {
         if (c.id == id) {
             return &c;
@@ -50,8 +44,7 @@ const ClipSpec* ClipLibrary::find(const std::string& id) const
     return nullptr;
 }
 
-std::vector<std::string> ClipLibrary::problems() const
-{
+std::vector<std::string> ClipLibrary::problems() const {
     std::vector<std::string> out;
     std::set<std::string> ids;
     for (const ClipSpec& c : clips_) {

@@ -21,7 +21,7 @@ struct Binding {
 
 /// Every clip of the game's sound library and every name the game knows it by.
 class ClipLibrary {
-public:
+  public:
     /// The complete library with all recipes and bindings.
     static ClipLibrary standard();
 
@@ -43,7 +43,7 @@ public:
     /// Bindings whose clip is missing, as readable lines (empty when the library is consistent).
     std::vector<std::string> problems() const;
 
-private:
+  private:
     std::vector<ClipSpec> clips_;
     std::vector<Binding> bindings_;
 };

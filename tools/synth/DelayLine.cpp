@@ -5,8 +5,7 @@
 
 namespace synth {
 
-float DelayLine::read(float delay) const
-{
+float DelayLine::read(float delay) const {
     const float n = static_cast<float>(data_.size());
     delay = std::clamp(delay, 1.0f, n - 2.0f);
     float pos = static_cast<float>(write_) - delay;

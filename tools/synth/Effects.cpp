@@ -16,8 +16,7 @@ float dbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
 
 float gainToDb(float gain) { return gain > 1e-10f ? 20.0f * std::log10(gain) : -200.0f; }
 
-void processSamples(Buffer& buffer, bool circular, const std::function<float(float)>& processor)
-{
+void processSamples(Buffer& buffer, bool circular, const std::function<float(float)>& processor) {
     auto& s = buffer.samples();
     if (circular) {
         // One warm-up period: the filter state at the seam then equals the state a repeating
@@ -33,36 +32,31 @@ void processSamples(Buffer& buffer, bool circular, const std::function<float(flo
 
 void removeDc(Buffer& buffer, bool circular) { highpass(buffer, 25.0f, circular); }
 
-void lowpass(Buffer& buffer, float cutoff, bool circular, float q)
-{
+void lowpass(Buffer& buffer, float cutoff, bool circular, float q) {
     Biquad f(buffer.sampleRate());
     f.lowpass(cutoff, q);
     processSamples(buffer, circular, [&](float x) { return f.process(x); });
 }
 
-void highpass(Buffer& buffer, float cutoff, bool circular, float q)
-{
+void highpass(Buffer& buffer, float cutoff, bool circular, float q) {
     Biquad f(buffer.sampleRate());
     f.highpass(cutoff, q);
     processSamples(buffer, circular, [&](float x) { return f.process(x); });
 }
 
-void bandpass(Buffer& buffer, float centre, float q, bool circular)
-{
+void bandpass(Buffer& buffer, float centre, float q, bool circular) {
     Biquad f(buffer.sampleRate());
     f.bandpass(centre, q);
     processSamples(buffer, circular, [&](float x) { return f.process(x); });
 }
 
-void peakEq(Buffer& buffer, float centre, float q, float gainDb, bool circular)
-{
+void peakEq(Buffer& buffer, float centre, float q, float gainDb, bool circular) {
     Biquad f(buffer.sampleRate());
     f.peak(centre, q, gainDb);
     processSamples(buffer, circular, [&](float x) { return f.process(x); });
 }
 
-void addReverb(Buffer& buffer, float wet, bool circular, float size, float feedback)
-{
+void addReverb(Buffer& buffer, float wet, bool circular, float size, float feedback) {
     Reverb reverb(buffer.sampleRate(), size, 0.45f, feedback);
     Biquad tone(buffer.sampleRate());
     tone.highpass(180.0f);
@@ -73,8 +67,7 @@ void addReverb(Buffer& buffer, float wet, bool circular, float size, float feedb
     processSamples(buffer, circular, [&](float x) { return x + wet * reverb.process(tone.process(x)); });
 }
 
-void addChorus(Buffer& buffer, float mix, float rateHz, float depthMs, bool circular)
-{
+void addChorus(Buffer& buffer, float mix, float rateHz, float depthMs, bool circular) {
     const float rate = static_cast<float>(buffer.sampleRate());
     DelayLine line(static_cast<std::size_t>(rate * (depthMs * 2.0f + 20.0f) / 1000.0f) + 8);
     Oscillator lfo(buffer.sampleRate());
@@ -92,8 +85,7 @@ void addChorus(Buffer& buffer, float mix, float rateHz, float depthMs, bool circ
     });
 }
 
-void addEcho(Buffer& buffer, float delaySeconds, float feedback, float mix, bool circular)
-{
+void addEcho(Buffer& buffer, float delaySeconds, float feedback, float mix, bool circular) {
     const float d = delaySeconds * static_cast<float>(buffer.sampleRate());
     DelayLine line(static_cast<std::size_t>(d) + 4);
     Biquad tone(buffer.sampleRate());
@@ -108,8 +100,7 @@ void addEcho(Buffer& buffer, float delaySeconds, float feedback, float mix, bool
     });
 }
 
-void limitPeaks(Buffer& buffer, float threshold, float lookaheadSeconds, float releaseSeconds, bool circular)
-{
+void limitPeaks(Buffer& buffer, float threshold, float lookaheadSeconds, float releaseSeconds, bool circular) {
     const std::size_t n = buffer.size();
     if (n == 0) {
         return;
@@ -136,7 +127,8 @@ void limitPeaks(Buffer& buffer, float threshold, float lookaheadSeconds, float r
     const long m = static_cast<long>(need.size());
     for (long i = 0; i < m + la; ++i) {
         if (i < m) {
-            while (!window.empty() && need[static_cast<std::size_t>(window.back())] >= need[static_cast<std::size_t>(i)]) {
+            while (!window.empty() &&
+                   need[static_cast<std::size_t>(window.back())] >= need[static_cast<std::size_t>(i)]) {
                 window.pop_back();
             }
             window.push_back(i);
@@ -159,7 +151,9 @@ void limitPeaks(Buffer& buffer, float threshold, float lookaheadSeconds, float r
     for (long i = 0; i < total; ++i) {
         const long c = i - first;
         const long lo = c - la, hi = c + la + 1;
-        gain[static_cast<std::size_t>(i)] = static_cast<float>((prefix[static_cast<std::size_t>(hi)] - prefix[static_cast<std::size_t>(lo)]) / static_cast<double>(hi - lo));
+        gain[static_cast<std::size_t>(i)] =
+            static_cast<float>((prefix[static_cast<std::size_t>(hi)] - prefix[static_cast<std::size_t>(lo)]) /
+                               static_cast<double>(hi - lo));
     }
     // Slow release: the gain may fall at once but climbs back gradually.
     const float rel = 1.0f - std::exp(-1.0f / (std::max(releaseSeconds, 1e-3f) * buffer.sampleRate()));
@@ -180,16 +174,14 @@ void limitPeaks(Buffer& buffer, float threshold, float lookaheadSeconds, float r
     }
 }
 
-void normalizePeak(Buffer& buffer, float target)
-{
+void normalizePeak(Buffer& buffer, float target) {
     const float p = buffer.peak();
     if (p > 1e-9f) {
         buffer.scale(target / p);
     }
 }
 
-void fadeIn(Buffer& buffer, float seconds)
-{
+void fadeIn(Buffer& buffer, float seconds) {
     const std::size_t n = std::min(buffer.size(), buffer.frames(seconds));
     for (std::size_t i = 0; i < n; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(n);
@@ -197,8 +189,7 @@ void fadeIn(Buffer& buffer, float seconds)
     }
 }
 
-void fadeOut(Buffer& buffer, float seconds)
-{
+void fadeOut(Buffer& buffer, float seconds) {
     const std::size_t n = std::min(buffer.size(), buffer.frames(seconds));
     const std::size_t size = buffer.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -207,8 +198,7 @@ void fadeOut(Buffer& buffer, float seconds)
     }
 }
 
-void trimTail(Buffer& buffer, float threshold, float keepSeconds)
-{
+void trimTail(Buffer& buffer, float threshold, float keepSeconds) {
     std::size_t end = buffer.size();
     while (end > 0 && std::fabs(buffer[end - 1]) < threshold) {
         --end;
@@ -216,8 +206,7 @@ void trimTail(Buffer& buffer, float threshold, float keepSeconds)
     buffer.resize(std::min(buffer.size(), end + buffer.frames(keepSeconds)));
 }
 
-Buffer crossfadeLoop(const Buffer& longer, std::size_t loopFrames)
-{
+Buffer crossfadeLoop(const Buffer& longer, std::size_t loopFrames) {
     Buffer out(longer.sampleRate(), loopFrames);
     const std::size_t fade = std::min(loopFrames, longer.size() - std::min(longer.size(), loopFrames));
     for (std::size_t i = 0; i < loopFrames; ++i) {

@@ -5,18 +5,15 @@
 
 namespace synth {
 
-Envelope Envelope::perc(float attack, float decay, float curve)
-{
+Envelope Envelope::perc(float attack, float decay, float curve) {
     return Envelope{{0.0f, 0.0f}, {attack, 1.0f, 1.5f}, {attack + decay, 0.0f, curve}};
 }
 
-Envelope Envelope::ahr(float attack, float hold, float release)
-{
+Envelope Envelope::ahr(float attack, float hold, float release) {
     return Envelope{{0.0f, 0.0f}, {attack, 1.0f}, {attack + hold, 1.0f}, {attack + hold + release, 0.0f, 2.0f}};
 }
 
-Envelope Envelope::adsr(float attack, float decay, float sustain, float release, float gate)
-{
+Envelope Envelope::adsr(float attack, float decay, float sustain, float release, float gate) {
     const float a = std::min(attack, gate);
     const float d = std::max(0.0f, std::min(decay, gate - a));
     return Envelope{{0.0f, 0.0f},
@@ -26,8 +23,7 @@ Envelope Envelope::adsr(float attack, float decay, float sustain, float release,
                     {std::max(gate, a + d) + release, 0.0f, 3.0f}};
 }
 
-float Envelope::at(float t) const
-{
+float Envelope::at(float t) const {
     if (t <= points_.front().time) {
         return points_.front().value;
     }

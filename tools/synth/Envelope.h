@@ -7,7 +7,7 @@ namespace synth {
 
 /// Piecewise envelope over time: breakpoints joined by straight or curved segments.
 class Envelope {
-public:
+  public:
     /// One breakpoint: time in seconds, value, and the curve of the segment that ends here
     /// (0 straight, positive fast-then-slow like a natural decay, negative slow-then-fast).
     struct Point {
@@ -33,7 +33,7 @@ public:
     /// Time of the last breakpoint.
     float length() const { return points_.back().time; }
 
-private:
+  private:
     std::vector<Point> points_;
 };
 

@@ -18,17 +18,24 @@ struct Formants {
 };
 
 // Formant frequencies, bandwidths and levels of a light adult voice; the profile scales them.
-Formants formantsOf(Vowel v)
-{
+Formants formantsOf(Vowel v) {
     switch (v) {
-    case Vowel::A: return {{850, 1220, 2810, 3800}, {90, 110, 160, 220}};
-    case Vowel::Ae: return {{800, 1900, 2800, 3800}, {90, 120, 160, 220}};
-    case Vowel::E: return {{580, 1900, 2600, 3700}, {80, 110, 160, 220}};
-    case Vowel::I: return {{330, 2400, 3050, 3900}, {70, 120, 170, 230}};
-    case Vowel::O: return {{520, 880, 2650, 3600}, {80, 100, 160, 220}};
-    case Vowel::U: return {{370, 850, 2500, 3500}, {70, 100, 160, 220}};
-    case Vowel::Uh: return {{640, 1350, 2650, 3700}, {85, 110, 160, 220}};
-    case Vowel::M: return {{280, 1200, 2300, 3300}, {90, 130, 180, 260}};
+    case Vowel::A:
+        return {{850, 1220, 2810, 3800}, {90, 110, 160, 220}};
+    case Vowel::Ae:
+        return {{800, 1900, 2800, 3800}, {90, 120, 160, 220}};
+    case Vowel::E:
+        return {{580, 1900, 2600, 3700}, {80, 110, 160, 220}};
+    case Vowel::I:
+        return {{330, 2400, 3050, 3900}, {70, 120, 170, 230}};
+    case Vowel::O:
+        return {{520, 880, 2650, 3600}, {80, 100, 160, 220}};
+    case Vowel::U:
+        return {{370, 850, 2500, 3500}, {70, 100, 160, 220}};
+    case Vowel::Uh:
+        return {{640, 1350, 2650, 3700}, {85, 110, 160, 220}};
+    case Vowel::M:
+        return {{280, 1200, 2300, 3300}, {90, 130, 180, 260}};
     }
     return formantsOf(Vowel::Uh);
 }
@@ -37,8 +44,7 @@ float smooth(float f) { return f * f * (3.0f - 2.0f * f); }
 
 } // namespace
 
-Buffer FormantVoice::render(const std::vector<Syllable>& syllables, Rng& rng) const
-{
+Buffer FormantVoice::render(const std::vector<Syllable>& syllables, Rng& rng) const {
     Buffer out(sampleRate_, 0);
     for (const Syllable& s : syllables) {
         out.mix(renderSyllable(s, rng), s.start);
@@ -46,8 +52,7 @@ Buffer FormantVoice::render(const std::vector<Syllable>& syllables, Rng& rng) co
     return out;
 }
 
-Buffer FormantVoice::renderSyllable(const Syllable& s, Rng& rng) const
-{
+Buffer FormantVoice::renderSyllable(const Syllable& s, Rng& rng) const {
     const float rate = static_cast<float>(sampleRate_);
     const float total = s.length + s.release;
     Buffer out = Buffer::seconds(sampleRate_, total + 0.01);
@@ -66,7 +71,8 @@ Buffer FormantVoice::renderSyllable(const Syllable& s, Rng& rng) const
                                           FormantResonator(sampleRate_), FormantResonator(sampleRate_)};
     FormantResonator nose(sampleRate_);
     nose.set(280.0f * scale, 120.0f);
-    const float nasal = std::clamp(profile_.nasal + (s.from == Vowel::M || s.to == Vowel::M ? 0.35f : 0.0f), 0.0f, 1.0f);
+    const float nasal =
+        std::clamp(profile_.nasal + (s.from == Vowel::M || s.to == Vowel::M ? 0.35f : 0.0f), 0.0f, 1.0f);
     const float seed = rng.uniform() * 10.0f;
 
     for (std::size_t i = 0; i < out.size(); ++i) {

@@ -66,7 +66,7 @@ struct Syllable {
 
 /// Formant voice: a band-limited glottal pulse with breath noise through four moving resonances.
 class FormantVoice {
-public:
+  public:
     /// A voice with a profile at a sample rate.
     FormantVoice(const VoiceProfile& profile, int sampleRate) : profile_(profile), sampleRate_(sampleRate) {}
 
@@ -75,7 +75,7 @@ public:
     /// Renders one syllable on its own.
     Buffer renderSyllable(const Syllable& s, Rng& rng) const;
 
-private:
+  private:
     VoiceProfile profile_;
     int sampleRate_;
 };

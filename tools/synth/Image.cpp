@@ -9,8 +9,8 @@
 
 namespace synth {
 
-Image::Image(int width, int height, Rgb fill) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 3)
-{
+Image::Image(int width, int height, Rgb fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 3) {
     for (std::size_t i = 0; i < pixels_.size(); i += 3) {
         pixels_[i] = fill.r;
         pixels_[i + 1] = fill.g;
@@ -18,8 +18,7 @@ Image::Image(int width, int height, Rgb fill) : width_(width), height_(height), 
     }
 }
 
-void Image::set(int x, int y, Rgb c)
-{
+void Image::set(int x, int y, Rgb c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
@@ -29,8 +28,7 @@ void Image::set(int x, int y, Rgb c)
     pixels_[i + 2] = c.b;
 }
 
-void Image::blend(int x, int y, Rgb c, float a)
-{
+void Image::blend(int x, int y, Rgb c, float a) {
     const Rgb o = get(x, y);
     auto mix = [a](std::uint8_t from, std::uint8_t to) {
         return static_cast<std::uint8_t>(std::lround(from + (to - from) * std::clamp(a, 0.0f, 1.0f)));
@@ -38,8 +36,7 @@ void Image::blend(int x, int y, Rgb c, float a)
     set(x, y, Rgb{mix(o.r, c.r), mix(o.g, c.g), mix(o.b, c.b)});
 }
 
-Rgb Image::get(int x, int y) const
-{
+Rgb Image::get(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return Rgb{0, 0, 0};
     }
@@ -47,8 +44,7 @@ Rgb Image::get(int x, int y) const
     return Rgb{pixels_[i], pixels_[i + 1], pixels_[i + 2]};
 }
 
-void Image::fill(int x, int y, int w, int h, Rgb c)
-{
+void Image::fill(int x, int y, int w, int h, Rgb c) {
     for (int yy = y; yy < y + h; ++yy) {
         for (int xx = x; xx < x + w; ++xx) {
             set(xx, yy, c);
@@ -56,8 +52,7 @@ void Image::fill(int x, int y, int w, int h, Rgb c)
     }
 }
 
-void Image::line(int x0, int y0, int x1, int y1, Rgb c)
-{
+void Image::line(int x0, int y0, int x1, int y1, Rgb c) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
@@ -78,8 +73,7 @@ void Image::line(int x0, int y0, int x1, int y1, Rgb c)
     }
 }
 
-bool Image::savePng(const std::string& path, std::string& error) const
-{
+bool Image::savePng(const std::string& path, std::string& error) const {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
         error = "cannot write " + path;

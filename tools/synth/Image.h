@@ -13,7 +13,7 @@ struct Rgb {
 
 /// A plain RGB picture that can be drawn into and saved as PNG.
 class Image {
-public:
+  public:
     /// A picture of the given size filled with a colour.
     Image(int width, int height, Rgb fill);
 
@@ -34,7 +34,7 @@ public:
     /// Saves as PNG; false with a message on failure.
     bool savePng(const std::string& path, std::string& error) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<std::uint8_t> pixels_;
 };

@@ -11,15 +11,22 @@ namespace synth {
 
 namespace {
 
-std::string quoted(const std::string& s)
-{
+std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char buf[8];
@@ -33,22 +40,20 @@ std::string quoted(const std::string& s)
     return out + "\"";
 }
 
-std::string number(double v, int decimals)
-{
+std::string number(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
 }
 
-std::string entry(const RenderedFile& f)
-{
-    return "{\"file\": " + quoted(f.file) + ", \"duration\": " + number(f.duration(), 4) + ", \"loop\": " + (f.loop ? "true" : "false") + "}";
+std::string entry(const RenderedFile& f) {
+    return "{\"file\": " + quoted(f.file) + ", \"duration\": " + number(f.duration(), 4) +
+           ", \"loop\": " + (f.loop ? "true" : "false") + "}";
 }
 
 } // namespace
 
-std::string Manifest::toJson(const ClipLibrary& library, const std::vector<RenderedFile>& files)
-{
+std::string Manifest::toJson(const ClipLibrary& library, const std::vector<RenderedFile>& files) {
     std::map<std::string, const RenderedFile*> byClip;
     for (const RenderedFile& f : files) {
         byClip[f.clipId] = &f;
@@ -78,7 +83,8 @@ std::string Manifest::toJson(const ClipLibrary& library, const std::vector<Rende
         // Components appear in the order of their first binding; names in binding order.
         std::vector<std::string> components;
         for (const Binding& b : library.bindings()) {
-            if (b.section == section && std::find(components.begin(), components.end(), b.component) == components.end()) {
+            if (b.section == section &&
+                std::find(components.begin(), components.end(), b.component) == components.end()) {
                 components.push_back(b.component);
             }
         }
@@ -104,8 +110,8 @@ std::string Manifest::toJson(const ClipLibrary& library, const std::vector<Rende
     return out.str();
 }
 
-bool Manifest::write(const std::string& path, const ClipLibrary& library, const std::vector<RenderedFile>& files, std::string& error)
-{
+bool Manifest::write(const std::string& path, const ClipLibrary& library, const std::vector<RenderedFile>& files,
+                     std::string& error) {
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary);

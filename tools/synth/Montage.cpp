@@ -31,8 +31,7 @@ const Rgb kZero{70, 74, 84};
 const Rgb kTarget{120, 110, 40};
 const Rgb kClip{255, 50, 50};
 
-void fft(std::vector<std::complex<float>>& a)
-{
+void fft(std::vector<std::complex<float>>& a) {
     const std::size_t n = a.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {
         std::size_t bit = n >> 1;
@@ -59,19 +58,20 @@ void fft(std::vector<std::complex<float>>& a)
     }
 }
 
-Rgb heat(float v)
-{
+Rgb heat(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
     const float r = std::clamp(v * 3.0f - 1.0f, 0.0f, 1.0f);
     const float g = std::clamp(v * 3.0f - 1.8f, 0.0f, 1.0f) * 0.8f + std::clamp(v * 2.0f - 0.2f, 0.0f, 1.0f) * 0.2f;
     const float b = std::clamp(v * 3.0f, 0.0f, 1.0f) * (1.0f - r * 0.7f);
-    return Rgb{static_cast<std::uint8_t>(r * 255), static_cast<std::uint8_t>(g * 255), static_cast<std::uint8_t>(b * 200 + 20)};
+    return Rgb{static_cast<std::uint8_t>(r * 255), static_cast<std::uint8_t>(g * 255),
+               static_cast<std::uint8_t>(b * 200 + 20)};
 }
 
-int yOf(float s, int top) { return top + kWaveH / 2 - static_cast<int>(std::lround(std::clamp(s, -1.0f, 1.0f) * (kWaveH / 2 - 1))); }
+int yOf(float s, int top) {
+    return top + kWaveH / 2 - static_cast<int>(std::lround(std::clamp(s, -1.0f, 1.0f) * (kWaveH / 2 - 1)));
+}
 
-void drawPanel(Image& img, int px, int py, const Montage::Item& item)
-{
+void drawPanel(Image& img, int px, int py, const Montage::Item& item) {
     img.fill(px, py, kPanelW - 6, kPanelH - 4, kPanel);
     const Buffer& a = item.audio;
     const float peak = a.peak();
@@ -120,12 +120,14 @@ void drawPanel(Image& img, int px, int py, const Montage::Item& item)
         int prevY = -1;
         float local = 1e-6f;
         for (int k = 0; k < kSeamW; ++k) {
-            const std::size_t i = k < half ? n - static_cast<std::size_t>(half - k) : static_cast<std::size_t>(k - half);
+            const std::size_t i =
+                k < half ? n - static_cast<std::size_t>(half - k) : static_cast<std::size_t>(k - half);
             local = std::max(local, std::fabs(a[i]));
         }
         // The close-up is scaled to its own peak so a small step still shows.
         for (int k = 0; k < kSeamW; ++k) {
-            const std::size_t i = k < half ? n - static_cast<std::size_t>(half - k) : static_cast<std::size_t>(k - half);
+            const std::size_t i =
+                k < half ? n - static_cast<std::size_t>(half - k) : static_cast<std::size_t>(k - half);
             const int y = yOf(a[i] / local, top);
             if (prevY >= 0) {
                 img.line(sx + k - 1, prevY, sx + k, y, Rgb{240, 220, 120});
@@ -146,7 +148,8 @@ void drawPanel(Image& img, int px, int py, const Montage::Item& item)
         for (int k = 0; k < kFft; ++k) {
             const long i = centre - kFft / 2 + k;
             const float w = 0.5f - 0.5f * std::cos(2.0f * static_cast<float>(M_PI) * k / (kFft - 1));
-            frame[static_cast<std::size_t>(k)] = (i >= 0 && i < static_cast<long>(n)) ? a[static_cast<std::size_t>(i)] * w : 0.0f;
+            frame[static_cast<std::size_t>(k)] =
+                (i >= 0 && i < static_cast<long>(n)) ? a[static_cast<std::size_t>(i)] * w : 0.0f;
         }
         fft(frame);
         for (int row = 0; row < kSpecH; ++row) {
@@ -166,10 +169,10 @@ void drawPanel(Image& img, int px, int py, const Montage::Item& item)
 
 } // namespace
 
-Image Montage::draw(const std::vector<Item>& items, int columns)
-{
+Image Montage::draw(const std::vector<Item>& items, int columns) {
     columns = std::max(1, columns);
-    const int rows = std::max(1, static_cast<int>((items.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns)));
+    const int rows = std::max(1, static_cast<int>((items.size() + static_cast<std::size_t>(columns) - 1) /
+                                                  static_cast<std::size_t>(columns)));
     Image img(columns * kPanelW + 6, rows * kPanelH + 6, kBackground);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int c = static_cast<int>(i) % columns, r = static_cast<int>(i) / columns;
@@ -178,8 +181,7 @@ Image Montage::draw(const std::vector<Item>& items, int columns)
     return img;
 }
 
-bool readRenderedClip(const std::string& folder, const std::string& clipId, Buffer& out, std::string& error)
-{
+bool readRenderedClip(const std::string& folder, const std::string& clipId, Buffer& out, std::string& error) {
     const std::filesystem::path base = std::filesystem::path(folder) / clipId;
     if (std::filesystem::exists(base.string() + ".ogg")) {
         return OggFile::read(base.string() + ".ogg", out, error);
@@ -192,8 +194,7 @@ bool readRenderedClip(const std::string& folder, const std::string& clipId, Buff
 }
 
 bool Montage::fromFolder(const ClipLibrary& library, const std::string& folder, const std::string& filter,
-                         const std::string& pngPath, std::string& error)
-{
+                         const std::string& pngPath, std::string& error) {
     std::vector<Item> items;
     for (const ClipSpec& c : library.clips()) {
         if (!filter.empty() && c.id.find(filter) == std::string::npos) {

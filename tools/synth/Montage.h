@@ -12,7 +12,7 @@ namespace synth {
 /// A picture of many clips for checking by eye: waveform with level marks, a spectrogram,
 /// and for loops a close-up of the seam where the end runs into the start.
 class Montage {
-public:
+  public:
     /// One clip to draw.
     struct Item {
         /// Caption text.

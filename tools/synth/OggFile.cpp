@@ -12,16 +12,17 @@ namespace synth {
 
 namespace {
 
-bool writePage(std::FILE* f, const ogg_page& page)
-{
-    return std::fwrite(page.header, 1, static_cast<std::size_t>(page.header_len), f) == static_cast<std::size_t>(page.header_len) &&
-           std::fwrite(page.body, 1, static_cast<std::size_t>(page.body_len), f) == static_cast<std::size_t>(page.body_len);
+bool writePage(std::FILE* f, const ogg_page& page) {
+    return std::fwrite(page.header, 1, static_cast<std::size_t>(page.header_len), f) ==
+               static_cast<std::size_t>(page.header_len) &&
+           std::fwrite(page.body, 1, static_cast<std::size_t>(page.body_len), f) ==
+               static_cast<std::size_t>(page.body_len);
 }
 
 } // namespace
 
-bool OggFile::write(const std::string& path, const Buffer& buffer, float quality, std::uint32_t serial, std::string& error)
-{
+bool OggFile::write(const std::string& path, const Buffer& buffer, float quality, std::uint32_t serial,
+                    std::string& error) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
         error = "cannot write " + path;
@@ -108,8 +109,7 @@ bool OggFile::write(const std::string& path, const Buffer& buffer, float quality
     return ok;
 }
 
-bool OggFile::read(const std::string& path, Buffer& out, std::string& error)
-{
+bool OggFile::read(const std::string& path, Buffer& out, std::string& error) {
     OggVorbis_File vf;
     if (ov_fopen(path.c_str(), &vf) != 0) {
         error = "cannot decode " + path;

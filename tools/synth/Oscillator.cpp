@@ -9,8 +9,7 @@ namespace {
 
 constexpr int kTableSize = 4096;
 
-const std::array<float, kTableSize + 1>& sineTable()
-{
+const std::array<float, kTableSize + 1>& sineTable() {
     static const std::array<float, kTableSize + 1> table = [] {
         std::array<float, kTableSize + 1> t{};
         for (int i = 0; i <= kTableSize; ++i) {
@@ -22,8 +21,7 @@ const std::array<float, kTableSize + 1>& sineTable()
 }
 
 // Residual that removes the step discontinuity of a naive saw or square (polyBLEP).
-float polyBlep(float t, float dt)
-{
+float polyBlep(float t, float dt) {
     if (t < dt) {
         t /= dt;
         return t + t - t * t - 1.0f;
@@ -37,8 +35,7 @@ float polyBlep(float t, float dt)
 
 } // namespace
 
-float sineCycles(float phase)
-{
+float sineCycles(float phase) {
     phase -= std::floor(phase);
     const float x = phase * kTableSize;
     const int i = static_cast<int>(x);
@@ -51,8 +48,7 @@ float midiToHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); 
 
 float semitones(float steps) { return std::exp2(steps / 12.0f); }
 
-float Oscillator::tick(Wave wave, float freq)
-{
+float Oscillator::tick(Wave wave, float freq) {
     const float dt = std::fabs(freq) * invRate_;
     const float t = phase_;
     float out = 0.0f;
@@ -86,8 +82,7 @@ float Oscillator::tick(Wave wave, float freq)
     return out;
 }
 
-float Oscillator::tickSine(float freq, float phaseOffset)
-{
+float Oscillator::tickSine(float freq, float phaseOffset) {
     const float out = sineCycles(phase_ + phaseOffset);
     phase_ += freq * invRate_;
     if (phase_ >= 1.0f || phase_ < 0.0f) {

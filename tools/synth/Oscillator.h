@@ -7,9 +7,10 @@ enum class Wave { Sine, Triangle, Saw, Square, Pulse25 };
 
 /// Phase-accumulating oscillator with band-limited (polyBLEP) saw and square waves.
 class Oscillator {
-public:
+  public:
     /// An oscillator at phase 0 for the given sample rate.
-    explicit Oscillator(int sampleRate, float phase = 0.0f) : invRate_(1.0f / static_cast<float>(sampleRate)), phase_(phase) {}
+    explicit Oscillator(int sampleRate, float phase = 0.0f)
+        : invRate_(1.0f / static_cast<float>(sampleRate)), phase_(phase) {}
 
     /// Next sample of the wave at the given frequency in Hz.
     float tick(Wave wave, float freq);
@@ -20,7 +21,7 @@ public:
     /// Sets the phase in cycles.
     void setPhase(float phase) { phase_ = phase; }
 
-private:
+  private:
     float invRate_;
     float phase_;
 };

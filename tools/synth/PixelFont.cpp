@@ -41,8 +41,7 @@ constexpr Glyph kGlyphs[] = {
     {'=', {0x00, 0x00, 0x1F, 0x00, 0x1F, 0x00, 0x00}}, {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
 };
 
-const Glyph* findGlyph(char c)
-{
+const Glyph* findGlyph(char c) {
     const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const Glyph& g : kGlyphs) {
         if (g.c == u) {
@@ -54,8 +53,7 @@ const Glyph* findGlyph(char c)
 
 } // namespace
 
-int PixelFont::draw(Image& image, int x, int y, std::string_view text, Rgb colour)
-{
+int PixelFont::draw(Image& image, int x, int y, std::string_view text, Rgb colour) {
     for (char c : text) {
         if (const Glyph* g = findGlyph(c)) {
             for (int row = 0; row < 7; ++row) {

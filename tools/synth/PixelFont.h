@@ -8,7 +8,7 @@ namespace synth {
 
 /// A 5x7 pixel font (upper case, digits, a little punctuation) for labels in pictures.
 class PixelFont {
-public:
+  public:
     /// Draws text with its top-left corner at x, y; lower case prints as upper case. Returns the end x.
     static int draw(Image& image, int x, int y, std::string_view text, Rgb colour);
     /// Width in pixels of a text.

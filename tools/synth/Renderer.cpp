@@ -1,9 +1,9 @@
 #include "tools/synth/Renderer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <algorithm>
 #include <thread>
 
 #include "tools/synth/Effects.h"
@@ -22,8 +22,7 @@ constexpr float kOggPeakToleranceDb = 0.25f;
 
 } // namespace
 
-float loudestShortRms(const Buffer& audio)
-{
+float loudestShortRms(const Buffer& audio) {
     const std::size_t window = std::max<std::size_t>(1, audio.frames(0.05));
     const std::size_t hop = std::max<std::size_t>(1, window / 4);
     float best = 0.0f;
@@ -43,8 +42,7 @@ float loudestShortRms(const Buffer& audio)
 
 namespace {
 
-bool writeOgg(const std::string& path, Buffer audio, const std::string& id, float& decodedPeak, std::string& error)
-{
+bool writeOgg(const std::string& path, Buffer audio, const std::string& id, float& decodedPeak, std::string& error) {
     const std::uint32_t serial = static_cast<std::uint32_t>(Rng::hashName(id));
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!OggFile::write(path, audio, kOggQuality, serial, error)) {
@@ -65,16 +63,14 @@ bool writeOgg(const std::string& path, Buffer audio, const std::string& id, floa
 
 } // namespace
 
-Buffer Renderer::render(const ClipSpec& spec)
-{
+Buffer Renderer::render(const ClipSpec& spec) {
     Rng rng = Rng::fromName(spec.id);
     Buffer audio = spec.render(rng, spec.sampleRate);
     master(audio, spec);
     return audio;
 }
 
-void Renderer::master(Buffer& audio, const ClipSpec& spec)
-{
+void Renderer::master(Buffer& audio, const ClipSpec& spec) {
     for (float& s : audio.samples()) {
         if (!std::isfinite(s)) {
             s = 0.0f;
@@ -111,14 +107,12 @@ void Renderer::master(Buffer& audio, const ClipSpec& spec)
     normalizePeak(audio, dbToGain(kTargetPeakDb));
 }
 
-std::string Renderer::formatFor(const ClipSpec& spec, const Buffer& audio)
-{
+std::string Renderer::formatFor(const ClipSpec& spec, const Buffer& audio) {
     return (spec.loop || audio.duration() > kLongestWavSeconds) ? "ogg" : "wav";
 }
 
 bool Renderer::renderAll(const ClipLibrary& library, const std::string& outDir, int jobs, const std::string& filter,
-                         std::vector<RenderedFile>& files, std::vector<std::string>& errors)
-{
+                         std::vector<RenderedFile>& files, std::vector<std::string>& errors) {
     std::vector<const ClipSpec*> todo;
     for (const ClipSpec& c : library.clips()) {
         if (filter.empty() || c.id.find(filter) != std::string::npos) {
@@ -130,7 +124,8 @@ bool Renderer::renderAll(const ClipLibrary& library, const std::string& outDir, 
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return todo[a]->maxSeconds > todo[b]->maxSeconds; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return todo[a]->maxSeconds > todo[b]->maxSeconds; });
     std::vector<RenderedFile> results(todo.size());
     std::vector<std::string> failures(todo.size());
     std::atomic<std::size_t> next{0};
@@ -149,7 +144,8 @@ bool Renderer::renderAll(const ClipLibrary& library, const std::string& outDir, 
             const std::string path = base.string() + "." + format;
             std::string error;
             float filePeak = audio.peak();
-            const bool ok = format == "ogg" ? writeOgg(path, audio, spec.id, filePeak, error) : WavFile::write(path, audio, error);
+            const bool ok =
+                format == "ogg" ? writeOgg(path, audio, spec.id, filePeak, error) : WavFile::write(path, audio, error);
             if (!ok) {
                 failures[i] = spec.id + ": " + error;
                 continue;

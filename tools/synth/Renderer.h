@@ -39,7 +39,7 @@ float loudestShortRms(const Buffer& audio);
 
 /// Turns clip recipes into mastered audio and files.
 class Renderer {
-public:
+  public:
     /// Runs a clip's recipe with its own seeded random source and masters the result.
     static Buffer render(const ClipSpec& spec);
     /// Levels and edges raw audio as the clip's settings say (DC removal, limiter, peak, fades).

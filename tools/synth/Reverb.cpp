@@ -2,8 +2,7 @@
 
 namespace synth {
 
-Reverb::Reverb(int sampleRate, float size, float damping, float feedback) : damping_(damping), feedback_(feedback)
-{
+Reverb::Reverb(int sampleRate, float size, float damping, float feedback) : damping_(damping), feedback_(feedback) {
     // Mutually prime delay times (in ms) keep the echoes from piling up into a metallic ring.
     const float scale = static_cast<float>(sampleRate) / 1000.0f * size;
     for (float ms : {25.3f, 26.9f, 28.9f, 30.7f, 32.2f, 33.8f}) {
@@ -16,8 +15,7 @@ Reverb::Reverb(int sampleRate, float size, float damping, float feedback) : damp
     }
 }
 
-float Reverb::process(float x)
-{
+float Reverb::process(float x) {
     float sum = 0.0f;
     for (Comb& c : combs_) {
         const float y = c.line.read(c.delay);

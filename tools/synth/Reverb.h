@@ -8,14 +8,14 @@ namespace synth {
 
 /// Small room reverb: parallel damped comb filters feeding two all-pass diffusers.
 class Reverb {
-public:
+  public:
     /// A reverb for the sample rate; size scales the delay times, damping dulls the tail (0..1),
     /// feedback sets the tail length (below 1).
     Reverb(int sampleRate, float size = 1.0f, float damping = 0.4f, float feedback = 0.78f);
     /// Wet output for one input sample.
     float process(float x);
 
-private:
+  private:
     struct Comb {
         DelayLine line;
         float delay;

@@ -7,21 +7,19 @@
 
 namespace synth {
 
-Song::Song(int sampleRate, double bpm, int beatsPerBar, int bars) : sampleRate_(sampleRate), bpm_(bpm), beatsPerBar_(beatsPerBar), bars_(bars) {}
+Song::Song(int sampleRate, double bpm, int beatsPerBar, int bars)
+    : sampleRate_(sampleRate), bpm_(bpm), beatsPerBar_(beatsPerBar), bars_(bars) {}
 
-int Song::addInstrument(std::string name, Instrument instrument, float gain)
-{
+int Song::addInstrument(std::string name, Instrument instrument, float gain) {
     voices_.push_back(Voice{std::move(name), std::move(instrument), gain});
     return static_cast<int>(voices_.size()) - 1;
 }
 
-void Song::note(int instrument, double beat, double beats, float midi, float velocity)
-{
+void Song::note(int instrument, double beat, double beats, float midi, float velocity) {
     events_.push_back(Event{instrument, beat, beats, midi, velocity});
 }
 
-int Song::parseNote(std::string_view token)
-{
+int Song::parseNote(std::string_view token) {
     if (token.size() < 2) {
         return -1;
     }
@@ -52,8 +50,8 @@ int Song::parseNote(std::string_view token)
     return (octave + 1) * 12 + pitch;
 }
 
-double Song::melody(int instrument, double startBeat, double stepBeats, std::string_view pattern, int transpose, float velocity)
-{
+double Song::melody(int instrument, double startBeat, double stepBeats, std::string_view pattern, int transpose,
+                    float velocity) {
     double beat = startBeat;
     Event* last = nullptr;
     std::size_t i = 0;
@@ -93,8 +91,8 @@ double Song::melody(int instrument, double startBeat, double stepBeats, std::str
     return beat;
 }
 
-double Song::hits(int instrument, double startBeat, double stepBeats, std::string_view pattern, float midi, float velocity)
-{
+double Song::hits(int instrument, double startBeat, double stepBeats, std::string_view pattern, float midi,
+                  float velocity) {
     double beat = startBeat;
     for (char c : pattern) {
         if (c == ' ' || c == '|') {
@@ -109,8 +107,7 @@ double Song::hits(int instrument, double startBeat, double stepBeats, std::strin
     return beat;
 }
 
-void Song::swing(int instrument, double stepBeats, double amount)
-{
+void Song::swing(int instrument, double stepBeats, double amount) {
     for (Event& e : events_) {
         if (e.instrument != instrument) {
             continue;
@@ -123,13 +120,11 @@ void Song::swing(int instrument, double stepBeats, double amount)
     }
 }
 
-std::size_t Song::frames() const
-{
+std::size_t Song::frames() const {
     return static_cast<std::size_t>(std::llround(totalBeats() * beatSeconds() * sampleRate_));
 }
 
-Buffer Song::render(Rng& rng, bool loop) const
-{
+Buffer Song::render(Rng& rng, bool loop) const {
     const std::size_t n = frames();
     Buffer mix(sampleRate_, n);
     std::vector<Buffer> buses(voices_.size(), Buffer(sampleRate_, n));

@@ -17,7 +17,7 @@ using Instrument = std::function<Buffer(Rng& rng, int sampleRate, float freq, fl
 /// A piece of music on a beat grid: instruments, notes written as patterns, and a renderer
 /// that can wrap the tails of the last notes onto the start so the piece loops cleanly.
 class Song {
-public:
+  public:
     /// A song of `bars` bars at a tempo (beats per minute) and metre.
     Song(int sampleRate, double bpm, int beatsPerBar, int bars);
 
@@ -28,9 +28,11 @@ public:
     /// Adds a melody written as tokens on a grid of `stepBeats`: note names ("C5", "F#4", "Bb3")
     /// start a note, "-" holds the previous one a step longer, "." rests, "|" is ignored.
     /// Returns the beat after the last step.
-    double melody(int instrument, double startBeat, double stepBeats, std::string_view pattern, int transpose = 0, float velocity = 1.0f);
+    double melody(int instrument, double startBeat, double stepBeats, std::string_view pattern, int transpose = 0,
+                  float velocity = 1.0f);
     /// Adds hits written as characters on a grid: 'X' accent, 'x' normal, 'o' soft, anything else rests.
-    double hits(int instrument, double startBeat, double stepBeats, std::string_view pattern, float midi = 60.0f, float velocity = 1.0f);
+    double hits(int instrument, double startBeat, double stepBeats, std::string_view pattern, float midi = 60.0f,
+                float velocity = 1.0f);
     /// Delays every second step of `stepBeats` by a fraction of a step (swing), for notes added so far.
     void swing(int instrument, double stepBeats, double amount);
 
@@ -50,7 +52,7 @@ public:
     /// MIDI number of a note name such as "C4" (60), "F#5", "Bb3"; -1 when it is not a note.
     static int parseNote(std::string_view token);
 
-private:
+  private:
     struct Voice {
         std::string name;
         Instrument play;

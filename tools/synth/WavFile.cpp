@@ -12,27 +12,26 @@ namespace synth {
 
 namespace {
 
-void put16(std::vector<unsigned char>& b, std::uint16_t v)
-{
+void put16(std::vector<unsigned char>& b, std::uint16_t v) {
     b.push_back(static_cast<unsigned char>(v & 0xFF));
     b.push_back(static_cast<unsigned char>(v >> 8));
 }
 
-void put32(std::vector<unsigned char>& b, std::uint32_t v)
-{
+void put32(std::vector<unsigned char>& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
         b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
     }
 }
 
-std::uint32_t get32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+std::uint32_t get32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 
 std::uint16_t get16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 } // namespace
 
-bool WavFile::write(const std::string& path, const Buffer& buffer, std::string& error)
-{
+bool WavFile::write(const std::string& path, const Buffer& buffer, std::string& error) {
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(buffer.size() * 2);
     std::vector<unsigned char> bytes;
     bytes.reserve(44 + dataBytes);
@@ -61,15 +60,15 @@ bool WavFile::write(const std::string& path, const Buffer& buffer, std::string& 
     return true;
 }
 
-bool WavFile::read(const std::string& path, Buffer& out, std::string& error)
-{
+bool WavFile::read(const std::string& path, Buffer& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
         return false;
     }
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = path + " is not a WAV file";
         return false;
     }

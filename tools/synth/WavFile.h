@@ -8,7 +8,7 @@ namespace synth {
 
 /// 16-bit PCM mono WAV files.
 class WavFile {
-public:
+  public:
     /// Writes the buffer (samples clamped to [-1, 1]); false with a message in error on failure.
     static bool write(const std::string& path, const Buffer& buffer, std::string& error);
     /// Reads a 16-bit PCM WAV (mono, or the first channel of more); false with a message on failure.

@@ -14,9 +14,9 @@
 
 namespace {
 
-void usage()
-{
-    std::puts("usage: ms_synth --out DIR [--manifest FILE] [--jobs N] [--only TEXT] [--montage FILE.png] [--no-render] [--list] [--stats]\n"
+void usage() {
+    std::puts("usage: ms_synth --out DIR [--manifest FILE] [--jobs N] [--only TEXT] [--montage FILE.png] [--no-render] "
+              "[--list] [--stats]\n"
               "  --out DIR        folder for the rendered clips (mirrors the resource paths)\n"
               "  --manifest FILE  manifest path (default DIR/manifest.json); skipped with --only\n"
               "  --jobs N         render threads (default: cores, at most 8)\n"
@@ -29,8 +29,7 @@ void usage()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string out, manifest, only, montage;
     int jobs = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     bool render = true, list = false, stats = false;
@@ -114,13 +113,13 @@ int main(int argc, char** argv)
             seconds += f.duration();
             bytes += std::filesystem::file_size(std::filesystem::path(out) / f.file, ec);
             if (stats) {
-                std::printf("%-64s %-3s %6.2fs peak %6.2f dB loudest 50 ms %6.2f dB%s\n", f.clipId.c_str(), f.format.c_str(), f.duration(), f.peakDb,
-                            f.loudDb, f.loop ? " loop" : "");
+                std::printf("%-64s %-3s %6.2fs peak %6.2f dB loudest 50 ms %6.2f dB%s\n", f.clipId.c_str(),
+                            f.format.c_str(), f.duration(), f.peakDb, f.loudDb, f.loop ? " loop" : "");
             }
         }
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("ms_synth: %zu clips, %.1f s of audio, %.2f MB, rendered in %.1f s with %d threads\n", files.size(), seconds,
-                    static_cast<double>(bytes) / 1e6, took, jobs);
+        std::printf("ms_synth: %zu clips, %.1f s of audio, %.2f MB, rendered in %.1f s with %d threads\n", files.size(),
+                    seconds, static_cast<double>(bytes) / 1e6, took, jobs);
     }
 
     if (!montage.empty()) {

@@ -10,7 +10,7 @@ namespace eng {
 /// device thread (which reads). The only state the two threads share; one mutex guards it.
 /// When full, the oldest samples make room, which bounds the latency.
 class AudioRingBuffer {
-public:
+  public:
     /// A queue holding up to `capacity` floats.
     explicit AudioRingBuffer(std::size_t capacity);
 
@@ -23,7 +23,7 @@ public:
     /// Maximum number of queued samples.
     std::size_t capacity() const { return data_.size(); }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<float> data_;
     std::size_t head_ = 0; // next sample to read

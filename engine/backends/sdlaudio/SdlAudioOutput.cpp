@@ -30,7 +30,8 @@ SdlAudioOutput::SdlAudioOutput(int sampleRate, int deviceFrames, float queueSeco
         return;
     }
     rate_ = have.freq;
-    if (const char* d = SDL_GetCurrentAudioDriver()) driver_ = d;
+    if (const char* d = SDL_GetCurrentAudioDriver())
+        driver_ = d;
     std::size_t frames = static_cast<std::size_t>(std::ceil(std::max(queueSeconds, 0.01f) * rate_));
     frames = std::max<std::size_t>(frames, have.samples);
     ring_ = std::make_unique<AudioRingBuffer>(frames * 2);
@@ -39,7 +40,8 @@ SdlAudioOutput::SdlAudioOutput(int sampleRate, int deviceFrames, float queueSeco
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-    if (device_ == 0) return;
+    if (device_ == 0)
+        return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -51,7 +53,8 @@ void SdlAudioOutput::callback(void* user, std::uint8_t* stream, int bytes) {
 }
 
 void SdlAudioOutput::write(std::span<const float> stereoFrames) {
-    if (device_ == 0) return;
+    if (device_ == 0)
+        return;
     dropped_ += ring_->write(stereoFrames) / 2;
     // The device starts once there is something to play, so it does not open with a stretch of silence.
     if (!started_) {

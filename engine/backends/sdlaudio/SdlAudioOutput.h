@@ -12,7 +12,7 @@ namespace eng {
 /// queues the frames here; SDL's audio thread pulls them from the ring buffer and plays silence when it
 /// runs dry. If no device opens, one error line is logged and the output discards everything.
 class SdlAudioOutput : public AudioOutput {
-public:
+  public:
     /// Opens the device at about `sampleRate`, with `deviceFrames` per device callback and room for
     /// `queueSeconds` of queued sound (the most the output can lag behind the game).
     explicit SdlAudioOutput(int sampleRate = 48000, int deviceFrames = 1024, float queueSeconds = 0.15f);
@@ -37,7 +37,7 @@ public:
     /// Frames dropped because the queue was full (the game ran ahead of the device).
     std::uint64_t droppedFrames() const { return dropped_; }
 
-private:
+  private:
     static void callback(void* user, std::uint8_t* stream, int bytes);
 
     std::uint32_t device_ = 0;

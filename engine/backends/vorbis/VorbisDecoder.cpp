@@ -20,7 +20,8 @@ struct MemoryReader {
 
 std::size_t readMem(void* dst, std::size_t size, std::size_t count, void* user) {
     auto* r = static_cast<MemoryReader*>(user);
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     std::size_t n = std::min(count, (r->data.size() - r->pos) / size);
     std::memcpy(dst, r->data.data() + r->pos, n * size);
     r->pos += n * size;
@@ -29,10 +30,12 @@ std::size_t readMem(void* dst, std::size_t size, std::size_t count, void* user) 
 
 int seekMem(void* user, ogg_int64_t offset, int whence) {
     auto* r = static_cast<MemoryReader*>(user);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
-                                                                   : static_cast<ogg_int64_t>(r->data.size());
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
+                                            : static_cast<ogg_int64_t>(r->data.size());
     ogg_int64_t to = base + offset;
-    if (to < 0 || to > static_cast<ogg_int64_t>(r->data.size())) return -1;
+    if (to < 0 || to > static_cast<ogg_int64_t>(r->data.size()))
+        return -1;
     r->pos = static_cast<std::size_t>(to);
     return 0;
 }
@@ -50,7 +53,8 @@ Ref<AudioClip> decodeOggVorbis(std::span<const std::uint8_t> data, const std::st
     MemoryReader reader{data};
     ov_callbacks callbacks{readMem, seekMem, nullptr, tellMem};
     OggVorbis_File file;
-    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) < 0) return fail(name, "not an Ogg Vorbis stream");
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) < 0)
+        return fail(name, "not an Ogg Vorbis stream");
 
     const vorbis_info* info = ov_info(&file, -1);
     if (!info || info->channels < 1 || info->rate < 1) {
@@ -61,13 +65,15 @@ Ref<AudioClip> decodeOggVorbis(std::span<const std::uint8_t> data, const std::st
     const int rate = static_cast<int>(info->rate);
     std::vector<float> samples;
     ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0) samples.reserve(static_cast<std::size_t>(total) * channels);
+    if (total > 0)
+        samples.reserve(static_cast<std::size_t>(total) * channels);
 
     int section = 0;
     for (;;) {
         float** planes = nullptr;
         long frames = ov_read_float(&file, &planes, 4096, &section);
-        if (frames == 0) break;
+        if (frames == 0)
+            break;
         if (frames < 0) {
             // A hole or bad link means damaged pages; half a sound is worse than the caller's fallback.
             ov_clear(&file);
@@ -79,10 +85,12 @@ Ref<AudioClip> decodeOggVorbis(std::span<const std::uint8_t> data, const std::st
             return fail(name, "chained streams with different formats are not supported");
         }
         for (long f = 0; f < frames; ++f)
-            for (int c = 0; c < channels; ++c) samples.push_back(std::clamp(planes[c][f], -1.0f, 1.0f));
+            for (int c = 0; c < channels; ++c)
+                samples.push_back(std::clamp(planes[c][f], -1.0f, 1.0f));
     }
     ov_clear(&file);
-    if (samples.empty()) return fail(name, "no audio in stream");
+    if (samples.empty())
+        return fail(name, "no audio in stream");
     return AudioClip::create(name, std::move(samples), channels, rate);
 }
 

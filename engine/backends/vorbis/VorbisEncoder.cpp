@@ -43,7 +43,8 @@ std::vector<std::uint8_t> encodeOggVorbis(const AudioClip& clip, float quality) 
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
     ogg_page page;
-    while (ogg_stream_flush(&stream, &page) != 0) appendPage(out, page);
+    while (ogg_stream_flush(&stream, &page) != 0)
+        appendPage(out, page);
 
     const int channels = clip.channels();
     const float* data = clip.data().data();
@@ -71,13 +72,15 @@ std::vector<std::uint8_t> encodeOggVorbis(const AudioClip& clip, float quality) 
                 ogg_stream_packetin(&stream, &packet);
                 while (ogg_stream_pageout(&stream, &page) != 0) {
                     appendPage(out, page);
-                    if (ogg_page_eos(&page)) eos = true;
+                    if (ogg_page_eos(&page))
+                        eos = true;
                 }
             }
         }
         if (n <= 0 && !eos) {
             // Everything was submitted; flush whatever the stream still holds.
-            while (ogg_stream_flush(&stream, &page) != 0) appendPage(out, page);
+            while (ogg_stream_flush(&stream, &page) != 0)
+                appendPage(out, page);
             eos = true;
         }
     }

@@ -13,10 +13,10 @@ TEST(AnimationCurve, EvaluatesEachInterpolation) {
     };
     // Keys (0, 0), (1, 10), (2, 0): the middle key is a maximum, so smooth tangents are flat there.
     const Case cases[] = {
-        {Interpolation::Constant, -1.0f, 0.0f}, {Interpolation::Constant, 0.5f, 0.0f},
-        {Interpolation::Constant, 1.0f, 10.0f}, {Interpolation::Constant, 1.99f, 10.0f},
-        {Interpolation::Linear, 0.25f, 2.5f},   {Interpolation::Linear, 1.5f, 5.0f},
-        {Interpolation::Linear, 3.0f, 0.0f},    {Interpolation::Smooth, 0.5f, 5.0f},
+        {Interpolation::Constant, -1.0f, 0.0f},  {Interpolation::Constant, 0.5f, 0.0f},
+        {Interpolation::Constant, 1.0f, 10.0f},  {Interpolation::Constant, 1.99f, 10.0f},
+        {Interpolation::Linear, 0.25f, 2.5f},    {Interpolation::Linear, 1.5f, 5.0f},
+        {Interpolation::Linear, 3.0f, 0.0f},     {Interpolation::Smooth, 0.5f, 5.0f},
         {Interpolation::Smooth, 0.25f, 1.5625f}, {Interpolation::Smooth, 1.0f, 10.0f},
     };
     for (const auto& c : cases) {
@@ -67,7 +67,8 @@ std::vector<float> eventTimes(const AnimationClip& clip, double from, double to,
     std::vector<const ClipEvent*> out;
     clip.eventsBetween(from, to, mode, includeStart, out, maxPasses);
     std::vector<float> times;
-    for (auto* e : out) times.push_back(e->time);
+    for (auto* e : out)
+        times.push_back(e->time);
     return times;
 }
 
@@ -92,8 +93,7 @@ TEST(AnimationClip, EventsArePassedOncePerCrossing) {
         {"a loop wrap passes end and start", 0.9, 1.1, WrapMode::Loop, false, V{1.0f, 0.0f}},
         {"a step that lands on the wrap", 0.9, 1.0, WrapMode::Loop, false, V{1.0f, 0.0f}},
         {"after landing on the wrap", 1.0, 1.1, WrapMode::Loop, false, V{}},
-        {"a big step crosses every loop", 0.6, 2.6, WrapMode::Loop, false,
-         V{1.0f, 0.0f, 0.5f, 1.0f, 0.0f, 0.5f}},
+        {"a big step crosses every loop", 0.6, 2.6, WrapMode::Loop, false, V{1.0f, 0.0f, 0.5f, 1.0f, 0.0f, 0.5f}},
         {"a clip played once stops at its end", 0.6, 5.0, WrapMode::Once, false, V{1.0f}},
         {"nothing after the end", 1.0, 2.0, WrapMode::Once, false, V{}},
         {"ping-pong turns once at the end", 0.9, 1.6, WrapMode::PingPong, false, V{1.0f, 0.5f}},

@@ -18,7 +18,7 @@ namespace {
 
 class AppleEvents : public Component {
     ENG_COMPONENT(AppleEvents)
-public:
+  public:
     static void bindMessages(MessageTable<AppleEvents>& t) { t.on(msg::KidAppleStop, &AppleEvents::KidAppleStop); }
     int stops = 0;
     void KidAppleStop() { ++stops; }
@@ -27,7 +27,7 @@ public:
 constexpr float kDt = 0.1f;
 
 class AnimationTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     Object& apple = Object::create("Apple");
     Object& stem = Object::create("Stem", &apple);
@@ -69,10 +69,8 @@ TEST_F(AnimationTest, WrapModesMapPlayTimeToClipTime) {
         bool playing;
     };
     const Case cases[] = {
-        {WrapMode::Loop, 13, 0.3f, true},
-        {WrapMode::PingPong, 13, 0.7f, true},
-        {WrapMode::ClampForever, 13, 1.0f, true},
-        {WrapMode::Once, 13, 1.0f, false},
+        {WrapMode::Loop, 13, 0.3f, true},         {WrapMode::PingPong, 13, 0.7f, true},
+        {WrapMode::ClampForever, 13, 1.0f, true}, {WrapMode::Once, 13, 1.0f, false},
         {WrapMode::Default, 13, 0.3f, true}, // the clip itself loops
     };
     for (const auto& c : cases) {

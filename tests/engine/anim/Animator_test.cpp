@@ -23,7 +23,7 @@ namespace {
 // Receives the handlers that clip events call on the animated object.
 class Recorder : public Component {
     ENG_COMPONENT(Recorder)
-public:
+  public:
     static void bindMessages(MessageTable<Recorder>& t) {
         t.on(msg::animBegin, &Recorder::animBegin).on(msg::SelectTools, &Recorder::SelectTools);
     }
@@ -40,10 +40,11 @@ class MeshRenderer : public Component {
 
 class Glow : public Component, public AnimatedFloatTarget {
     ENG_COMPONENT(Glow)
-public:
+  public:
     float intensity = 0;
     bool setAnimatedFloat(std::string_view property, float value) override {
-        if (property != "intensity") return false;
+        if (property != "intensity")
+            return false;
         intensity = value;
         return true;
     }
@@ -52,7 +53,7 @@ public:
 constexpr float kDt = 0.1f;
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     Object& pony = Object::create("Pony");
     Object& body = Object::create("Body", &pony);
@@ -131,10 +132,10 @@ TEST_F(AnimatorTest, IntegerConditionsCompareWithTheirThreshold) {
         bool fires;
     };
     const Case cases[] = {
-        {ConditionMode::Equals, 3, 3, true},     {ConditionMode::Equals, 3, 4, false},
-        {ConditionMode::NotEquals, 0, 2, true},  {ConditionMode::NotEquals, 0, 0, false},
-        {ConditionMode::Greater, 2, 3, true},    {ConditionMode::Greater, 2, 2, false},
-        {ConditionMode::Less, 2, 1, true},       {ConditionMode::Less, 2, 2, false},
+        {ConditionMode::Equals, 3, 3, true},    {ConditionMode::Equals, 3, 4, false},
+        {ConditionMode::NotEquals, 0, 2, true}, {ConditionMode::NotEquals, 0, 0, false},
+        {ConditionMode::Greater, 2, 3, true},   {ConditionMode::Greater, 2, 2, false},
+        {ConditionMode::Less, 2, 1, true},      {ConditionMode::Less, 2, 2, false},
     };
     for (const auto& c : cases) {
         World w;
@@ -143,8 +144,8 @@ TEST_F(AnimatorTest, IntegerConditionsCompareWithTheirThreshold) {
         controller->addInt("generic");
         controller->addState("Idle");
         controller->addState("Generic");
-        controller->addTransition("Idle", "Generic").conditions.push_back(
-            {"generic", c.mode, static_cast<float>(c.threshold)});
+        controller->addTransition("Idle", "Generic")
+            .conditions.push_back({"generic", c.mode, static_cast<float>(c.threshold)});
         Animator& anim = o.addComponent<Animator>(controller);
         anim.setInteger("generic", c.value);
         EXPECT_EQ(anim.getInteger("generic"), c.value);
@@ -388,7 +389,7 @@ namespace {
 // Sets a parameter from a delayed call and records the head height its late update sees.
 class Driver : public Component {
     ENG_COMPONENT(Driver)
-public:
+  public:
     static void bindMessages(MessageTable<Driver>& t) { t.on(msg::GetBored, &Driver::GetBored); }
     Animator* anim = nullptr;
     Object* head = nullptr;

@@ -26,7 +26,7 @@ Ref<AudioClip> level(float value, float seconds, int rate = kRate, int channels 
 }
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     AudioTest() {
         auto out = std::make_unique<NullAudioOutput>(kRate, true);
         output = out.get();
@@ -42,7 +42,8 @@ protected:
     // Left channel of captured frames [from, to).
     std::vector<float> left(int from, int to) const {
         std::vector<float> v;
-        for (int i = from; i < to; ++i) v.push_back(output->captured()[2 * static_cast<std::size_t>(i)]);
+        for (int i = from; i < to; ++i)
+            v.push_back(output->captured()[2 * static_cast<std::size_t>(i)]);
         return v;
     }
 
@@ -112,13 +113,8 @@ TEST_F(AudioTest, MixScalesBySourceAndGlobalVolume) {
         float expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, false, 0.5f},
-        {0.5f, 1.0f, false, 0.25f},
-        {1.0f, 0.4f, false, 0.2f},
-        {0.5f, 0.5f, false, 0.125f},
-        {1.0f, 0.0f, false, 0.0f},
-        {1.0f, 1.0f, true, 0.0f},
-        {2.0f, 1.0f, false, 0.5f}, // volume is clamped to 1
+        {1.0f, 1.0f, false, 0.5f}, {0.5f, 1.0f, false, 0.25f}, {1.0f, 0.4f, false, 0.2f}, {0.5f, 0.5f, false, 0.125f},
+        {1.0f, 0.0f, false, 0.0f}, {1.0f, 1.0f, true, 0.0f},   {2.0f, 1.0f, false, 0.5f}, // volume is clamped to 1
     };
     for (const auto& c : cases) {
         output->clearCaptured();
@@ -130,15 +126,18 @@ TEST_F(AudioTest, MixScalesBySourceAndGlobalVolume) {
         s.play();
         world.runFrames(3, kDt);
         ASSERT_EQ(output->capturedFrames(), 300);
-        for (float v : left(0, 200)) ASSERT_NEAR(v, c.expected, 1e-6f) << c.volume << " " << c.global;
-        for (float v : left(200, 300)) ASSERT_EQ(v, 0.0f) << "silence after the clip";
+        for (float v : left(0, 200))
+            ASSERT_NEAR(v, c.expected, 1e-6f) << c.volume << " " << c.global;
+        for (float v : left(200, 300))
+            ASSERT_EQ(v, 0.0f) << "silence after the clip";
         Object::destroy(&s.object());
     }
 }
 
 TEST_F(AudioTest, StereoClipsKeepTheirSidesAndMonoFeedsBoth) {
     std::vector<float> lr;
-    for (int i = 0; i < 100; ++i) lr.insert(lr.end(), {0.25f, -0.5f});
+    for (int i = 0; i < 100; ++i)
+        lr.insert(lr.end(), {0.25f, -0.5f});
     makeSource(AudioClip::create("lr", lr, 2, kRate)).play();
     makeSource(level(0.1f, 0.1f)).play();
     world.step(kDt);
@@ -176,7 +175,8 @@ TEST_F(AudioTest, OneShotsPlayOnTopAndEndByThemselves) {
 TEST_F(AudioTest, RateAndPitchChangeHowFastTheClipIsRead) {
     // A ramp at half the output rate is stretched, with linear steps between its samples.
     std::vector<float> ramp;
-    for (int i = 0; i < 60; ++i) ramp.push_back(i * 0.01f);
+    for (int i = 0; i < 60; ++i)
+        ramp.push_back(i * 0.01f);
     AudioSource& slow = makeSource(AudioClip::create("ramp", ramp, 1, kRate / 2));
     slow.play();
     world.step(kDt);

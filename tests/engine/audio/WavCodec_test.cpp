@@ -24,7 +24,8 @@ void put32(Bytes& b, unsigned v) {
     b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
 }
 void tag(Bytes& b, const char* t) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(t[i]));
 }
 
 // A WAV file written byte by byte, with an odd-sized chunk before the format to exercise padding.
@@ -110,7 +111,8 @@ TEST(WavCodec, StereoFramesAndLength) {
 
 TEST(WavCodec, EncodedClipsDecodeToTheSameSound) {
     std::vector<float> samples;
-    for (int i = 0; i < 300; ++i) samples.push_back(std::sin(i * 0.1f) * 0.9f);
+    for (int i = 0; i < 300; ++i)
+        samples.push_back(std::sin(i * 0.1f) * 0.9f);
     samples.push_back(1.5f); // out of range: PCM clamps it
     samples.push_back(-1.0f);
     for (WavEncoding enc : {WavEncoding::Pcm16, WavEncoding::Float32}) {
@@ -123,7 +125,8 @@ TEST(WavCodec, EncodedClipsDecodeToTheSameSound) {
             ASSERT_EQ(back->data().size(), original.data().size());
             for (std::size_t i = 0; i < original.data().size(); ++i) {
                 float want = original.data()[i];
-                if (enc == WavEncoding::Pcm16) want = std::clamp(want, -1.0f, 1.0f);
+                if (enc == WavEncoding::Pcm16)
+                    want = std::clamp(want, -1.0f, 1.0f);
                 EXPECT_NEAR(back->data()[i], want, enc == WavEncoding::Pcm16 ? 1.0f / 16384 : 0.0f) << i;
             }
         }
@@ -183,8 +186,8 @@ TEST(AudioDecoder, PicksTheDecoderByExtensionOrContent) {
 TEST(AudioDecoder, LoadsFilesNamedAfterTheirStem) {
     std::string path = outputDir() + "/6e_SCISSORsnip5.wav";
     Bytes wav = encodeWav(AudioClip("snip", std::vector<float>(441, 0.25f), 1, 44100), WavEncoding::Float32);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                static_cast<std::streamsize>(wav.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     Ref<AudioClip> clip = loadAudioClip(path);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "6e_SCISSORsnip5");

@@ -16,7 +16,7 @@ std::vector<std::string> gLog;
 // Records every hook it sees as "<name>.<hook>".
 class Recorder : public Component {
     ENG_COMPONENT(Recorder)
-public:
+  public:
     explicit Recorder(std::string n = "r") : label(std::move(n)) {}
     std::string label;
     std::function<void(Recorder&)> onUpdate;
@@ -26,7 +26,8 @@ public:
     void start() override { gLog.push_back(label + ".start"); }
     void update() override {
         gLog.push_back(label + ".update");
-        if (onUpdate) onUpdate(*this);
+        if (onUpdate)
+            onUpdate(*this);
     }
     void lateUpdate() override { gLog.push_back(label + ".late"); }
     void onDestroy() override { gLog.push_back(label + ".destroy"); }
@@ -35,13 +36,13 @@ public:
 // Sees its sibling objects from awake().
 class Finder : public Component {
     ENG_COMPONENT(Finder)
-public:
+  public:
     Handle<Object> found;
     void awake() override { found = Object::find("LaterObject"); }
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gLog.clear(); }
     World world;
 };

@@ -21,7 +21,7 @@ namespace {
 
 class Receiver : public Component {
     ENG_COMPONENT(Receiver)
-public:
+  public:
     static void bindMessages(MessageTable<Receiver>& t) {
         t.on(msg::Ping, &Receiver::Ping).on(msg::SetCount, &Receiver::SetCount).on(msg::SetLabel, &Receiver::SetLabel);
         t.on(msg::Spawn, &Receiver::Spawn);
@@ -40,7 +40,7 @@ public:
 };
 
 class MessagingTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     LogCapture log;
 };

@@ -18,7 +18,7 @@ namespace {
 
 class Ticker : public Component {
     ENG_COMPONENT(Ticker)
-public:
+  public:
     static void bindMessages(MessageTable<Ticker>& t) { t.on(msg::Tick, &Ticker::Tick); }
     std::vector<float> at;
     void Tick() { at.push_back(World::current().time().time); }
@@ -36,7 +36,7 @@ public:
 };
 
 class TimingTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     Object& o = Object::create("o");
     Ticker& t = o.addComponent<Ticker>();

@@ -13,7 +13,7 @@ void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 }
 
 class TransformTest : public ::testing::Test {
-protected:
+  protected:
     World world;
 };
 } // namespace

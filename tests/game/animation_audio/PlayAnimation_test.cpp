@@ -24,7 +24,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Counts "BlowHairs" on a strand.
 class BlowCounter : public eng::Component {
     ENG_COMPONENT(BlowCounter)
-public:
+  public:
     static void bindMessages(eng::MessageTable<BlowCounter>& t) { t.on(msg::BlowHairs, &BlowCounter::blown); }
     int count = 0;
     void blown() { ++count; }
@@ -37,9 +37,9 @@ eng::Ref<eng::AnimatorController> dryerController() {
                           "blowlong", "blowshort"})
         c->addBool(b);
     c->addInt("generic");
-    for (const char* s : {"C02_Default", "C16_TransitionDefaultToDryer", "C17_Specific1_DryerHigh",
-                          "C18_Specific2_DryerLow", "C19_Specific3_LookingAtHair_Happy",
-                          "C20_Specific4_LookingAtHair_Sceptical"})
+    for (const char* s :
+         {"C02_Default", "C16_TransitionDefaultToDryer", "C17_Specific1_DryerHigh", "C18_Specific2_DryerLow",
+          "C19_Specific3_LookingAtHair_Happy", "C20_Specific4_LookingAtHair_Sceptical"})
         c->addState(s);
     c->addTransition("C02_Default", "C16_TransitionDefaultToDryer").whenTrue("blow");
     c->addTransition("C16_TransitionDefaultToDryer", "C17_Specific1_DryerHigh").whenTrue("blowhigh");
@@ -54,7 +54,7 @@ eng::Ref<eng::AnimatorController> dryerController() {
 }
 
 class PlayAnimationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NewPub::resetDefaults();
         Pub_FindName::resetDefaults();
@@ -175,7 +175,8 @@ TEST_F(PlayAnimationTest, DryerHeightChoosesHighOrLowAndBlowsEveryStrandEachFram
     EXPECT_TRUE(animator->isInState("C18_Specific2_DryerLow"));
     const int before = strands[0]->count;
     frame(10);
-    for (BlowCounter* s : strands) EXPECT_EQ(s->count - (s == strands[0] ? before : 0) >= 10, true);
+    for (BlowCounter* s : strands)
+        EXPECT_EQ(s->count - (s == strands[0] ? before : 0) >= 10, true);
     moveTo({0, 2});
     frame();
     EXPECT_FALSE(play->isblow) << "the finger went down to the toolbar";
@@ -222,7 +223,8 @@ TEST_F(PlayAnimationTest, WithASaddleInHandSixReactionsInTenAreGenericSix) {
     EXPECT_NEAR(counts[6] / static_cast<double>(trials), 0.6, 0.03);
     // The rest draw 1..6 and use only 1..5: one in six of them starts nothing.
     EXPECT_NEAR(counts[0] / static_cast<double>(trials), 0.4 / 6.0, 0.015);
-    for (int g = 1; g <= 5; ++g) EXPECT_NEAR(counts[g] / static_cast<double>(trials), 0.4 / 6.0, 0.015) << g;
+    for (int g = 1; g <= 5; ++g)
+        EXPECT_NEAR(counts[g] / static_cast<double>(trials), 0.4 / 6.0, 0.015) << g;
     EXPECT_EQ(counts[7], 0);
 
     NewPub::toolnum = 12;
@@ -274,7 +276,8 @@ TEST_F(PlayAnimationTest, TapOnTheHeadStartsAReactionASecondLaterAndDisarmsIt) {
         EXPECT_EQ(animator->getInteger("generic"), 0) << "not before a second has passed";
         seconds(0.15f);
         const int g = animator->getInteger("generic");
-        if (g == 0) continue; // drew 6 or 7: no reaction this time, still armed
+        if (g == 0)
+            continue; // drew 6 or 7: no reaction this time, still armed
         reacted = true;
         EXPECT_GE(g, 1);
         EXPECT_LE(g, 5);

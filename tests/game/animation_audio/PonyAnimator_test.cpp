@@ -30,27 +30,32 @@ namespace st = ms::content::ponystate;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The keys of a pony's voice table, read from its voice component.
-template <class Voice>
-std::set<std::string> keysOf(eng::World& world) {
+template <class Voice> std::set<std::string> keysOf(eng::World& world) {
     Voice& v = world.createObject("voice").addComponent<Voice>();
     world.step(kFrame);
     std::set<std::string> keys;
-    for (const auto& [k, clip] : v.m_mapAnAu) keys.insert(k);
+    for (const auto& [k, clip] : v.m_mapAnAu)
+        keys.insert(k);
     return keys;
 }
 
 std::set<std::string> voiceKeys(eng::World& world, int ponyscene) {
     switch (ponyscene) {
-    case 1: return keysOf<SportyAudio>(world);
-    case 2: return keysOf<GirlyAudio>(world);
-    case 3: return keysOf<NerdAudio>(world);
-    case 4: return keysOf<HaflingerAudio>(world);
-    default: return keysOf<KidAudio>(world);
+    case 1:
+        return keysOf<SportyAudio>(world);
+    case 2:
+        return keysOf<GirlyAudio>(world);
+    case 3:
+        return keysOf<NerdAudio>(world);
+    case 4:
+        return keysOf<HaflingerAudio>(world);
+    default:
+        return keysOf<KidAudio>(world);
     }
 }
 
 class PonyAnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NewPub::resetDefaults();
         Pub_FindName::resetDefaults();
@@ -73,11 +78,22 @@ protected:
         root.addComponent<PlayAnimation>().ani = &a;
         // The clips' events need their receivers, as on the scene's pony root.
         switch (ponyscene) {
-        case 1: root.addComponent<SportyAudio>(); break;
-        case 2: root.addComponent<GirlyAudio>(); break;
-        case 3: root.addComponent<NerdAudio>(); break;
-        case 4: root.addComponent<HaflingerAudio>(); break;
-        default: root.addComponent<KidAudio>(); root.addComponent<Animation_Eve>(); break;
+        case 1:
+            root.addComponent<SportyAudio>();
+            break;
+        case 2:
+            root.addComponent<GirlyAudio>();
+            break;
+        case 3:
+            root.addComponent<NerdAudio>();
+            break;
+        case 4:
+            root.addComponent<HaflingerAudio>();
+            break;
+        default:
+            root.addComponent<KidAudio>();
+            root.addComponent<Animation_Eve>();
+            break;
         }
         world.step(kFrame);
         return a;
@@ -88,7 +104,8 @@ protected:
     // Runs until the animator is in a state (at most `limit` seconds); true when it got there.
     bool reaches(eng::Animator& a, const char* state, float limit = 10.0f) {
         for (float t = 0; t < limit; t += kFrame) {
-            if (a.isInState(state)) return true;
+            if (a.isInState(state))
+                return true;
             world.step(kFrame);
         }
         return a.isInState(state);
@@ -99,18 +116,35 @@ protected:
 };
 
 TEST_F(PonyAnimatorTest, EveryPonyHasTheStatesAndParametersTheSceneDrives) {
-    const char* states[] = {st::kDefault,    st::kDryerTransition, st::kDryerHigh, st::kDryerLow, st::kHairHappy,
-                            st::kHairSceptical, st::kHappy,        st::kSport,     st::kSteppe,   st::kUs,
-                            st::kZirkus,     st::kCarrousel,       st::kBored,     st::kTransitionToBored};
-    const char* params[] = {"ToIdle", "boredtoidle", "bored", "blow", "blowhigh", "blowchangehigh", "blowchangelow",
-                            "blowlong", "blowshort", "generic", "special_carrousel_tap", "special_steppe_tap",
-                            "special_nerd_tap", "special_nerd_blow_tap", "special_to_idle", "special_to_specialidle"};
+    const char* states[] = {
+        st::kDefault,       st::kDryerTransition, st::kDryerHigh, st::kDryerLow,         st::kHairHappy,
+        st::kHairSceptical, st::kHappy,           st::kSport,     st::kSteppe,           st::kUs,
+        st::kZirkus,        st::kCarrousel,       st::kBored,     st::kTransitionToBored};
+    const char* params[] = {"ToIdle",
+                            "boredtoidle",
+                            "bored",
+                            "blow",
+                            "blowhigh",
+                            "blowchangehigh",
+                            "blowchangelow",
+                            "blowlong",
+                            "blowshort",
+                            "generic",
+                            "special_carrousel_tap",
+                            "special_steppe_tap",
+                            "special_nerd_tap",
+                            "special_nerd_blow_tap",
+                            "special_to_idle",
+                            "special_to_specialidle"};
     for (int pony = 1; pony <= 5; ++pony) {
         auto c = controller(pony);
         ASSERT_TRUE(c) << pony;
-        for (const char* s : states) EXPECT_GE(c->findState(s), 0) << "pony " << pony << " lacks " << s;
-        for (const char* g : st::kGeneric) EXPECT_GE(c->findState(g), 0) << "pony " << pony << " lacks " << g;
-        for (const char* p : params) EXPECT_GE(c->findParameter(p), 0) << "pony " << pony << " lacks " << p;
+        for (const char* s : states)
+            EXPECT_GE(c->findState(s), 0) << "pony " << pony << " lacks " << s;
+        for (const char* g : st::kGeneric)
+            EXPECT_GE(c->findState(g), 0) << "pony " << pony << " lacks " << g;
+        for (const char* p : params)
+            EXPECT_GE(c->findParameter(p), 0) << "pony " << pony << " lacks " << p;
         EXPECT_EQ(c->states()[static_cast<std::size_t>(c->defaultState())].name, st::kDefault);
     }
     EXPECT_GE(controller(5)->findState(st::kSkippingRope2), 0) << "the booth plays KID's second rope state";
@@ -136,10 +170,12 @@ TEST_F(PonyAnimatorTest, ClipEventsCallOnlyHandlersOfThePonyRootAndVoicesTheyKno
             ASSERT_TRUE(s.clip) << s.name;
             for (const auto& e : s.clip->events()) {
                 calls.insert(e.function);
-                if (e.function != "animBegin") continue;
+                if (e.function != "animBegin")
+                    continue;
                 const std::string key = eng::valueAs<std::string>(e.argument);
                 spoken.insert(key);
-                EXPECT_TRUE(keys.contains(key)) << "pony " << pony << " state " << s.name << " speaks \"" << key << "\"";
+                EXPECT_TRUE(keys.contains(key))
+                    << "pony " << pony << " state " << s.name << " speaks \"" << key << "\"";
             }
         }
         for (const std::string& f : calls)
@@ -156,7 +192,8 @@ TEST_F(PonyAnimatorTest, MenuPoniesSayOnlyIdleAndHappy) {
         const auto c = controller(pony, PonyStage::Menu);
         for (const auto& s : c->states())
             for (const auto& e : s.clip->events())
-                if (e.function == "animBegin") spoken.insert(eng::valueAs<std::string>(e.argument));
+                if (e.function == "animBegin")
+                    spoken.insert(eng::valueAs<std::string>(e.argument));
         EXPECT_EQ(spoken, (std::set<std::string>{"idle", "happy"})) << pony;
     }
 }

@@ -25,7 +25,7 @@ using eng::Object;
 namespace st = ms::content::ponystate;
 
 class PonyScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Screen::setSize(1920, 1080);
         NewPub::resetDefaults();
@@ -41,7 +41,8 @@ protected:
         world.loadScene(scene);
         world.step(1.0f / 60.0f);
         Object* r = Object::findIncludingInactive(root);
-        if (!r) throw std::runtime_error(std::string("no pony root ") + root);
+        if (!r)
+            throw std::runtime_error(std::string("no pony root ") + root);
         return *r;
     }
 

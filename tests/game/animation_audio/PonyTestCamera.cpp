@@ -19,7 +19,8 @@ void addMainCamera(eng::World& world) {
 
 eng::Vec2 toScreen(eng::Vec2 w) {
     eng::Camera* c = eng::Camera::main();
-    if (!c) return {};
+    if (!c)
+        return {};
     const eng::Vec3 s = c->worldToScreenPoint({w.x, w.y, 0});
     return {s.x, s.y};
 }

@@ -27,18 +27,16 @@ eng::Ref<eng::AudioClip> clip(const std::string& name, float seconds = 2.0f) {
     return eng::AudioClip::create(name, std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f), 1, kRate);
 }
 
-template <class T>
-struct Field {
+template <class T> struct Field {
     const char* name;
     eng::Ref<eng::AudioClip> T::*member;
 };
 
 // Every clip field of a voice, each given its own clip named after the field.
-template <class T>
-struct Voice {
+template <class T> struct Voice {
     std::vector<Field<T>> fields;
     std::vector<std::pair<const char*, const char*>> keys; // key -> field that must play
-    std::vector<const char*> unmapped;                    // fields no key reaches
+    std::vector<const char*> unmapped;                     // fields no key reaches
 };
 Voice<GirlyAudio> girlyAudio() {
     return {
@@ -325,23 +323,24 @@ Voice<HaflingerAudio> haflingerAudio() {
 }
 
 class PonyVoicesTest : public ::testing::Test {
-protected:
-    PonyVoicesTest() { world.ensureSystem<eng::AudioSystem>().setOutput(std::make_unique<eng::NullAudioOutput>(kRate, false)); }
+  protected:
+    PonyVoicesTest() {
+        world.ensureSystem<eng::AudioSystem>().setOutput(std::make_unique<eng::NullAudioOutput>(kRate, false));
+    }
 
-    template <class T>
-    T& pony(const Voice<T>& v) {
+    template <class T> T& pony(const Voice<T>& v) {
         eng::Object& o = world.createObject("pony");
         source = &o.addComponent<eng::AudioSource>();
         source->setPlayOnAwake(false);
         T& voice = o.addComponent<T>();
-        for (const auto& f : v.fields) voice.*(f.member) = clip(f.name);
+        for (const auto& f : v.fields)
+            voice.*(f.member) = clip(f.name);
         world.step(kDt); // the map is built before the first frame
         return voice;
     }
     std::string playingClip() const { return source->clip() ? source->clip()->name() : std::string("<none>"); }
 
-    template <class T>
-    void expectTable(const Voice<T>& v, std::size_t keys) {
+    template <class T> void expectTable(const Voice<T>& v, std::size_t keys) {
         T& voice = pony(v);
         EXPECT_EQ(v.keys.size(), keys);
         EXPECT_EQ(voice.m_mapAnAu.size(), keys);
@@ -371,7 +370,8 @@ TEST_F(PonyVoicesTest, AKeyOutsideTheTableSilencesThePonyAtOnce) {
         const char* why;
     };
     // Keys of other ponies' tables and near misses.
-    const Miss misses[] = {{"Bored", "a word key for a code-keyed pony"}, {"C02", "no such code"}, {"c08", "case matters"}, {"", "empty"}};
+    const Miss misses[] = {
+        {"Bored", "a word key for a code-keyed pony"}, {"C02", "no such code"}, {"c08", "case matters"}, {"", "empty"}};
     GirlyAudio& girly = pony(girlyAudio());
     for (const Miss& m : misses) {
         girly.animBegin("C09");

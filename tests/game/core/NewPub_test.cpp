@@ -21,7 +21,7 @@ namespace {
 using ms::test::PlayDriver;
 
 class NewPubTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::setLogToStderr(false);
         ms::test::resetSession();
@@ -35,7 +35,8 @@ protected:
     template <class Entry, class Field>
     static std::vector<std::string> names(const std::vector<Entry>& list, Field field) {
         std::vector<std::string> out;
-        for (const Entry& e : list) out.push_back((e.*field)->name());
+        for (const Entry& e : list)
+            out.push_back((e.*field)->name());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -43,7 +44,8 @@ protected:
     static std::vector<std::string> namesUnder(const std::vector<Entry>& list, Field field, const char* parent) {
         std::vector<std::string> out;
         for (const Entry& e : list)
-            if (eng::Object* o = (e.*field).get(); o->parent() && o->parent()->name() == parent) out.push_back(o->name());
+            if (eng::Object* o = (e.*field).get(); o->parent() && o->parent()->name() == parent)
+                out.push_back(o->name());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -65,9 +67,8 @@ struct Shape {
 
 TEST_F(NewPubTest, TheScreenClassFollowsTheRatioOfTheLongSideToTheShortSide) {
     EXPECT_EQ(NewPub::screenvalue, 1) << "not measured before the first play scene";
-    const Shape shapes[] = {{1280, 720, 169}, {1600, 1000, 169}, {1000, 1600, 169}, {1599, 1000, 32},
-                            {1500, 1000, 32}, {1400, 1000, 32},  {1399, 1000, 43},  {1024, 768, 43},
-                            {768, 1024, 43},  {1000, 1000, 43}};
+    const Shape shapes[] = {{1280, 720, 169}, {1600, 1000, 169}, {1000, 1600, 169}, {1599, 1000, 32}, {1500, 1000, 32},
+                            {1400, 1000, 32}, {1399, 1000, 43},  {1024, 768, 43},   {768, 1024, 43},  {1000, 1000, 43}};
     for (const Shape& s : shapes) {
         SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
         eng::Screen::setSize(s.width, s.height);
@@ -81,7 +82,8 @@ TEST_F(NewPubTest, TheScreenClassFollowsTheRatioOfTheLongSideToTheShortSide) {
 TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
     ms::test::registerPlayScene(world, "s_sporty", [] {
         eng::Object& handles = eng::Object::create("FixtureHandles");
-        for (const char* name : {"cp1", "cp2", "cp4", "cp3"}) eng::Object::create(name, &handles).setTag("cp_tag");
+        for (const char* name : {"cp1", "cp2", "cp4", "cp3"})
+            eng::Object::create(name, &handles).setTag("cp_tag");
         eng::Object& hidden = eng::Object::create("FixtureGrass");
         hidden.setTag("dirt_tag");
         hidden.setActive(false);
@@ -109,8 +111,10 @@ TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
     EXPECT_EQ(namesUnder(NewPub::findcpall, &NewPub::FindCpAll::controlpointall, "FixtureHandles"),
               (std::vector<std::string>{"cp1", "cp2", "cp4"}));
     EXPECT_GT(NewPub::findcp.size(), 2u) << "the strands' handles are listed too";
-    for (const auto& e : NewPub::findcp) EXPECT_TRUE(e.controlpoint->name() == "cp1" || e.controlpoint->name() == "cp2");
-    for (const auto& e : NewPub::findcpall) EXPECT_NE(e.controlpointall->name(), "cp3");
+    for (const auto& e : NewPub::findcp)
+        EXPECT_TRUE(e.controlpoint->name() == "cp1" || e.controlpoint->name() == "cp2");
+    for (const auto& e : NewPub::findcpall)
+        EXPECT_NE(e.controlpointall->name(), "cp3");
     EXPECT_EQ(names(NewPub::finddirt, &NewPub::FindDirt::dirt),
               (std::vector<std::string>{"SPORTY:dirt_01", "SPORTY:dirt_02", "SPORTY:dirt_03", "SPORTY:dirt_04"}));
     EXPECT_EQ(names(NewPub::findgrass, &NewPub::FindDirtGrass::grass),
@@ -122,11 +126,12 @@ TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
 TEST_F(NewPubTest, StartSwatchesSeedTheColourSlotsAndTheStripSitsAtTheLeftEdge) {
     d.open("s_sporty");
     const std::pair<eng::Color*, int> slots[] = {
-        {&NewPub::select_color_body, 0}, {&NewPub::select_color_hairs, 1}, {&NewPub::select_color_spots, 2},
-        {&NewPub::select_color_e1, 4},   {&NewPub::select_color_e2, 5},    {&NewPub::select_color_e3, 6},
-        {&NewPub::select_color_e4, 7},   {&NewPub::select_color_e5, 8},    {&NewPub::select_color_e6, 9},
+        {&NewPub::select_color_body, 0}, {&NewPub::select_color_hairs, 1},    {&NewPub::select_color_spots, 2},
+        {&NewPub::select_color_e1, 4},   {&NewPub::select_color_e2, 5},       {&NewPub::select_color_e3, 6},
+        {&NewPub::select_color_e4, 7},   {&NewPub::select_color_e5, 8},       {&NewPub::select_color_e6, 9},
         {&NewPub::select_color_e7, 10},  {&NewPub::select_color_paintleg, 11}};
-    for (auto [field, k] : slots) EXPECT_EQ(*field, swatch(k)) << "start swatch " << k;
+    for (auto [field, k] : slots)
+        EXPECT_EQ(*field, swatch(k)) << "start swatch " << k;
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(NewPub::selectc[i].get(), &PlayDriver::object("StartSwatch" + std::to_string(i))) << i;
 

@@ -7,7 +7,7 @@
 namespace {
 
 class PubFindNameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Pub_FindName::resetDefaults(); }
     void TearDown() override { Pub_FindName::resetDefaults(); }
 
@@ -33,9 +33,11 @@ struct PonyCase {
 TEST_F(PubFindNameTest, EachPonySceneWritesItsOwnColumn) {
     const PonyCase cases[] = {
         {"s_sporty", 1, "SPORTY:SPORTY_body", "SPORTY:SPORTY_neckSpotsWhite", "", "SPORTY_11"},
-        {"s_girly", 2, "GIRLY:GIRLY_body", "GIRLY:GIRLY_beautySpots", "GIRLY:GIRLY_frontLegColour", "04_GIRLY_02_noAreaLoc"},
+        {"s_girly", 2, "GIRLY:GIRLY_body", "GIRLY:GIRLY_beautySpots", "GIRLY:GIRLY_frontLegColour",
+         "04_GIRLY_02_noAreaLoc"},
         {"s_nerd", 3, "NERD:NERD_body", "NERD:NERD_spot", "NERD:NERD_frontLegColour", "05_NERD_01_noAreaLoc"},
-        {"s_halfinger", 4, "HAFLINGER:Haflinger_body", "", "HAFLINGER:Haflinger_frontLegColour", "Haflinger_idle01_noArea"},
+        {"s_halfinger", 4, "HAFLINGER:Haflinger_body", "", "HAFLINGER:Haflinger_frontLegColour",
+         "Haflinger_idle01_noArea"},
         {"s_kid", 5, "KID:KID_bodymerged", "KID:KID_marker_A", "", "KID_idle01_noArea"},
     };
     for (const auto& c : cases) {

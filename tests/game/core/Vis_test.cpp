@@ -28,10 +28,9 @@ Object& part(const std::string& name) {
 bool shown(const std::string& name) { return Object::find(name)->getComponent<eng::Renderer>()->enabled(); }
 
 class VisTest : public ::testing::Test {
-public:
+  public:
     // Builds a scene with the part "Eye" and a driver named driverName carrying the component T.
-    template <class T>
-    void scene(const std::string& driverName) {
+    template <class T> void scene(const std::string& driverName) {
         world.registerScene("vis", [driverName] {
             part("Eye");
             Object::create(driverName).addComponent<T>();
@@ -78,7 +77,7 @@ TEST_F(VisTest, EachDriverShowsItsPartAboveItsThreshold) {
 TEST_F(VisTest, ADriverWithoutItsSuffixOrTargetStaysIdle) {
     world.registerScene("idle", [] {
         part("Eye");
-        part("Eye_Lid").addComponent<Vis>(); // no "_Vis" in the name
+        part("Eye_Lid").addComponent<Vis>();            // no "_Vis" in the name
         Object::create("Nose_Vis").addComponent<Vis>(); // no "Nose" in the scene
     });
     world.loadScene("idle");

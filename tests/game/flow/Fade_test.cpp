@@ -22,7 +22,7 @@ constexpr float kDt = 0.02f;
 // Stands for the component that waits for the fade: records when each message arrives.
 class FadeListener : public eng::Component {
     ENG_COMPONENT(FadeListener)
-public:
+  public:
     static void bindMessages(eng::MessageTable<FadeListener>& t) {
         t.on(msg::FinishFadeToDark, &FadeListener::FinishFadeToDark);
         t.on(msg::FinishFadeToBright, &FadeListener::FinishFadeToBright);
@@ -35,7 +35,7 @@ public:
 enum class Kind { DarkObj, DarkDelay };
 
 class FadeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::setLogToStderr(false);
         Pub_FindName::resetDefaults();
@@ -70,7 +70,8 @@ protected:
     }
     // Runs frames until the game clock reaches t.
     void until(float t) {
-        while (world.time().time + kDt * 0.5f < t) world.step(kDt);
+        while (world.time().time + kDt * 0.5f < t)
+            world.step(kDt);
     }
     static float alpha() { return eng::Object::find("DarkObj")->getComponent<eng::Renderer>()->tint().a; }
     static FadeListener& listener() { return *eng::Object::find("Listener")->getComponent<FadeListener>(); }

@@ -20,14 +20,16 @@ using ms::test::PlayDriver;
 // Counts the MoveToolbarFast messages the strip receives.
 class StripProbe : public eng::Component {
     ENG_COMPONENT(StripProbe)
-public:
-    static void bindMessages(eng::MessageTable<StripProbe>& t) { t.on(msg::MoveToolbarFast, &StripProbe::MoveToolbarFast); }
+  public:
+    static void bindMessages(eng::MessageTable<StripProbe>& t) {
+        t.on(msg::MoveToolbarFast, &StripProbe::MoveToolbarFast);
+    }
     void MoveToolbarFast() { ++calls; }
     int calls = 0;
 };
 
 class MoveToolBarTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ms::test::resetSession();
         world.registerScene("strip", [] {
@@ -72,9 +74,9 @@ struct Check {
 
 TEST_F(MoveToolBarTest, AReleaseSnapsBackInsideItsBandOrMovesOneGroup) {
     const Check cases[] = {
-        {0, 3.0f, 0, -1},    {0, 3.5f, 1, 21},   {1, 27.0f, 1, -1},   {1, 26.5f, 0, 12},  {1, 32.0f, 1, -1},
-        {1, 32.5f, 2, 31},   {2, 63.0f, 2, -1},  {2, 63.5f, 3, 43},   {3, 93.5f, 4, 0},   {4, 116.5f, 3, 43},
-        {5, 147.0f, 5, -1},  {5, 146.5f, 4, 0},
+        {0, 3.0f, 0, -1},  {0, 3.5f, 1, 21},   {1, 27.0f, 1, -1},  {1, 26.5f, 0, 12},
+        {1, 32.0f, 1, -1}, {1, 32.5f, 2, 31},  {2, 63.0f, 2, -1},  {2, 63.5f, 3, 43},
+        {3, 93.5f, 4, 0},  {4, 116.5f, 3, 43}, {5, 147.0f, 5, -1}, {5, 146.5f, 4, 0},
     };
     for (const Check& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + " at x " + std::to_string(c.x));
@@ -114,7 +116,8 @@ TEST_F(MoveToolBarTest, AFlingGlidesOnBeforeTheGroupIsChecked) {
         strip().setPosition({0, 0, 0});
         d.press(centre());
         d.dragBy(PlayDriver::screenDelta({2.5f, 0, 0}), 1);
-        if (!fling) d.frames(1);
+        if (!fling)
+            d.frames(1);
         d.release(d.pointer());
         d.seconds(0.4f);
         EXPECT_EQ(NewPub::toolbar_num, fling ? 1 : 0);

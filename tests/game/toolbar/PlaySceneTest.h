@@ -19,7 +19,7 @@
 // The real play scene driven by pointer events, with helpers that find their way around the toolbar
 // from the scene's own snap positions, so no test assumes which way the pages run.
 class PlaySceneTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr const char* kPageParent = "ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent";
     static constexpr float kSettle = 0.5f;
 
@@ -43,7 +43,9 @@ protected:
     }
 
     static eng::Object& page() { return ms::test::PlayDriver::object(kPageParent); }
-    static eng::Object& pos(int i) { return ms::test::PlayDriver::object("ToolBarRoot/PagePOSRoot/PosParent/Pos" + std::to_string(i)); }
+    static eng::Object& pos(int i) {
+        return ms::test::PlayDriver::object("ToolBarRoot/PagePOSRoot/PosParent/Pos" + std::to_string(i));
+    }
     static eng::Object& obj(const std::string& name) { return ms::test::PlayDriver::object(name); }
     static ToolBarControl& paging() { return *obj("PageRoot").getComponent<ToolBarControl>(); }
 
@@ -64,8 +66,8 @@ protected:
             for (float fx = 0.30f; fx < 0.70f; fx += 0.01f) {
                 eng::RaycastHit hit;
                 const eng::Vec3 p{size.x * fx, size.y * fy, 0};
-                if (eng::Physics::raycast(cam->screenPointToRay(p), hit) && hit.object()->tag().starts_with("ToolBar") &&
-                    hit.object()->layer() != layers::Tool)
+                if (eng::Physics::raycast(cam->screenPointToRay(p), hit) &&
+                    hit.object()->tag().starts_with("ToolBar") && hit.object()->layer() != layers::Tool)
                     return {p.x, p.y};
             }
         ADD_FAILURE() << "no free point on the toolbar";

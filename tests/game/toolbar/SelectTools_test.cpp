@@ -1,17 +1,17 @@
 #include <cmath>
 
+#include "PlaySceneTest.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
-#include "PlaySceneTest.h"
 
 namespace {
 
 using ms::test::PlayDriver;
 
 class SelectToolsTest : public PlaySceneTest {
-protected:
+  protected:
     static bool markerShown(int i) {
         eng::Object& m = obj("SelectionMarker" + std::to_string(i));
         return m.getComponent<eng::Renderer>()->enabled();
@@ -19,7 +19,8 @@ protected:
     static float markerY(int i) { return obj("SelectionMarker" + std::to_string(i)).localPosition().y; }
     int strandColliders() {
         int n = 0;
-        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag")) n += s->getComponent<eng::MeshCollider>() ? 1 : 0;
+        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag"))
+            n += s->getComponent<eng::MeshCollider>() ? 1 : 0;
         return n;
     }
     static int clones(const std::string& name) {
@@ -70,9 +71,9 @@ TEST_F(SelectToolsTest, SceneStartsWithShampooAndEachGroupsFirstToolRaised) {
         const char* icon;
         float y, colliderY, scale;
     };
-    for (const Start& s : {Start{"A_CLEAN_ShampooIcon", 2.1f, -1, 1.3f}, Start{"B_HAIRCUT_CombIcon", 2.1f, -1, 1.3f},
-                           Start{"C_HAIRSTYLE_WaveIronIcon", 1.5f, -0.6f, 1.3f},
-                           Start{"D3_COLOURLAB_SprayBodyIcon", 2.1f, -1, 1.2f}}) {
+    for (const Start& s :
+         {Start{"A_CLEAN_ShampooIcon", 2.1f, -1, 1.3f}, Start{"B_HAIRCUT_CombIcon", 2.1f, -1, 1.3f},
+          Start{"C_HAIRSTYLE_WaveIronIcon", 1.5f, -0.6f, 1.3f}, Start{"D3_COLOURLAB_SprayBodyIcon", 2.1f, -1, 1.2f}}) {
         eng::Object& icon = obj(s.icon);
         EXPECT_NEAR(icon.localPosition().y, s.y, 1e-4f) << s.icon;
         EXPECT_NEAR(icon.localScale().x, s.scale, 1e-3f) << s.icon;
@@ -192,9 +193,9 @@ TEST_F(SelectToolsTest, GlitterPullMakesOneColouredStickerAndTheIconComesBackOnR
 TEST_F(SelectToolsTest, RosettePullsShowTheNextIconAndWrapAfterTheLast) {
     open();
     goToGroup(5);
-    const std::vector<std::string> names = {"F1_BigRibbonIcon",   "F2_PaqueretteIcon", "F3_TournesolIcon",
-                                            "F4_ViolettesIcon",   "F5_SmallRibbonIcon", "F7_AwardGreenIcon",
-                                            "F8_AwardBlueIcon",   "F9_AwardRedIcon"};
+    const std::vector<std::string> names = {"F1_BigRibbonIcon", "F2_PaqueretteIcon",  "F3_TournesolIcon",
+                                            "F4_ViolettesIcon", "F5_SmallRibbonIcon", "F7_AwardGreenIcon",
+                                            "F8_AwardBlueIcon", "F9_AwardRedIcon"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
         ASSERT_TRUE(obj(names[i]).activeSelf());

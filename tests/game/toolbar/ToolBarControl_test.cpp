@@ -1,16 +1,16 @@
 #include <cmath>
 
+#include "PlaySceneTest.h"
 #include "engine/physics/MeshCollider.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
-#include "PlaySceneTest.h"
 
 namespace {
 
 using ms::test::PlayDriver;
 
 class ToolBarControlTest : public PlaySceneTest {
-protected:
+  protected:
     static int clones() {
         int n = 0;
         eng::World::current().forEachObject([&](eng::Object& o) { n += o.name().ends_with("(Clone)") ? 1 : 0; });
@@ -18,7 +18,8 @@ protected:
     }
     static int strandColliders() {
         int n = 0;
-        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag")) n += s->getComponent<eng::MeshCollider>() ? 1 : 0;
+        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag"))
+            n += s->getComponent<eng::MeshCollider>() ? 1 : 0;
         return n;
     }
     static std::string tagOf(const char* name) { return obj(name).tag(); }
@@ -136,7 +137,8 @@ TEST_F(ToolBarControlTest, AQuickTapOnAGlitterChoosesItWithoutASticker) {
         log.clear();
         d.press(d.screenOf("E_STICKERSGLITTERS_Flat4pIcon"));
         d.seconds(c.hold);
-        if (c.slideX != 0) d.dragBy(PlayDriver::screenDelta({c.slideX, 0, 0}), 2);
+        if (c.slideX != 0)
+            d.dragBy(PlayDriver::screenDelta({c.slideX, 0, 0}), 2);
         d.release(d.pointer());
         d.seconds(0.3f);
         EXPECT_EQ(NewPub::toolnum, c.chooses ? 54 : 0);
@@ -150,7 +152,7 @@ TEST_F(ToolBarControlTest, SnappingBackOntoTheSameGroupDoesNotRestoreItsToolAgai
     open();
     goToGroup(1);
     groups.clear();
-    NewPub::toolnum = 100; // the shower hose is held
+    NewPub::toolnum = 100;         // the shower hose is held
     swipe(-0.25f * towardsNext()); // a nudge: the snap looks 12 units ahead and stays
     d.seconds(kSettle);
     EXPECT_EQ(NewPub::toolbar_num, 1);
@@ -245,10 +247,10 @@ struct Restore {
 TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
     const Restore cases[] = {
         {0, 11, 11, false, 0}, {0, 13, 13, false, 0}, {0, 14, 14, false, 0}, {0, 0, 12, false, 0},
-        {0, 21, 12, false, 0}, {1, 22, 22, true, 0},   {1, 23, 23, true, 0},   {1, 24, 24, false, 0},
-        {1, 0, 21, false, 0},  {1, 12, 21, false, 0},  {2, 32, 32, false, 0},  {2, 33, 33, false, 0},
-        {2, 34, 34, false, 0}, {2, 0, 31, false, 0},   {3, 41, 41, false, 2},  {3, 43, 43, false, 1},
-        {3, 0, 43, false, 1},  {4, 0, 0, false, 0},    {5, 0, 61, false, 0},   {6, 0, 71, false, 0},
+        {0, 21, 12, false, 0}, {1, 22, 22, true, 0},  {1, 23, 23, true, 0},  {1, 24, 24, false, 0},
+        {1, 0, 21, false, 0},  {1, 12, 21, false, 0}, {2, 32, 32, false, 0}, {2, 33, 33, false, 0},
+        {2, 34, 34, false, 0}, {2, 0, 31, false, 0},  {3, 41, 41, false, 2}, {3, 43, 43, false, 1},
+        {3, 0, 43, false, 1},  {4, 0, 0, false, 0},   {5, 0, 61, false, 0},  {6, 0, 71, false, 0},
     };
     int* fields[] = {&Pub_FindName::ToolNum_1, &Pub_FindName::ToolNum_2, &Pub_FindName::ToolNum_3,
                      &Pub_FindName::ToolNum_4};
@@ -261,7 +263,8 @@ TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
         obj("SwatchStrip").setActive(false);
         d.frames(1);
         log.clear();
-        if (c.group < 4) *fields[c.group] = c.remembered;
+        if (c.group < 4)
+            *fields[c.group] = c.remembered;
         grouptool::restore(c.group, select);
         d.seconds(0.3f);
         EXPECT_EQ(NewPub::toolnum, c.toolnum);

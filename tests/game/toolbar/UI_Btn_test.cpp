@@ -1,8 +1,8 @@
+#include "PlaySceneTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/ToolbarMessages.h"
-#include "PlaySceneTest.h"
 
 namespace {
 
@@ -11,14 +11,14 @@ using ms::test::PlayDriver;
 // Counts the photo booth's ChangeSpecial requests.
 class BoothProbe : public eng::Component {
     ENG_COMPONENT(BoothProbe)
-public:
+  public:
     static void bindMessages(eng::MessageTable<BoothProbe>& t) { t.on(msg::ChangeSpecial, &BoothProbe::ChangeSpecial); }
     void ChangeSpecial() { ++changes; }
     int changes = 0;
 };
 
 class UI_BtnTest : public PlaySceneTest {
-protected:
+  protected:
     std::string scene() { return world.activeScene().name(); }
     static float darkAlpha() { return obj("DarkObj").getComponent<eng::Renderer>()->tint().a; }
     // A point in the play area, well above the toolbar.
@@ -76,7 +76,8 @@ TEST_F(UI_BtnTest, LeavingAChangedPonyGoesThroughTheExitScreen) {
         SCOPED_TRACE(c.name);
         ms::test::resetSession();
         openFadedIn();
-        if (c.changed) d.tap(playArea());
+        if (c.changed)
+            d.tap(playArea());
         EXPECT_EQ(Pub_FindName::needautosave, c.changed);
         log.clear();
         if (c.backKey)
@@ -183,7 +184,8 @@ TEST_F(UI_BtnTest, BoothPropsFollowThePonyAndTheBooth) {
         d.tap("BackButton");
         d.seconds(0.2f);
         EXPECT_FALSE(obj("TheApple").activeSelf());
-        EXPECT_EQ(obj("kidapple").activeSelf(), std::string(c.scene) != "s_sporty") << "shown again for KID and HAFLINGER";
+        EXPECT_EQ(obj("kidapple").activeSelf(), std::string(c.scene) != "s_sporty")
+            << "shown again for KID and HAFLINGER";
     }
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 class DirtBodyTest : public washtest::WashScene {
-protected:
+  protected:
     // A patch of `stages` stages centred at `at`, registered like the scene's set-up does.
     Dirt_Body& patch(const std::string& name, eng::Vec2 at, int stages = 4) {
         eng::Object& p = world.createObject(name);
@@ -26,12 +26,14 @@ protected:
     static int shownStage(const Dirt_Body& d) {
         int shown = -1;
         for (std::size_t i = 0; i < d.dirtgm.size(); ++i)
-            if (d.dirtgm[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+            if (d.dirtgm[i]->activeSelf())
+                shown = shown == -1 ? static_cast<int>(i) : -2;
         return shown;
     }
     static bool registered(const std::string& name) {
         for (const auto& e : NewPub::finddirt)
-            if (e.dirt && e.dirt->name() == name) return true;
+            if (e.dirt && e.dirt->name() == name)
+                return true;
         return false;
     }
     eng::BoxCollider* box = nullptr;
@@ -78,7 +80,8 @@ TEST_F(DirtBodyTest, SpongeOnAnotherPatchOrWithAnotherToolLeavesThisOneAlone) {
 TEST_F(DirtBodyTest, WaterWashesAtMostOneStagePerLockTime) {
     Dirt_Body& d = patch("GIRLY:dirt_01", {2, 10});
     frame();
-    for (int i = 0; i < 5; ++i) d.object().sendMessage(msg::ShowNext_Water);
+    for (int i = 0; i < 5; ++i)
+        d.object().sendMessage(msg::ShowNext_Water);
     EXPECT_EQ(d.num_show, 1);
     EXPECT_TRUE(d.needwait);
     seconds(0.1f);

@@ -6,7 +6,7 @@
 namespace {
 
 class DirtyHideTest : public washtest::WashScene {
-protected:
+  protected:
     void SetUp() override {
         WashScene::SetUp();
         sparkleTemplate = std::make_unique<eng::Object>("sparkel");
@@ -72,7 +72,8 @@ TEST_F(DirtyHideTest, CleanPonySparklesOnceHalfASecondAfterTheRelease) {
     EXPECT_EQ(countNamed("sparkelaudio(Clone)"), 1);
     eng::AudioSource* sound = nullptr;
     world.forEachObject([&](eng::Object& o) {
-        if (o.name() == "sparkelaudio(Clone)") sound = o.getComponent<eng::AudioSource>();
+        if (o.name() == "sparkelaudio(Clone)")
+            sound = o.getComponent<eng::AudioSource>();
     });
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->isPlaying());

@@ -6,7 +6,7 @@
 namespace {
 
 class RedEyeTest : public washtest::WashScene {
-protected:
+  protected:
     void SetUp() override {
         WashScene::SetUp();
         eng::Object& head = world.createObject("GIRLY:GIRLY_head");
@@ -25,7 +25,9 @@ protected:
         redEye = &r;
         frame();
     }
-    eng::Ref<eng::Texture> shown() const { return white->getComponent<eng::Renderer>()->sharedMaterial()->mainTexture(); }
+    eng::Ref<eng::Texture> shown() const {
+        return white->getComponent<eng::Renderer>()->sharedMaterial()->mainTexture();
+    }
 
     eng::Object* eye = nullptr;
     eng::Object* white = nullptr;

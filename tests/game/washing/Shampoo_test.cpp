@@ -8,10 +8,11 @@
 namespace {
 
 class ShampooTest : public washtest::WashScene {
-protected:
+  protected:
     void SetUp() override {
         WashScene::SetUp();
-        for (int i = 0; i < 3; ++i) pictures.push_back(eng::Ref<eng::Texture>::make(2, 2));
+        for (int i = 0; i < 3; ++i)
+            pictures.push_back(eng::Ref<eng::Texture>::make(2, 2));
         for (int k = 0; k < 4; ++k) {
             auto t = std::make_unique<eng::Object>("shampoo" + std::to_string(k + 1));
             t->setTag("shampoo");
@@ -32,7 +33,8 @@ protected:
         eye = &world.createObject("eyeloc", pony);
         eye->setPosition({eyeAt.x, eyeAt.y, -1});
         auto& s = world.createObject("WashingControl").addComponent<Shampoo_Body>();
-        for (std::size_t k = 0; k < 4; ++k) s.shampooprefabs[k] = templates[k].get();
+        for (std::size_t k = 0; k < 4; ++k)
+            s.shampooprefabs[k] = templates[k].get();
         s.bodyLocators = locators;
         s.eye = eye;
         return s;
@@ -59,7 +61,8 @@ TEST_F(ShampooTest, LocatorUnderThePointerKeepsAtMostFourBlobs) {
 TEST_F(ShampooTest, LeavingAFullLocatorDropsItsOldestBlobUnlessThatIsGrassOrASticker) {
     const char* tags[] = {"shampoo", "dirt_tag", "sticker"};
     body({{0, 10}, {5, 10}, {10, 10}, {15, 10}});
-    for (int i = 0; i < 3; ++i) world.createObject("first", locator(i)).setTag(tags[i]);
+    for (int i = 0; i < 3; ++i)
+        world.createObject("first", locator(i)).setTag(tags[i]);
     NewPub::toolnum = 12;
     press({0, 10});
     for (int i = 0; i < 3; ++i) {
@@ -160,7 +163,8 @@ TEST_F(ShampooTest, SpongeOrBrushNearTheBlobWipesItButNotOnTheToolbar) {
         NewPub::toolnum = c.tool;
         press(c.pointer);
         frame();
-        EXPECT_EQ(!blob.getComponent<ShampooShow>()->first, c.wiped) << c.tool << " at " << c.pointer.x << "," << c.pointer.y;
+        EXPECT_EQ(!blob.getComponent<ShampooShow>()->first, c.wiped)
+            << c.tool << " at " << c.pointer.x << "," << c.pointer.y;
         release(c.pointer);
         frame(2);
         eng::Object::destroy(&blob);

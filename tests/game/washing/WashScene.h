@@ -29,7 +29,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 // Counts the washing and hair messages that reach its object.
 class Recorder : public eng::Component {
     ENG_COMPONENT(Recorder)
-public:
+  public:
     static void bindMessages(eng::MessageTable<Recorder>& t) {
         t.on(msg::HairDown, &Recorder::onHairDown);
         t.on(msg::HideShampoo, &Recorder::onHideShampoo);
@@ -44,7 +44,7 @@ public:
 };
 
 class WashScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NewPub::resetDefaults();
         Pub_FindName::resetDefaults();
@@ -88,7 +88,8 @@ protected:
     int countNamed(const std::string& name) {
         int n = 0;
         world.forEachObject([&](eng::Object& o) {
-            if (!o.isDestroyed() && o.name() == name) ++n;
+            if (!o.isDestroyed() && o.name() == name)
+                ++n;
         });
         return n;
     }

@@ -36,7 +36,7 @@ constexpr Pony kPonies[] = {
     {"s_sporty", "SPORTY"}, {"s_girly", "GIRLY"}, {"s_nerd", "NERD"}, {"s_halfinger", "HAFLINGER"}, {"s_kid", "KID"}};
 
 class WashingContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Screen::setSize(1920, 1080);
         NewPub::resetDefaults();
@@ -54,7 +54,8 @@ protected:
     }
     static Object& need(const std::string& name) {
         Object* o = Object::findIncludingInactive(name);
-        if (!o) throw std::runtime_error("no scene object " + name);
+        if (!o)
+            throw std::runtime_error("no scene object " + name);
         return *o;
     }
 
@@ -75,8 +76,10 @@ TEST_F(WashingContent, HoseHasItsCurveNozzleGrabColliderSpoutsAndDrops) {
     EXPECT_NE(grab.getComponent<eng::BoxCollider>(), nullptr);
     EXPECT_TRUE(grab.isChildOf(*control->target.get())) << "the grab collider rides on the nozzle";
     EXPECT_EQ(control->waterlayer, layers::mask(layers::Water));
-    for (const auto& s : control->waterposition) EXPECT_TRUE(s);
-    for (const auto& d : control->waterprefab) ASSERT_TRUE(d);
+    for (const auto& s : control->waterposition)
+        EXPECT_TRUE(s);
+    for (const auto& d : control->waterprefab)
+        ASSERT_TRUE(d);
     EXPECT_EQ(control->audiogm.get(), &need("AudioLoop"));
     EXPECT_GT(hose.position().z, -100.0f);
     EXPECT_LT(hose.position().z, need("04_GIRLY_02_noAreaLoc").position().z) << "the hose hangs in front of the pony";
@@ -119,7 +122,8 @@ TEST_F(WashingContent, TheEyeHoldsOnlyFoamAndSwapsToItsRedPicture) {
         ASSERT_NE(shampoo, nullptr);
         EXPECT_EQ(shampoo->eye.get(), &eyeloc);
         EXPECT_EQ(shampoo->bodyLocators.get(), &need(std::string(p.ns) + ":BodyLocators"));
-        for (const auto& t : shampoo->shampooprefabs) EXPECT_TRUE(t);
+        for (const auto& t : shampoo->shampooprefabs)
+            EXPECT_TRUE(t);
         auto* sparkle = need("WashingControl").getComponent<DirtyHide>();
         ASSERT_NE(sparkle, nullptr);
         EXPECT_TRUE(sparkle->sparkel && sparkle->sparkelaudio);
@@ -135,7 +139,8 @@ TEST_F(WashingContent, TemplatesCarryTheirComponentsPicturesAndTags) {
         EXPECT_EQ(foam->tag(), "shampoo");
         ASSERT_NE(foam->getComponent<ShampooShow>(), nullptr);
         EXPECT_EQ(foam->getComponent<ShampooShow>()->img.size(), 4u);
-        for (const auto& t : foam->getComponent<ShampooShow>()->img) EXPECT_TRUE(t) << "build-up pictures load";
+        for (const auto& t : foam->getComponent<ShampooShow>()->img)
+            EXPECT_TRUE(t) << "build-up pictures load";
         const Object* drop = eng::Resources::loadTemplate(ms::content::kDropTemplates[k]);
         ASSERT_NE(drop, nullptr);
         ASSERT_NE(drop->getComponent<WaterShow>(), nullptr);

@@ -8,7 +8,7 @@ namespace {
 using washtest::Recorder;
 
 class WaterShowTest : public washtest::WashScene {
-protected:
+  protected:
     void SetUp() override {
         WashScene::SetUp();
         Pub_FindName::bodylocator = "GIRLY:BodyLocators";
@@ -159,7 +159,8 @@ TEST_F(WaterShowTest, SplashShowsItsFramesThenTheDropGoes) {
     WaterShow& w = drop(13, {0, 3});
     world.createObject("splash", w.transform().child(0));
     quad("drop", {0, 3, -2}, w.transform().child(0));
-    for (int i = 0; i < 3; ++i) w.img.push_back(eng::Ref<eng::Texture>::make(1, 1));
+    for (int i = 0; i < 3; ++i)
+        w.img.push_back(eng::Ref<eng::Texture>::make(1, 1));
     seconds(0.12f);
     ASSERT_TRUE(w.firsthit);
     auto* r = w.object().getComponentInChildren<eng::Renderer>(true);

@@ -11,11 +11,12 @@
 namespace {
 
 class WaterpipeTest : public washtest::WashScene {
-protected:
+  protected:
     void SetUp() override {
         WashScene::SetUp();
         WaterpipeControl::is14 = false;
-        for (int k = 0; k < 4; ++k) drops.push_back(std::make_unique<eng::Object>("water" + std::to_string(k + 1)));
+        for (int k = 0; k < 4; ++k)
+            drops.push_back(std::make_unique<eng::Object>("water" + std::to_string(k + 1)));
 
         hose = &world.createObject("Waterpipe");
         hose->setPosition({12, 18.8f, -3});
@@ -36,7 +37,8 @@ protected:
             p.setLocalPosition({-0.3f + 0.1f * static_cast<float>(s), -0.9f, 0});
             control->waterposition[static_cast<std::size_t>(s)] = &p;
         }
-        for (std::size_t k = 0; k < 4; ++k) control->waterprefab[k] = drops[k].get();
+        for (std::size_t k = 0; k < 4; ++k)
+            control->waterprefab[k] = drops[k].get();
         NewPub::toolbar_num = 0;
         NewPub::toolnum = 12;
         seconds(1.0f); // the hose drops in
@@ -44,7 +46,8 @@ protected:
     eng::Vec2 grabPoint() const { return {grab->position().x, grab->position().y}; }
     int dropsInScene() {
         int n = 0;
-        for (int k = 1; k <= 4; ++k) n += countNamed("water" + std::to_string(k) + "(Clone)");
+        for (int k = 1; k <= 4; ++k)
+            n += countNamed("water" + std::to_string(k) + "(Clone)");
         return n;
     }
     // Drops made since the last call.

@@ -18,8 +18,7 @@ namespace {
 float timeOf(std::size_t i, int sr) { return static_cast<float>(i) / static_cast<float>(sr); }
 
 // Hold at 1 for the note, then fall over `release`; a short rise avoids clicks.
-float gateEnv(float t, float seconds, float attack, float release)
-{
+float gateEnv(float t, float seconds, float attack, float release) {
     const float rise = std::min(1.0f, t / std::max(attack, 1e-4f));
     if (t <= seconds) {
         return rise;
@@ -30,11 +29,11 @@ float gateEnv(float t, float seconds, float attack, float release)
 
 } // namespace
 
-Buffer organ(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer organ(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.08f;
     Buffer out = Buffer::seconds(sr, seconds + release);
-    static const float kRanks[][2] = {{1.0f, 1.0f}, {2.0f, 0.55f}, {3.0f, 0.3f}, {4.0f, 0.22f}, {6.0f, 0.1f}, {8.0f, 0.06f}};
+    static const float kRanks[][2] = {{1.0f, 1.0f},  {2.0f, 0.55f}, {3.0f, 0.3f},
+                                      {4.0f, 0.22f}, {6.0f, 0.1f},  {8.0f, 0.06f}};
     const float nyquist = static_cast<float>(sr) * 0.45f;
     Oscillator trem(sr);
     float phases[6];
@@ -59,8 +58,7 @@ Buffer organ(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer calliope(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer calliope(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.07f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator osc(sr, rng.uniform()), vib(sr, rng.uniform());
@@ -76,8 +74,7 @@ Buffer calliope(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer pluck(Rng& rng, int sr, float freq, float seconds, float velocity, float brightness, float decay)
-{
+Buffer pluck(Rng& rng, int sr, float freq, float seconds, float velocity, float brightness, float decay) {
     const float ring = std::max(seconds, 0.25f) + decay;
     Buffer out = Buffer::seconds(sr, ring);
     const float period = static_cast<float>(sr) / freq;
@@ -106,8 +103,7 @@ Buffer pluck(Rng& rng, int sr, float freq, float seconds, float velocity, float 
     return out;
 }
 
-Buffer honkyPiano(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer honkyPiano(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.25f;
     const float length = std::min(seconds, 1.6f);
     Buffer out = Buffer::seconds(sr, length + release);
@@ -146,8 +142,7 @@ Buffer honkyPiano(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer tuba(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer tuba(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.09f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator osc(sr, rng.uniform());
@@ -164,8 +159,7 @@ Buffer tuba(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer bass(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer bass(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.08f;
     const float length = std::min(seconds, 0.9f);
     Buffer out = Buffer::seconds(sr, length + release);
@@ -180,8 +174,7 @@ Buffer bass(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer synthBass(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer synthBass(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.05f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator a(sr, rng.uniform()), b(sr, rng.uniform());
@@ -197,8 +190,7 @@ Buffer synthBass(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer synthLead(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer synthLead(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.12f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator a(sr, rng.uniform()), b(sr, rng.uniform()), vib(sr);
@@ -216,8 +208,7 @@ Buffer synthLead(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer brass(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer brass(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.1f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator a(sr, rng.uniform()), b(sr, rng.uniform()), c(sr, rng.uniform());
@@ -228,21 +219,21 @@ Buffer brass(Rng& rng, int sr, float freq, float seconds, float velocity)
             const float swell = std::min(1.0f, t / 0.05f);
             lp.lowpass(600.0f + 2600.0f * swell * (0.6f + 0.4f * std::exp(-t * 5.0f)), 0.8f);
         }
-        const float s = a.tick(Wave::Saw, freq * semitones(-0.07f)) + b.tick(Wave::Saw, freq * semitones(0.07f)) + 0.6f * c.tick(Wave::Saw, freq);
+        const float s = a.tick(Wave::Saw, freq * semitones(-0.07f)) + b.tick(Wave::Saw, freq * semitones(0.07f)) +
+                        0.6f * c.tick(Wave::Saw, freq);
         out[i] = lp.process(s) * 0.4f * gateEnv(t, seconds, 0.02f, release) * velocity;
     }
     return out;
 }
 
-Buffer glockenspiel(Rng& rng, int sr, float freq, float, float velocity)
-{
-    Buffer out = sfx::modal(rng, sr, 1.2f, {{freq, 1.1f, 1.0f}, {freq * 2.76f, 0.4f, 0.35f}, {freq * 5.4f, 0.2f, 0.15f}}, 0.0005f);
+Buffer glockenspiel(Rng& rng, int sr, float freq, float, float velocity) {
+    Buffer out = sfx::modal(rng, sr, 1.2f,
+                            {{freq, 1.1f, 1.0f}, {freq * 2.76f, 0.4f, 0.35f}, {freq * 5.4f, 0.2f, 0.15f}}, 0.0005f);
     out.scale(velocity);
     return out;
 }
 
-Buffer flute(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer flute(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.1f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator osc(sr, rng.uniform()), vib(sr, rng.uniform());
@@ -254,13 +245,13 @@ Buffer flute(Rng& rng, int sr, float freq, float seconds, float velocity)
         const float s = osc.tickSine(f);
         const float tone = s + 0.18f * s * s + 0.05f * s * s * s;
         const float chiff = std::exp(-t * 25.0f);
-        out[i] = (tone * 0.8f + breath.process(rng.bipolar()) * (0.15f + 0.5f * chiff)) * gateEnv(t, seconds, 0.04f, release) * velocity;
+        out[i] = (tone * 0.8f + breath.process(rng.bipolar()) * (0.15f + 0.5f * chiff)) *
+                 gateEnv(t, seconds, 0.04f, release) * velocity;
     }
     return out;
 }
 
-Buffer fiddle(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer fiddle(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.12f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator osc(sr, rng.uniform()), vib(sr, rng.uniform());
@@ -278,8 +269,7 @@ Buffer fiddle(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer mouthHarp(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer mouthHarp(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float length = std::max(seconds, 0.3f);
     Buffer out = Buffer::seconds(sr, length + 0.1f);
     Oscillator osc(sr, rng.uniform());
@@ -292,13 +282,13 @@ Buffer mouthHarp(Rng& rng, int sr, float freq, float seconds, float velocity)
             formant.bandpass(std::min(f, static_cast<float>(sr) * 0.4f), 8.0f);
         }
         const float s = osc.tick(Wave::Pulse25, freq);
-        out[i] = (formant.process(s) * 2.0f + 0.15f * s) * decayT60(t, length + 0.2f) * std::min(1.0f, t / 0.003f) * velocity * 0.7f;
+        out[i] = (formant.process(s) * 2.0f + 0.15f * s) * decayT60(t, length + 0.2f) * std::min(1.0f, t / 0.003f) *
+                 velocity * 0.7f;
     }
     return out;
 }
 
-Buffer harmonica(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
+Buffer harmonica(Rng& rng, int sr, float freq, float seconds, float velocity) {
     const float release = 0.07f;
     Buffer out = Buffer::seconds(sr, seconds + release);
     Oscillator a(sr, rng.uniform()), b(sr, rng.uniform()), trem(sr);
@@ -313,105 +303,101 @@ Buffer harmonica(Rng& rng, int sr, float freq, float seconds, float velocity)
     return out;
 }
 
-Buffer kick(Rng& rng, int sr, float, float, float velocity)
-{
-    Buffer out = sfx::glide(sr, 0.28f, 160.0f, 48.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.002f, 1.0f}, {0.28f, 0.0f, 3.0f}});
+Buffer kick(Rng& rng, int sr, float, float, float velocity) {
+    Buffer out =
+        sfx::glide(sr, 0.28f, 160.0f, 48.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.002f, 1.0f}, {0.28f, 0.0f, 3.0f}});
     sfx::put(out, sfx::click(rng, sr, 3000.0f, 0.008f), 0.0f, 0.15f);
     out.scale(velocity);
     return out;
 }
 
-Buffer bassDrum(Rng& rng, int sr, float, float, float velocity)
-{
-    Buffer out = sfx::glide(sr, 0.5f, 90.0f, 55.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.004f, 1.0f}, {0.5f, 0.0f, 3.0f}});
+Buffer bassDrum(Rng& rng, int sr, float, float, float velocity) {
+    Buffer out =
+        sfx::glide(sr, 0.5f, 90.0f, 55.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.004f, 1.0f}, {0.5f, 0.0f, 3.0f}});
     sfx::put(out, sfx::noiseBand(rng, sr, 0.12f, 60.0f, 500.0f, Envelope::perc(0.002f, 0.12f)), 0.0f, 0.4f);
     out.scale(velocity);
     return out;
 }
 
-Buffer snare(Rng& rng, int sr, float, float, float velocity)
-{
+Buffer snare(Rng& rng, int sr, float, float, float velocity) {
     Buffer out = sfx::noiseBand(rng, sr, 0.2f, 1500.0f, 8000.0f, Envelope::perc(0.001f, 0.18f, 5.0f));
     sfx::put(out, sfx::glide(sr, 0.08f, 240.0f, 180.0f, Wave::Triangle, Envelope::perc(0.001f, 0.08f)), 0.0f, 0.5f);
     out.scale(0.8f * velocity);
     return out;
 }
 
-Buffer hat(Rng& rng, int sr, float, float, float velocity)
-{
+Buffer hat(Rng& rng, int sr, float, float, float velocity) {
     Buffer out = sfx::noiseBand(rng, sr, 0.05f, 7000.0f, 12000.0f, Envelope::perc(0.0005f, 0.05f, 6.0f));
     out.scale(0.6f * velocity);
     return out;
 }
 
-Buffer clap(Rng& rng, int sr, float, float, float velocity)
-{
+Buffer clap(Rng& rng, int sr, float, float, float velocity) {
     Buffer out(sr, 0);
     for (int k = 0; k < 3; ++k) {
-        sfx::put(out, sfx::noiseSweep(rng, sr, 0.03f, 1200.0f, 1100.0f, 1.2f, Envelope::perc(0.0005f, 0.03f)), 0.011f * static_cast<float>(k), 0.7f);
+        sfx::put(out, sfx::noiseSweep(rng, sr, 0.03f, 1200.0f, 1100.0f, 1.2f, Envelope::perc(0.0005f, 0.03f)),
+                 0.011f * static_cast<float>(k), 0.7f);
     }
     sfx::put(out, sfx::noiseSweep(rng, sr, 0.16f, 1300.0f, 1000.0f, 1.0f, Envelope::perc(0.001f, 0.16f)), 0.033f, 0.8f);
     out.scale(velocity);
     return out;
 }
 
-Buffer cymbal(Rng& rng, int sr, float, float, float velocity)
-{
+Buffer cymbal(Rng& rng, int sr, float, float, float velocity) {
     Buffer out = sfx::noiseBand(rng, sr, 1.6f, 4000.0f, 11000.0f, Envelope::perc(0.001f, 1.6f, 5.0f));
     sfx::put(out, sfx::fmBell(sr, 1.2f, 420.0f, 2.71f, 6.0f, 0.9f), 0.0f, 0.15f);
     out.scale(0.6f * velocity);
     return out;
 }
 
-Buffer woodblock(Rng& rng, int sr, float freq, float, float velocity)
-{
+Buffer woodblock(Rng& rng, int sr, float freq, float, float velocity) {
     Buffer out = sfx::modal(rng, sr, 0.12f, {{freq, 0.07f, 1.0f}, {freq * 2.48f, 0.04f, 0.4f}}, 0.0006f);
     out.scale(velocity);
     return out;
 }
 
-Buffer tambourine(Rng& rng, int sr, float, float, float velocity)
-{
+Buffer tambourine(Rng& rng, int sr, float, float, float velocity) {
     Buffer out = sfx::jingle(rng, sr, 0.03f, 5, 5200.0f);
     sfx::put(out, sfx::noiseBand(rng, sr, 0.08f, 5000.0f, 11000.0f, Envelope::perc(0.001f, 0.08f)), 0.0f, 0.3f);
     out.scale(0.5f * velocity);
     return out;
 }
 
-Buffer triangle(Rng& rng, int sr, float, float, float velocity)
-{
-    Buffer out = sfx::modal(rng, sr, 1.0f, {{2300.0f, 0.9f, 1.0f}, {6200.0f, 0.6f, 0.4f}, {3580.0f, 0.5f, 0.25f}}, 0.0003f);
+Buffer triangle(Rng& rng, int sr, float, float, float velocity) {
+    Buffer out =
+        sfx::modal(rng, sr, 1.0f, {{2300.0f, 0.9f, 1.0f}, {6200.0f, 0.6f, 0.4f}, {3580.0f, 0.5f, 0.25f}}, 0.0003f);
     out.scale(0.5f * velocity);
     return out;
 }
 
-Buffer frameDrum(Rng& rng, int sr, float freq, float, float velocity)
-{
+Buffer frameDrum(Rng& rng, int sr, float freq, float, float velocity) {
     Buffer out = sfx::glide(sr, 0.35f, freq * 1.3f, freq, Wave::Sine, Envelope::perc(0.002f, 0.35f));
     sfx::put(out, sfx::noiseBand(rng, sr, 0.05f, 300.0f, 3000.0f, Envelope::perc(0.001f, 0.05f)), 0.0f, 0.35f);
     out.scale(velocity);
     return out;
 }
 
-Buffer hoofbeat(Rng& rng, int sr, float freq, float, float velocity)
-{
+Buffer hoofbeat(Rng& rng, int sr, float freq, float, float velocity) {
     Buffer out = sfx::hoof(rng, sr, freq / 440.0f, 0.8f);
     out.scale(velocity);
     return out;
 }
 
-Buffer slideWhistle(Rng&, int sr, float freq, float seconds, float velocity)
-{
-    Buffer out = sfx::glide(sr, seconds, freq * 0.5f, freq, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.03f, 1.0f}, {seconds * 0.85f, 0.9f}, {seconds, 0.0f}},
-                            6.0f, 0.15f);
+Buffer slideWhistle(Rng&, int sr, float freq, float seconds, float velocity) {
+    Buffer out =
+        sfx::glide(sr, seconds, freq * 0.5f, freq, Wave::Sine,
+                   Envelope{{0.0f, 0.0f}, {0.03f, 1.0f}, {seconds * 0.85f, 0.9f}, {seconds, 0.0f}}, 6.0f, 0.15f);
     out.scale(0.8f * velocity);
     return out;
 }
 
-Buffer refereeWhistle(Rng& rng, int sr, float freq, float seconds, float velocity)
-{
-    Buffer out = sfx::glide(sr, seconds, freq, freq, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.01f, 1.0f}, {seconds * 0.8f, 0.9f}, {seconds, 0.0f}}, 32.0f, 0.7f);
-    sfx::put(out, sfx::noiseBand(rng, sr, seconds, 2000.0f, 6000.0f, Envelope{{0.0f, 0.0f}, {0.01f, 1.0f}, {seconds, 0.0f}}), 0.0f, 0.1f);
+Buffer refereeWhistle(Rng& rng, int sr, float freq, float seconds, float velocity) {
+    Buffer out =
+        sfx::glide(sr, seconds, freq, freq, Wave::Sine,
+                   Envelope{{0.0f, 0.0f}, {0.01f, 1.0f}, {seconds * 0.8f, 0.9f}, {seconds, 0.0f}}, 32.0f, 0.7f);
+    sfx::put(out,
+             sfx::noiseBand(rng, sr, seconds, 2000.0f, 6000.0f, Envelope{{0.0f, 0.0f}, {0.01f, 1.0f}, {seconds, 0.0f}}),
+             0.0f, 0.1f);
     out.scale(0.7f * velocity);
     return out;
 }

@@ -15,8 +15,7 @@ namespace {
 
 // White noise filtered around the loop: the filter runs one period to settle, so the
 // result is periodic and has no seam.
-Buffer loopNoise(Rng& rng, int sr, float seconds, float lo, float hi)
-{
+Buffer loopNoise(Rng& rng, int sr, float seconds, float lo, float hi) {
     Buffer b = Buffer::seconds(sr, seconds);
     for (float& s : b.samples()) {
         s = rng.bipolar();
@@ -28,8 +27,7 @@ Buffer loopNoise(Rng& rng, int sr, float seconds, float lo, float hi)
 }
 
 // A slow random level wobble made of a few sine cycles that fit the loop exactly.
-std::vector<float> loopWobble(Rng& rng, std::size_t frames, float seconds, float depth, float minHz, float maxHz)
-{
+std::vector<float> loopWobble(Rng& rng, std::size_t frames, float seconds, float depth, float minHz, float maxHz) {
     std::vector<float> w(frames, 1.0f);
     for (int k = 0; k < 4; ++k) {
         const float f = loopFrequency(rng.range(minHz, maxHz), seconds);
@@ -46,8 +44,7 @@ std::vector<float> loopWobble(Rng& rng, std::size_t frames, float seconds, float
 
 float loopFrequency(float freq, float seconds) { return std::max(1.0f, std::round(freq * seconds)) / seconds; }
 
-Buffer showerWater(Rng& rng, int sr, float seconds)
-{
+Buffer showerWater(Rng& rng, int sr, float seconds) {
     Buffer out = loopNoise(rng, sr, seconds, 400.0f, 7500.0f);
     peakEq(out, 2800.0f, 0.8f, 4.0f, true);
     const auto wobble = loopWobble(rng, out.size(), seconds, 0.5f, 0.7f, 3.5f);
@@ -63,8 +60,7 @@ Buffer showerWater(Rng& rng, int sr, float seconds)
     return out;
 }
 
-Buffer dryerAir(Rng& rng, int sr, float seconds)
-{
+Buffer dryerAir(Rng& rng, int sr, float seconds) {
     Buffer out = loopNoise(rng, sr, seconds, 150.0f, 3800.0f);
     peakEq(out, 850.0f, 0.9f, 6.0f, true);
     const auto wobble = loopWobble(rng, out.size(), seconds, 0.18f, 0.5f, 2.0f);
@@ -72,14 +68,14 @@ Buffer dryerAir(Rng& rng, int sr, float seconds)
     const float whine = loopFrequency(523.0f, seconds), hum = loopFrequency(96.0f, seconds);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sr);
-        const float motor = 0.05f * sineCycles(whine * t) + 0.025f * sineCycles(2.0f * whine * t + 0.3f) + 0.04f * sineCycles(hum * t);
+        const float motor =
+            0.05f * sineCycles(whine * t) + 0.025f * sineCycles(2.0f * whine * t + 0.3f) + 0.04f * sineCycles(hum * t);
         out[i] = out[i] * 0.5f * wobble[i] * (1.0f + 0.12f * sineCycles(hum * t)) + motor;
     }
     return out;
 }
 
-Buffer shaverBuzz(Rng& rng, int sr, float seconds, bool cutting)
-{
+Buffer shaverBuzz(Rng& rng, int sr, float seconds, bool cutting) {
     Buffer out = Buffer::seconds(sr, seconds);
     const float f0 = loopFrequency(cutting ? 112.0f : 124.0f, seconds);
     const float wob = loopFrequency(cutting ? 5.0f : 3.0f, seconds);
@@ -116,8 +112,7 @@ Buffer shaverBuzz(Rng& rng, int sr, float seconds, bool cutting)
     return out;
 }
 
-Buffer sprayHiss(Rng& rng, int sr, float seconds)
-{
+Buffer sprayHiss(Rng& rng, int sr, float seconds) {
     Buffer out = loopNoise(rng, sr, seconds, 2200.0f, 9000.0f);
     peakEq(out, 4500.0f, 1.0f, 3.0f, true);
     const auto wobble = loopWobble(rng, out.size(), seconds, 0.12f, 1.0f, 4.0f);
@@ -127,8 +122,7 @@ Buffer sprayHiss(Rng& rng, int sr, float seconds)
     return out;
 }
 
-Buffer foam(Rng& rng, int sr, float seconds)
-{
+Buffer foam(Rng& rng, int sr, float seconds) {
     Buffer out = loopNoise(rng, sr, seconds, 200.0f, 1800.0f);
     const auto wobble = loopWobble(rng, out.size(), seconds, 0.9f, 2.0f, 6.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {

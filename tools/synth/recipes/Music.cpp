@@ -18,8 +18,7 @@ namespace {
 
 namespace ins = instruments;
 
-std::vector<std::string> tokens(std::string_view text)
-{
+std::vector<std::string> tokens(std::string_view text) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -39,8 +38,7 @@ std::vector<std::string> tokens(std::string_view text)
 }
 
 // Chord tones (MIDI, root in octave 3) of a chord name such as "C", "Am", "G7", "F#m", "Bb".
-std::vector<int> chordTones(const std::string& name)
-{
+std::vector<int> chordTones(const std::string& name) {
     std::size_t pos = 1;
     if (pos < name.size() && (name[pos] == '#' || name[pos] == 'b')) {
         ++pos;
@@ -60,8 +58,7 @@ std::vector<int> chordTones(const std::string& name)
 }
 
 // Puts every chord tone in the octave just below `top`.
-std::vector<int> voicing(const std::vector<int>& tones, int top)
-{
+std::vector<int> voicing(const std::vector<int>& tones, int top) {
     std::vector<int> out;
     for (int t : tones) {
         int n = t;
@@ -77,9 +74,7 @@ std::vector<int> voicing(const std::vector<int>& tones, int top)
 }
 
 // One chord per bar, or two per bar written "Dm/G7"; calls f(beat, beats, chord) for each.
-template <typename F>
-void forChords(const Song& song, int startBar, std::string_view progression, F f)
-{
+template <typename F> void forChords(const Song& song, int startBar, std::string_view progression, F f) {
     int bar = startBar;
     const double bpb = song.beatsPerBar();
     for (const std::string& token : tokens(progression)) {
@@ -95,8 +90,8 @@ void forChords(const Song& song, int startBar, std::string_view progression, F f
 }
 
 // A melody line of whole bars; a wrong number of steps is a recipe bug, caught at once.
-void line(Song& song, int instrument, int startBar, double stepBeats, std::string_view pattern, int transpose = 0, float velocity = 1.0f)
-{
+void line(Song& song, int instrument, int startBar, double stepBeats, std::string_view pattern, int transpose = 0,
+          float velocity = 1.0f) {
     const double start = startBar * static_cast<double>(song.beatsPerBar());
     const double end = song.melody(instrument, start, stepBeats, pattern, transpose, velocity);
     const double bars = (end - start) / song.beatsPerBar();
@@ -106,29 +101,28 @@ void line(Song& song, int instrument, int startBar, double stepBeats, std::strin
     }
 }
 
-void repeatHits(Song& song, int instrument, int startBar, int bars, double stepBeats, std::string_view pattern, float midi = 60.0f,
-                float velocity = 1.0f)
-{
+void repeatHits(Song& song, int instrument, int startBar, int bars, double stepBeats, std::string_view pattern,
+                float midi = 60.0f, float velocity = 1.0f) {
     for (int b = 0; b < bars; ++b) {
-        song.hits(instrument, (startBar + b) * static_cast<double>(song.beatsPerBar()), stepBeats, pattern, midi, velocity);
+        song.hits(instrument, (startBar + b) * static_cast<double>(song.beatsPerBar()), stepBeats, pattern, midi,
+                  velocity);
     }
 }
 
-Instrument plucked(float brightness, float decay)
-{
-    return [brightness, decay](Rng& r, int sr, float f, float s, float v) { return ins::pluck(r, sr, f, s, v, brightness, decay); };
+Instrument plucked(float brightness, float decay) {
+    return [brightness, decay](Rng& r, int sr, float f, float s, float v) {
+        return ins::pluck(r, sr, f, s, v, brightness, decay);
+    };
 }
 
-Buffer finish(Song& song, Rng& rng, float reverb, float size)
-{
+Buffer finish(Song& song, Rng& rng, float reverb, float size) {
     Buffer mix = song.render(rng, true);
     addReverb(mix, reverb, true, size, 0.8f);
     return mix;
 }
 
 // Circus galop: calliope tune over oom-pah tuba and organ, bass drum and snare.
-Buffer circus(Rng& rng, int sr)
-{
+Buffer circus(Rng& rng, int sr) {
     Song song(sr, 32.0 * 4.0 * 60.0 / 55.0, 4, 32);
     const int lead = song.addInstrument("calliope", ins::calliope, 0.5f);
     const int glock = song.addInstrument("glockenspiel", ins::glockenspiel, 0.22f);
@@ -159,7 +153,8 @@ Buffer circus(Rng& rng, int sr)
     const std::string progA = "C Am F G7 C Am Dm/G7 C";
     const std::string progA2 = "C Am F G7 C Am Dm/G7 C/G7";
     const std::string progB = "F F C7 C7 F Bb F/C7 F/G7";
-    for (const auto& [bar, prog] : std::vector<std::pair<int, std::string>>{{0, progA}, {8, progA2}, {16, progB}, {24, progA}}) {
+    for (const auto& [bar, prog] :
+         std::vector<std::pair<int, std::string>>{{0, progA}, {8, progA2}, {16, progB}, {24, progA}}) {
         forChords(song, bar, prog, [&](double beat, double beats, const std::string& chord) {
             const std::vector<int> tones = chordTones(chord);
             // Oom on the strong beats (root, then fifth), pah on the weak ones.
@@ -183,8 +178,7 @@ Buffer circus(Rng& rng, int sr)
 }
 
 // Steppe gallop in 6/8: plucked lute and fiddle on a pentatonic tune, drone, hooves and mouth harp.
-Buffer steppes(Rng& rng, int sr)
-{
+Buffer steppes(Rng& rng, int sr) {
     Song song(sr, 32.0 * 6.0 * 60.0 / 34.0, 6, 32);
     const int lute = song.addInstrument("lute", plucked(0.8f, 1.2f), 0.55f);
     const int fid = song.addInstrument("fiddle", ins::fiddle, 0.33f);
@@ -193,12 +187,10 @@ Buffer steppes(Rng& rng, int sr)
     const int drum = song.addInstrument("frame drum", ins::frameDrum, 0.45f);
     const int harp = song.addInstrument("mouth harp", ins::mouthHarp, 1.2f);
 
-    const std::string a =
-        "G4 A4 B4 D5 - B4 | A4 G4 E4 G4 - - | G4 A4 B4 D5 E5 D5 | B4 - A4 G4 - - | "
-        "D5 E5 G5 E5 D5 B4 | A4 B4 D5 B4 A4 G4 | E4 G4 A4 B4 A4 E4 | G4 - - G4 - -";
-    const std::string b =
-        "D5 - E5 G5 - E5 | D5 - B4 A4 - - | B4 D5 E5 D5 B4 A4 | G4 - A4 B4 - - | "
-        "D5 - E5 G5 - A5 | G5 E5 D5 B4 - - | A4 B4 D5 E5 D5 B4 | A4 - - A4 B4 D5";
+    const std::string a = "G4 A4 B4 D5 - B4 | A4 G4 E4 G4 - - | G4 A4 B4 D5 E5 D5 | B4 - A4 G4 - - | "
+                          "D5 E5 G5 E5 D5 B4 | A4 B4 D5 B4 A4 G4 | E4 G4 A4 B4 A4 E4 | G4 - - G4 - -";
+    const std::string b = "D5 - E5 G5 - E5 | D5 - B4 A4 - - | B4 D5 E5 D5 B4 A4 | G4 - A4 B4 - - | "
+                          "D5 - E5 G5 - A5 | G5 E5 D5 B4 - - | A4 B4 D5 E5 D5 B4 | A4 - - A4 B4 D5";
     line(song, lute, 0, 1.0, a);
     line(song, lute, 8, 1.0, a);
     line(song, fid, 8, 1.0, a, -12, 0.8f);
@@ -222,8 +214,7 @@ Buffer steppes(Rng& rng, int sr)
 }
 
 // Saloon: honky-tonk piano with stride left hand, bass, banjo, harmonica and clip-clop blocks.
-Buffer desert(Rng& rng, int sr)
-{
+Buffer desert(Rng& rng, int sr) {
     Song song(sr, 32.0 * 4.0 * 60.0 / 59.0, 4, 32);
     const int piano = song.addInstrument("piano", ins::honkyPiano, 0.5f);
     const int left = song.addInstrument("piano left hand", ins::honkyPiano, 0.3f);
@@ -251,7 +242,8 @@ Buffer desert(Rng& rng, int sr)
 
     const std::string progA = "G G C C G E7 A7/D7 G";
     const std::string progB = "C C G G D7 D7 G D7";
-    for (const auto& [bar, prog] : std::vector<std::pair<int, std::string>>{{0, progA}, {8, progA}, {16, progB}, {24, progA}}) {
+    for (const auto& [bar, prog] :
+         std::vector<std::pair<int, std::string>>{{0, progA}, {8, progA}, {16, progB}, {24, progA}}) {
         forChords(song, bar, prog, [&](double beat, double beats, const std::string& chord) {
             const std::vector<int> tones = chordTones(chord);
             for (double k = 0; k < beats; k += 2.0) {
@@ -282,8 +274,7 @@ Buffer desert(Rng& rng, int sr)
 }
 
 // Sport: four-on-the-floor workout tune with a bright lead, brass stabs and a coach's whistle.
-Buffer sport(Rng& rng, int sr)
-{
+Buffer sport(Rng& rng, int sr) {
     Song song(sr, 32.0 * 4.0 * 60.0 / 58.0, 4, 32);
     const int lead = song.addInstrument("lead", ins::synthLead, 0.34f);
     const int stabs = song.addInstrument("brass", ins::brass, 0.3f);
@@ -308,7 +299,8 @@ Buffer sport(Rng& rng, int sr)
 
     const std::string progA = "D Bm G A D Bm G A";
     const std::string progB = "G A F#m Bm G A D A";
-    for (const auto& [bar, prog] : std::vector<std::pair<int, std::string>>{{0, progA}, {8, progA}, {16, progB}, {24, progA}}) {
+    for (const auto& [bar, prog] :
+         std::vector<std::pair<int, std::string>>{{0, progA}, {8, progA}, {16, progB}, {24, progA}}) {
         const bool withStabs = bar >= 8;
         forChords(song, bar, prog, [&](double beat, double beats, const std::string& chord) {
             const std::vector<int> tones = chordTones(chord);
@@ -342,8 +334,7 @@ Buffer sport(Rng& rng, int sr)
 }
 
 // Carousel band organ waltz: pipes and glockenspiel over oom-pah-pah, bass drum and triangle.
-Buffer carousel(Rng& rng, int sr)
-{
+Buffer carousel(Rng& rng, int sr) {
     Song song(sr, 48.0 * 3.0 * 60.0 / 55.0, 3, 48);
     const int pipes = song.addInstrument("pipes", ins::organ, 0.42f);
     const int flute = song.addInstrument("flute rank", ins::flute, 0.18f);
@@ -355,19 +346,16 @@ Buffer carousel(Rng& rng, int sr)
     const int cym = song.addInstrument("cymbal", ins::cymbal, 0.35f);
     const int tri = song.addInstrument("triangle", ins::triangle, 0.25f);
 
-    const std::string a =
-        "A4 - C5 - F5 - | A5 - - - G5 F5 | E5 - G5 - C6 - | Bb5 - - - A5 G5 | "
-        "G5 - Bb5 - E5 - | G5 - - - F5 E5 | F5 - A5 - C6 - | F6 - - - - -";
-    const std::string a2 =
-        "A4 - C5 - F5 - | A5 - - - G5 F5 | E5 - G5 - C6 - | Bb5 - - - A5 G5 | "
-        "G5 - Bb5 - E5 - | G5 - - - F5 E5 | E5 - G5 - Bb5 - | A5 - F5 - - -";
-    const std::string b =
-        "D5 - F5 - Bb5 - | D6 - C6 - Bb5 - | A5 - C6 - F5 - | A5 - G5 - F5 - | "
-        "E5 - G5 - Bb5 - | C6 - Bb5 - G5 - | A5 - F5 - C5 - | F5 - - - - -";
-    const std::string b2 =
-        "D5 - F5 - Bb5 - | D6 - C6 - Bb5 - | A5 - C6 - F5 - | A5 - G5 - F5 - | "
-        "E5 - G5 - Bb5 - | C6 - Bb5 - G5 - | G5 - Bb5 - C6 - | E6 - D6 - C6 -";
-    const std::vector<std::pair<int, const std::string*>> form = {{0, &a}, {8, &a2}, {16, &b}, {24, &b2}, {32, &a}, {40, &a2}};
+    const std::string a = "A4 - C5 - F5 - | A5 - - - G5 F5 | E5 - G5 - C6 - | Bb5 - - - A5 G5 | "
+                          "G5 - Bb5 - E5 - | G5 - - - F5 E5 | F5 - A5 - C6 - | F6 - - - - -";
+    const std::string a2 = "A4 - C5 - F5 - | A5 - - - G5 F5 | E5 - G5 - C6 - | Bb5 - - - A5 G5 | "
+                           "G5 - Bb5 - E5 - | G5 - - - F5 E5 | E5 - G5 - Bb5 - | A5 - F5 - - -";
+    const std::string b = "D5 - F5 - Bb5 - | D6 - C6 - Bb5 - | A5 - C6 - F5 - | A5 - G5 - F5 - | "
+                          "E5 - G5 - Bb5 - | C6 - Bb5 - G5 - | A5 - F5 - C5 - | F5 - - - - -";
+    const std::string b2 = "D5 - F5 - Bb5 - | D6 - C6 - Bb5 - | A5 - C6 - F5 - | A5 - G5 - F5 - | "
+                           "E5 - G5 - Bb5 - | C6 - Bb5 - G5 - | G5 - Bb5 - C6 - | E6 - D6 - C6 -";
+    const std::vector<std::pair<int, const std::string*>> form = {{0, &a},   {8, &a2}, {16, &b},
+                                                                  {24, &b2}, {32, &a}, {40, &a2}};
     for (const auto& [bar, tune] : form) {
         line(song, pipes, bar, 0.5, *tune);
         line(song, flute, bar, 0.5, *tune, 12, 0.7f);
@@ -379,7 +367,8 @@ Buffer carousel(Rng& rng, int sr)
     const std::string progA2 = "F F C7 C7 C7 C7 C7 F";
     const std::string progB = "Bb Bb F F C7 C7 F F";
     const std::string progB2 = "Bb Bb F F C7 C7 C7 C7";
-    const std::vector<std::pair<int, std::string>> progs = {{0, progA}, {8, progA2}, {16, progB}, {24, progB2}, {32, progA}, {40, progA2}};
+    const std::vector<std::pair<int, std::string>> progs = {{0, progA},   {8, progA2}, {16, progB},
+                                                            {24, progB2}, {32, progA}, {40, progA2}};
     for (const auto& [bar, prog] : progs) {
         int count = 0;
         forChords(song, bar, prog, [&](double beat, double, const std::string& chord) {
@@ -406,8 +395,7 @@ Buffer carousel(Rng& rng, int sr)
 
 } // namespace
 
-void addBackgroundMusic(ClipLibrary& lib)
-{
+void addBackgroundMusic(ClipLibrary& lib) {
     struct Piece {
         const char* path;
         float seconds;

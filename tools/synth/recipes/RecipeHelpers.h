@@ -15,8 +15,7 @@ constexpr int kMusicRate = 32000;
 
 /// Adds a one-shot clip with its allowed length range.
 inline ClipSpec& addOneShot(ClipLibrary& library, std::string id, float minSeconds, float maxSeconds,
-                            std::function<Buffer(Rng&, int)> render, int sampleRate = kEffectRate)
-{
+                            std::function<Buffer(Rng&, int)> render, int sampleRate = kEffectRate) {
     ClipSpec spec;
     spec.id = std::move(id);
     spec.sampleRate = sampleRate;
@@ -28,8 +27,7 @@ inline ClipSpec& addOneShot(ClipLibrary& library, std::string id, float minSecon
 
 /// Adds a seamless loop clip of an exact length.
 inline ClipSpec& addLoop(ClipLibrary& library, std::string id, float seconds, std::function<Buffer(Rng&, int)> render,
-                         int sampleRate = kEffectRate)
-{
+                         int sampleRate = kEffectRate) {
     ClipSpec spec;
     spec.id = std::move(id);
     spec.sampleRate = sampleRate;

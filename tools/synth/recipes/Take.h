@@ -10,17 +10,17 @@ namespace synth {
 
 /// One voice recording being put together: syllables and little noises placed along a time cursor.
 class Take {
-public:
+  public:
     /// A take for a pony's voice at a sample rate.
-    Take(const VoiceProfile& profile, Rng& rng, int sampleRate) : profile_(profile), voice_(profile, sampleRate), rng_(rng), out_(sampleRate, 0) {}
+    Take(const VoiceProfile& profile, Rng& rng, int sampleRate)
+        : profile_(profile), voice_(profile, sampleRate), rng_(rng), out_(sampleRate, 0) {}
 
     /// Sings a syllable at the cursor (plus its own start offset); the cursor stays.
     Take& say(Syllable s);
     /// Places a sound at the cursor with a gain; the cursor stays.
     Take& sound(const Buffer& b, float gain = 1.0f);
     /// Moves the cursor on.
-    Take& wait(float seconds)
-    {
+    Take& wait(float seconds) {
         cursor_ += seconds;
         return *this;
     }
@@ -35,7 +35,7 @@ public:
     /// The finished take.
     Buffer finish() { return std::move(out_); }
 
-private:
+  private:
     VoiceProfile profile_;
     FormantVoice voice_;
     Rng& rng_;

@@ -16,13 +16,11 @@ namespace {
 using namespace sfx;
 
 // A soft rising "pop" that marks a choice; the tool's own sound sits on top of it.
-Buffer choicePop(int sr, float freq)
-{
+Buffer choicePop(int sr, float freq) {
     return glide(sr, 0.09f, freq, freq * 1.5f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.004f, 1.0f}, {0.09f, 0.0f, 4.0f}});
 }
 
-Buffer saddleSound(Rng& rng, int sr, int variant)
-{
+Buffer saddleSound(Rng& rng, int sr, int variant) {
     Buffer out(sr, 0);
     const float pitch = 1.0f + 0.08f * static_cast<float>(variant);
     put(out, thump(rng, sr, 85.0f * pitch, 0.18f), 0.0f, 0.45f);
@@ -34,8 +32,7 @@ Buffer saddleSound(Rng& rng, int sr, int variant)
     return out;
 }
 
-Buffer blanketSound(Rng& rng, int sr, int variant)
-{
+Buffer blanketSound(Rng& rng, int sr, int variant) {
     Buffer out(sr, 0);
     const float len = 0.35f + 0.06f * static_cast<float>(variant);
     put(out, swish(rng, sr, len, 500.0f + 150.0f * static_cast<float>(variant), 1400.0f), 0.0f, 0.9f);
@@ -45,11 +42,11 @@ Buffer blanketSound(Rng& rng, int sr, int variant)
     return out;
 }
 
-Buffer bridleSound(Rng& rng, int sr, int variant)
-{
+Buffer bridleSound(Rng& rng, int sr, int variant) {
     Buffer out(sr, 0);
     const float pitch = 1.0f + 0.06f * static_cast<float>(variant % 4);
-    put(out, jingle(rng, sr, 0.18f + 0.04f * static_cast<float>(variant % 3), 4 + variant % 3, 1900.0f * pitch), 0.0f, 0.8f);
+    put(out, jingle(rng, sr, 0.18f + 0.04f * static_cast<float>(variant % 3), 4 + variant % 3, 1900.0f * pitch), 0.0f,
+        0.8f);
     if (variant % 2 == 0) {
         put(out, creak(rng, sr, 0.18f, 90.0f), 0.02f, 0.35f);
     } else {
@@ -58,11 +55,11 @@ Buffer bridleSound(Rng& rng, int sr, int variant)
     return out;
 }
 
-Buffer rosetteSound(Rng& rng, int sr, int variant)
-{
+Buffer rosetteSound(Rng& rng, int sr, int variant) {
     Buffer out(sr, 0);
     // Paper ribbon rustle, then a tiny two-note prize chime.
-    put(out, noiseBand(rng, sr, 0.2f, 2500.0f, 8000.0f, Envelope{{0.0f, 0.0f}, {0.03f, 1.0f}, {0.2f, 0.0f, 2.0f}}), 0.0f, 0.3f);
+    put(out, noiseBand(rng, sr, 0.2f, 2500.0f, 8000.0f, Envelope{{0.0f, 0.0f}, {0.03f, 1.0f}, {0.2f, 0.0f, 2.0f}}),
+        0.0f, 0.3f);
     static const float kChimes[][2] = {{72, 79}, {74, 81}, {76, 83}, {72, 76}, {79, 84}};
     const auto& c = kChimes[variant % 5];
     put(out, fmBell(sr, 0.55f, midiToHz(c[0]), 2.0f, 1.0f, 0.5f), 0.06f, 0.6f);
@@ -70,27 +67,26 @@ Buffer rosetteSound(Rng& rng, int sr, int variant)
     return out;
 }
 
-Buffer brushStroke(Rng& rng, int sr, int variant)
-{
+Buffer brushStroke(Rng& rng, int sr, int variant) {
     const float len = 0.3f + 0.05f * static_cast<float>(variant);
     const float up = variant % 2 == 0 ? 1.0f : -1.0f;
     Buffer out = noiseSweep(rng, sr, len, up > 0 ? 2500.0f : 5000.0f, up > 0 ? 5200.0f : 2600.0f, 1.2f,
                             Envelope{{0.0f, 0.0f}, {len * 0.25f, 1.0f, -1.0f}, {len * 0.7f, 0.8f}, {len, 0.0f, 2.0f}});
     // Bristles catching: a faint grainy crackle through the stroke.
     for (int k = 0; k < 14; ++k) {
-        put(out, click(rng, sr, rng.range(3000.0f, 6000.0f), 0.004f), rng.range(0.02f, len * 0.9f), rng.range(0.05f, 0.15f));
+        put(out, click(rng, sr, rng.range(3000.0f, 6000.0f), 0.004f), rng.range(0.02f, len * 0.9f),
+            rng.range(0.05f, 0.15f));
     }
     return out;
 }
 
-Buffer combStroke(Rng& rng, int sr, int variant)
-{
+Buffer combStroke(Rng& rng, int sr, int variant) {
     const float len = 0.45f + 0.08f * static_cast<float>(variant);
-    return ratchet(rng, sr, len, 45.0f + 10.0f * static_cast<float>(variant), 70.0f, 2600.0f + 300.0f * static_cast<float>(variant));
+    return ratchet(rng, sr, len, 45.0f + 10.0f * static_cast<float>(variant), 70.0f,
+                   2600.0f + 300.0f * static_cast<float>(variant));
 }
 
-Buffer snipVariant(Rng& rng, int sr, int variant)
-{
+Buffer snipVariant(Rng& rng, int sr, int variant) {
     Buffer out(sr, 0);
     put(out, scissorSnip(rng, sr, 0.92f + 0.05f * static_cast<float>(variant)), 0.0f, 1.0f);
     if (variant >= 2) {
@@ -99,8 +95,7 @@ Buffer snipVariant(Rng& rng, int sr, int variant)
     return out;
 }
 
-Buffer hoofPaint(Rng& rng, int sr)
-{
+Buffer hoofPaint(Rng& rng, int sr) {
     Buffer out(sr, 0);
     // Two wet dabs of a paint brush, with a tiny hoof tap.
     put(out, squelch(rng, sr, 0.22f, 1.3f), 0.0f, 0.7f);
@@ -111,20 +106,20 @@ Buffer hoofPaint(Rng& rng, int sr)
     return out;
 }
 
-Buffer dryerBlow(Rng& rng, int sr, bool high)
-{
+Buffer dryerBlow(Rng& rng, int sr, bool high) {
     const float len = 1.1f;
     Buffer out = noiseSweep(rng, sr, len, high ? 1400.0f : 600.0f, high ? 2200.0f : 900.0f, 0.8f,
                             Envelope{{0.0f, 0.0f}, {0.25f, 1.0f, -1.0f}, {0.7f, 0.9f}, {len, 0.0f, 2.0f}});
-    put(out, glide(sr, len, high ? 560.0f : 400.0f, high ? 620.0f : 430.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.2f, 1.0f}, {0.8f, 0.9f}, {len, 0.0f}}),
+    put(out,
+        glide(sr, len, high ? 560.0f : 400.0f, high ? 620.0f : 430.0f, Wave::Sine,
+              Envelope{{0.0f, 0.0f}, {0.2f, 1.0f}, {0.8f, 0.9f}, {len, 0.0f}}),
         0.0f, 0.06f);
     return out;
 }
 
 } // namespace
 
-void addToolChoiceSounds(ClipLibrary& lib)
-{
+void addToolChoiceSounds(ClipLibrary& lib) {
     struct Choice {
         const char* field;
         std::function<Buffer(Rng&, int)> render;
@@ -154,8 +149,14 @@ void addToolChoiceSounds(ClipLibrary& lib)
          [](Rng& r, int sr) {
              Buffer b(sr, 0);
              put(b, click(r, sr, 1800.0f, 0.02f), 0.0f, 0.5f);
-             put(b, noiseSweep(r, sr, 0.45f, 500.0f, 1600.0f, 0.9f, Envelope{{0.0f, 0.0f}, {0.15f, 1.0f}, {0.45f, 0.0f, 2.0f}}), 0.02f, 1.0f);
-             put(b, glide(sr, 0.45f, 250.0f, 540.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.15f, 1.0f}, {0.45f, 0.0f, 2.0f}}), 0.02f, 0.12f);
+             put(b,
+                 noiseSweep(r, sr, 0.45f, 500.0f, 1600.0f, 0.9f,
+                            Envelope{{0.0f, 0.0f}, {0.15f, 1.0f}, {0.45f, 0.0f, 2.0f}}),
+                 0.02f, 1.0f);
+             put(b,
+                 glide(sr, 0.45f, 250.0f, 540.0f, Wave::Sine,
+                       Envelope{{0.0f, 0.0f}, {0.15f, 1.0f}, {0.45f, 0.0f, 2.0f}}),
+                 0.02f, 0.12f);
              return b;
          }},
         {"m_acToolComb", [](Rng& r, int sr) { return ratchet(r, sr, 0.28f, 35.0f, 60.0f, 2900.0f); }},
@@ -178,17 +179,22 @@ void addToolChoiceSounds(ClipLibrary& lib)
         {"m_acToolHairGrow",
          [](Rng& r, int sr) {
              Buffer b = shimmer(r, sr, 0.35f, 700.0f, 2600.0f, 6, true);
-             put(b, glide(sr, 0.35f, 300.0f, 900.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.1f, 1.0f}, {0.35f, 0.0f}}), 0.0f, 0.3f);
+             put(b, glide(sr, 0.35f, 300.0f, 900.0f, Wave::Sine, Envelope{{0.0f, 0.0f}, {0.1f, 1.0f}, {0.35f, 0.0f}}),
+                 0.0f, 0.3f);
              return b;
          }},
         {"m_acToolHairCurlers",
-         [](Rng&, int sr) { return glide(sr, 0.38f, 300.0f, 820.0f, Wave::Triangle, Envelope::perc(0.01f, 0.37f, 2.0f), 14.0f, 1.5f); }},
+         [](Rng&, int sr) {
+             return glide(sr, 0.38f, 300.0f, 820.0f, Wave::Triangle, Envelope::perc(0.01f, 0.37f, 2.0f), 14.0f, 1.5f);
+         }},
         {"m_acToolStraighteners",
          [](Rng& r, int sr) {
              Buffer b(sr, 0);
              put(b, click(r, sr, 1400.0f, 0.03f), 0.0f, 0.8f);
              put(b, click(r, sr, 1900.0f, 0.025f), 0.11f, 0.7f);
-             put(b, noiseBand(r, sr, 0.25f, 3000.0f, 9000.0f, Envelope{{0.0f, 0.0f}, {0.05f, 1.0f}, {0.25f, 0.0f, 2.0f}}), 0.12f, 0.25f);
+             put(b,
+                 noiseBand(r, sr, 0.25f, 3000.0f, 9000.0f, Envelope{{0.0f, 0.0f}, {0.05f, 1.0f}, {0.25f, 0.0f, 2.0f}}),
+                 0.12f, 0.25f);
              return b;
          }},
         {"m_acToolBraids",
@@ -214,7 +220,10 @@ void addToolChoiceSounds(ClipLibrary& lib)
              return b;
          }},
         // Glitter stickers: each shape its own little sound.
-        {"m_acToolRoundSticker", [](Rng&, int sr) { return glide(sr, 0.16f, 420.0f, 880.0f, Wave::Sine, Envelope::perc(0.005f, 0.15f, 3.0f)); }},
+        {"m_acToolRoundSticker",
+         [](Rng&, int sr) {
+             return glide(sr, 0.16f, 420.0f, 880.0f, Wave::Sine, Envelope::perc(0.005f, 0.15f, 3.0f));
+         }},
         {"m_acToolDismondsSticker",
          [](Rng&, int sr) {
              Buffer b = fmBell(sr, 0.5f, midiToHz(91), 1.41f, 2.0f, 0.45f);
@@ -223,7 +232,9 @@ void addToolChoiceSounds(ClipLibrary& lib)
          }},
         {"m_acToolTrianglesSticker",
          [](Rng& r, int sr) {
-             return modal(r, sr, 0.6f, {{2093.0f, 0.55f, 1.0f}, {5720.0f, 0.4f, 0.5f}, {8120.0f, 0.3f, 0.3f}, {3310.0f, 0.3f, 0.2f}}, 0.0004f);
+             return modal(r, sr, 0.6f,
+                          {{2093.0f, 0.55f, 1.0f}, {5720.0f, 0.4f, 0.5f}, {8120.0f, 0.3f, 0.3f}, {3310.0f, 0.3f, 0.2f}},
+                          0.0004f);
          }},
         {"m_acToolStarSticker",
          [](Rng&, int sr) {
@@ -242,8 +253,10 @@ void addToolChoiceSounds(ClipLibrary& lib)
          }},
         {"m_acToolHeartSticker",
          [](Rng&, int sr) {
-             Buffer b = glide(sr, 0.16f, midiToHz(72), midiToHz(72), Wave::Triangle, Envelope::perc(0.01f, 0.15f, 3.0f));
-             put(b, glide(sr, 0.25f, midiToHz(79), midiToHz(79), Wave::Triangle, Envelope::perc(0.01f, 0.24f, 3.0f)), 0.14f, 1.0f);
+             Buffer b =
+                 glide(sr, 0.16f, midiToHz(72), midiToHz(72), Wave::Triangle, Envelope::perc(0.01f, 0.15f, 3.0f));
+             put(b, glide(sr, 0.25f, midiToHz(79), midiToHz(79), Wave::Triangle, Envelope::perc(0.01f, 0.24f, 3.0f)),
+                 0.14f, 1.0f);
              lowpass(b, 3000.0f, false);
              return b;
          }},
@@ -256,7 +269,8 @@ void addToolChoiceSounds(ClipLibrary& lib)
          [](Rng& r, int sr) {
              // Tape pulled off its roll: a zip of fast tiny clicks.
              Buffer b = ratchet(r, sr, 0.3f, 140.0f, 260.0f, 1800.0f);
-             put(b, noiseBand(r, sr, 0.3f, 1200.0f, 5000.0f, Envelope{{0.0f, 0.0f}, {0.05f, 1.0f}, {0.3f, 0.0f}}), 0.0f, 0.2f);
+             put(b, noiseBand(r, sr, 0.3f, 1200.0f, 5000.0f, Envelope{{0.0f, 0.0f}, {0.05f, 1.0f}, {0.3f, 0.0f}}), 0.0f,
+                 0.2f);
              return b;
          }},
         {"m_acTapCommon",
@@ -307,9 +321,9 @@ void addToolChoiceSounds(ClipLibrary& lib)
     }
 }
 
-void addToolWorkSounds(ClipLibrary& lib)
-{
-    auto work = [&](const std::string& field, const std::string& key, float minS, float maxS, std::function<Buffer(Rng&, int)> render) {
+void addToolWorkSounds(ClipLibrary& lib) {
+    auto work = [&](const std::string& field, const std::string& key, float minS, float maxS,
+                    std::function<Buffer(Rng&, int)> render) {
         const std::string id = "toolaudio/" + field.substr(4);
         addOneShot(lib, id, minS, maxS, std::move(render));
         lib.bindField("ToolAudio", field, id);
@@ -320,7 +334,8 @@ void addToolWorkSounds(ClipLibrary& lib)
     work("m_acBlowHigh", "", 0.8f, 1.4f, [](Rng& r, int sr) { return dryerBlow(r, sr, true); });
     work("m_acBlowLow", "", 0.8f, 1.4f, [](Rng& r, int sr) { return dryerBlow(r, sr, false); });
 
-    addLoop(lib, "toolaudio/Shower", 3.0f, [](Rng& r, int sr) { return loops::showerWater(r, sr, 3.0f); }, kMusicRate);
+    addLoop(
+        lib, "toolaudio/Shower", 3.0f, [](Rng& r, int sr) { return loops::showerWater(r, sr, 3.0f); }, kMusicRate);
     lib.bindField("ToolAudio", "m_acShower", "toolaudio/Shower");
     lib.bindKey("ToolAudio", "100", "toolaudio/Shower");
 
@@ -340,7 +355,8 @@ void addToolWorkSounds(ClipLibrary& lib)
              [i](Rng& r, int sr) { return brushStroke(r, sr, i); });
     }
     for (int i = 0; i < 3; ++i) {
-        work("m_acComb" + std::to_string(i + 1), "21" + std::to_string(i), 0.4f, 0.8f, [i](Rng& r, int sr) { return combStroke(r, sr, i); });
+        work("m_acComb" + std::to_string(i + 1), "21" + std::to_string(i), 0.4f, 0.8f,
+             [i](Rng& r, int sr) { return combStroke(r, sr, i); });
     }
     for (int i = 0; i < 4; ++i) {
         work("m_acScissorSnip" + std::to_string(i + 2), "22" + std::to_string(i), 0.15f, 0.5f,
@@ -355,16 +371,20 @@ void addToolWorkSounds(ClipLibrary& lib)
     });
     work("m_acHoofPaint", "44", 0.4f, 0.9f, [](Rng& r, int sr) { return hoofPaint(r, sr); });
     for (int i = 0; i < 5; ++i) {
-        work("m_acSaddle" + std::to_string(i + 1), "61" + std::to_string(i), 0.3f, 0.9f, [i](Rng& r, int sr) { return saddleSound(r, sr, i); });
+        work("m_acSaddle" + std::to_string(i + 1), "61" + std::to_string(i), 0.3f, 0.9f,
+             [i](Rng& r, int sr) { return saddleSound(r, sr, i); });
     }
     for (int i = 0; i < 4; ++i) {
-        work("m_acBlanket" + std::to_string(i + 1), "62" + std::to_string(i), 0.3f, 0.9f, [i](Rng& r, int sr) { return blanketSound(r, sr, i); });
+        work("m_acBlanket" + std::to_string(i + 1), "62" + std::to_string(i), 0.3f, 0.9f,
+             [i](Rng& r, int sr) { return blanketSound(r, sr, i); });
     }
     for (int i = 0; i < 8; ++i) {
-        work("m_acBridle" + std::to_string(i + 1), "63" + std::to_string(i), 0.2f, 0.9f, [i](Rng& r, int sr) { return bridleSound(r, sr, i); });
+        work("m_acBridle" + std::to_string(i + 1), "63" + std::to_string(i), 0.2f, 0.9f,
+             [i](Rng& r, int sr) { return bridleSound(r, sr, i); });
     }
     for (int i = 0; i < 5; ++i) {
-        work("m_acRosette" + std::to_string(i + 1), "64" + std::to_string(i), 0.5f, 1.0f, [i](Rng& r, int sr) { return rosetteSound(r, sr, i); });
+        work("m_acRosette" + std::to_string(i + 1), "64" + std::to_string(i), 0.5f, 1.0f,
+             [i](Rng& r, int sr) { return rosetteSound(r, sr, i); });
     }
 }
 

@@ -12,15 +12,13 @@ namespace {
 using synth::Binding;
 using synth::ClipLibrary;
 
-const ClipLibrary& library()
-{
+const ClipLibrary& library() {
     static const ClipLibrary lib = ClipLibrary::standard();
     return lib;
 }
 
 // Clip id bound to a name, or "" when the name is not bound.
-std::string clipOf(const std::string& section, const std::string& component, const std::string& name)
-{
+std::string clipOf(const std::string& section, const std::string& component, const std::string& name) {
     for (const Binding& b : library().bindings()) {
         if (b.section == section && b.component == component && b.name == name) {
             return b.clipId;
@@ -29,8 +27,7 @@ std::string clipOf(const std::string& section, const std::string& component, con
     return "";
 }
 
-std::vector<std::string> namesOf(const std::string& section, const std::string& component)
-{
+std::vector<std::string> namesOf(const std::string& section, const std::string& component) {
     std::vector<std::string> out;
     for (const Binding& b : library().bindings()) {
         if (b.section == section && b.component == component) {
@@ -40,8 +37,7 @@ std::vector<std::string> namesOf(const std::string& section, const std::string& 
     return out;
 }
 
-std::vector<std::string> numbered(const std::string& stem, int first, int last)
-{
+std::vector<std::string> numbered(const std::string& stem, int first, int last) {
     std::vector<std::string> out;
     for (int i = first; i <= last; ++i) {
         out.push_back(stem + std::to_string(i));
@@ -49,8 +45,7 @@ std::vector<std::string> numbered(const std::string& stem, int first, int last)
     return out;
 }
 
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts)
-{
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
     for (const auto& p : parts) {
         out.insert(out.end(), p.begin(), p.end());
@@ -58,13 +53,9 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
     return out;
 }
 
-TEST(ClipLibrary, HasNoDuplicateIdsOrDanglingBindings)
-{
-    EXPECT_EQ(library().problems(), std::vector<std::string>{});
-}
+TEST(ClipLibrary, HasNoDuplicateIdsOrDanglingBindings) { EXPECT_EQ(library().problems(), std::vector<std::string>{}); }
 
-TEST(ClipLibrary, EveryClipIsUsedByTheGame)
-{
+TEST(ClipLibrary, EveryClipIsUsedByTheGame) {
     std::set<std::string> used;
     for (const Binding& b : library().bindings()) {
         used.insert(b.clipId);
@@ -74,38 +65,72 @@ TEST(ClipLibrary, EveryClipIsUsedByTheGame)
     }
 }
 
-TEST(ClipLibrary, BindsEverySoundResourcePath)
-{
-    const std::vector<std::string> paths = {
-        "audiousingtools/6e_SCISSORsnip5", "audiousingtools/7a_SHAVERloopRUNNING", "audiousingtools/7b_SHAVERloopCUTTING",
-        "audiousingtools/8_HAIRgrow", "audiousingtools/9_CURLINGhair", "audiousingtools/10_STRAIGHTENINGhair",
-        "audiousingtools/11_Braiding", "audiousingtools/12_RUBBERcaps", "audiousingtools/13_BODYcolourSpray",
-        "audiousingtools/14_HAIRcolourSpray", "audiousingtools/16_HOOFpaint", "audioloop/00_SHOWERING-intro",
-        "audioloop/00_SHOWERINGloop_5secs", "audioloop/00_SHOWERING-outro", "audioloop/4b_HAIRDRYER_LOOPin-yes",
-        "audioloop/4b_HAIRDRYER_5secLOOPED", "audioloop/4b_HAIRDRYER_LOOPout-yes",
-        "audiobackground/CIRCUS_SniffinCarouselGlue_55seconds", "audiobackground/STEPPES_NaughtySteppe_34seconds",
-        "audiobackground/DESERT_PonySaloonBrawl_59seconds", "audiobackground/SPORT_PonyLegWaxing_58seconds",
-        "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds"};
+TEST(ClipLibrary, BindsEverySoundResourcePath) {
+    const std::vector<std::string> paths = {"audiousingtools/6e_SCISSORsnip5",
+                                            "audiousingtools/7a_SHAVERloopRUNNING",
+                                            "audiousingtools/7b_SHAVERloopCUTTING",
+                                            "audiousingtools/8_HAIRgrow",
+                                            "audiousingtools/9_CURLINGhair",
+                                            "audiousingtools/10_STRAIGHTENINGhair",
+                                            "audiousingtools/11_Braiding",
+                                            "audiousingtools/12_RUBBERcaps",
+                                            "audiousingtools/13_BODYcolourSpray",
+                                            "audiousingtools/14_HAIRcolourSpray",
+                                            "audiousingtools/16_HOOFpaint",
+                                            "audioloop/00_SHOWERING-intro",
+                                            "audioloop/00_SHOWERINGloop_5secs",
+                                            "audioloop/00_SHOWERING-outro",
+                                            "audioloop/4b_HAIRDRYER_LOOPin-yes",
+                                            "audioloop/4b_HAIRDRYER_5secLOOPED",
+                                            "audioloop/4b_HAIRDRYER_LOOPout-yes",
+                                            "audiobackground/CIRCUS_SniffinCarouselGlue_55seconds",
+                                            "audiobackground/STEPPES_NaughtySteppe_34seconds",
+                                            "audiobackground/DESERT_PonySaloonBrawl_59seconds",
+                                            "audiobackground/SPORT_PonyLegWaxing_58seconds",
+                                            "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds"};
     EXPECT_EQ(namesOf("resources", ""), paths);
 }
 
-TEST(ClipLibrary, BindsEveryClipFieldOfTheToolPlayers)
-{
-    const std::vector<std::string> tap = {
-        "m_acToolSponge", "m_acToolSoapDispenser", "m_acToolHandBrush", "m_acToolHairDryer", "m_acToolComb", "m_acToolScissor",
-        "m_acToolShaver", "m_acToolHairGrow", "m_acToolHairCurlers", "m_acToolStraighteners", "m_acToolBraids", "m_acToolKnot",
-        "m_acToolBodyColour", "m_acToolHairSprayColour", "m_acToolRoundSticker", "m_acToolDismondsSticker",
-        "m_acToolTrianglesSticker", "m_acToolStarSticker", "m_acToolDropSticker", "m_acToolHeartSticker",
-        "m_acToolSparklySticker", "m_acToolSaddle", "m_acToolBlanket", "m_acToolBridle", "m_acToolRosette", "m_acToolLegTape",
-        "m_acTapCommon"};
+TEST(ClipLibrary, BindsEveryClipFieldOfTheToolPlayers) {
+    const std::vector<std::string> tap = {"m_acToolSponge",
+                                          "m_acToolSoapDispenser",
+                                          "m_acToolHandBrush",
+                                          "m_acToolHairDryer",
+                                          "m_acToolComb",
+                                          "m_acToolScissor",
+                                          "m_acToolShaver",
+                                          "m_acToolHairGrow",
+                                          "m_acToolHairCurlers",
+                                          "m_acToolStraighteners",
+                                          "m_acToolBraids",
+                                          "m_acToolKnot",
+                                          "m_acToolBodyColour",
+                                          "m_acToolHairSprayColour",
+                                          "m_acToolRoundSticker",
+                                          "m_acToolDismondsSticker",
+                                          "m_acToolTrianglesSticker",
+                                          "m_acToolStarSticker",
+                                          "m_acToolDropSticker",
+                                          "m_acToolHeartSticker",
+                                          "m_acToolSparklySticker",
+                                          "m_acToolSaddle",
+                                          "m_acToolBlanket",
+                                          "m_acToolBridle",
+                                          "m_acToolRosette",
+                                          "m_acToolLegTape",
+                                          "m_acTapCommon"};
     EXPECT_EQ(namesOf("fields", "TapSound"), tap);
 
-    const std::vector<std::string> tool = join({{"m_acBlowHigh", "m_acBlowLow", "m_acShower", "m_acSprayHair", "m_acSponge", "m_acSoapLoop"},
-                                                numbered("m_acBrushStroke", 1, 4), numbered("m_acComb", 1, 3),
-                                                numbered("m_acScissorSnip", 2, 5),
-                                                {"m_acBodySpray", "m_acHairSpray", "m_acSpotSpray", "m_acHoofPaint"},
-                                                numbered("m_acSaddle", 1, 5), numbered("m_acBlanket", 1, 4),
-                                                numbered("m_acBridle", 1, 8), numbered("m_acRosette", 1, 5)});
+    const std::vector<std::string> tool =
+        join({{"m_acBlowHigh", "m_acBlowLow", "m_acShower", "m_acSprayHair", "m_acSponge", "m_acSoapLoop"},
+              numbered("m_acBrushStroke", 1, 4),
+              numbered("m_acComb", 1, 3),
+              numbered("m_acScissorSnip", 2, 5),
+              {"m_acBodySpray", "m_acHairSpray", "m_acSpotSpray", "m_acHoofPaint"},
+              numbered("m_acSaddle", 1, 5),
+              numbered("m_acBlanket", 1, 4),
+              numbered("m_acBridle", 1, 8),
+              numbered("m_acRosette", 1, 5)});
     EXPECT_EQ(namesOf("fields", "ToolAudio"), tool);
     for (const char* c : {"ShowerAudio", "WindyAudioPlay"}) {
         EXPECT_EQ(namesOf("fields", c), (std::vector<std::string>{"Intro", "Loop", "Outro"})) << c;
@@ -115,8 +140,7 @@ TEST(ClipLibrary, BindsEveryClipFieldOfTheToolPlayers)
     EXPECT_NE(clipOf("fields", "DirtyHide", "sparkelaudio"), "");
 }
 
-TEST(ClipLibrary, ToolKeysReachTheirClipFields)
-{
+TEST(ClipLibrary, ToolKeysReachTheirClipFields) {
     struct Case {
         const char* component;
         const char* key;
@@ -163,8 +187,7 @@ TEST(ClipLibrary, ToolKeysReachTheirClipFields)
     EXPECT_EQ(clipOf("keys", "ToolAudio", "13"), "") << "the brush key is always completed by its variant digit";
 }
 
-TEST(ClipLibrary, VoiceTablesHaveEveryKey)
-{
+TEST(ClipLibrary, VoiceTablesHaveEveryKey) {
     const std::map<std::string, std::size_t> counts = {
         {"GirlyAudio", 25}, {"SportyAudio", 23}, {"NerdAudio", 23}, {"KidAudio", 25}, {"HaflingerAudio", 20}};
     for (const auto& [component, count] : counts) {
@@ -210,16 +233,14 @@ TEST(ClipLibrary, VoiceTablesHaveEveryKey)
     EXPECT_EQ(clipOf("fields", "GirlyAudio", "m_acTemp"), "");
 }
 
-TEST(ClipLibrary, EachPonyHasItsOwnClips)
-{
+TEST(ClipLibrary, EachPonyHasItsOwnClips) {
     // The same key in two tables must not share one clip: every pony speaks with its own voice.
     EXPECT_NE(clipOf("keys", "GirlyAudio", "C09"), clipOf("keys", "SportyAudio", "C09"));
     EXPECT_NE(clipOf("keys", "NerdAudio", "Giggle"), clipOf("keys", "KidAudio", "Giggle"));
     EXPECT_NE(clipOf("keys", "KidAudio", "Giggle"), clipOf("keys", "HaflingerAudio", "Giggle"));
 }
 
-TEST(ClipLibrary, LoopsAndBackgroundsHaveTheirLengths)
-{
+TEST(ClipLibrary, LoopsAndBackgroundsHaveTheirLengths) {
     for (const auto& c : library().clips()) {
         if (c.id.rfind("audiobackground/", 0) == 0) {
             EXPECT_TRUE(c.loop) << c.id;
@@ -235,8 +256,9 @@ TEST(ClipLibrary, LoopsAndBackgroundsHaveTheirLengths)
     }
     // The players destroy these objects after fixed times; the sounds must be done by then.
     const std::map<std::string, float> lifetimes = {
-        {"audioloop/00_SHOWERING-intro", 3.0f}, {"audioloop/4b_HAIRDRYER_LOOPin-yes", 3.0f}, {"audioloop/00_SHOWERING-outro", 5.0f},
-        {"audioloop/4b_HAIRDRYER_LOOPout-yes", 5.0f}, {"audiousingtools/8_HAIRgrow", 2.0f}, {"audiousingtools/6e_SCISSORsnip5", 2.0f},
+        {"audioloop/00_SHOWERING-intro", 3.0f},       {"audioloop/4b_HAIRDRYER_LOOPin-yes", 3.0f},
+        {"audioloop/00_SHOWERING-outro", 5.0f},       {"audioloop/4b_HAIRDRYER_LOOPout-yes", 5.0f},
+        {"audiousingtools/8_HAIRgrow", 2.0f},         {"audiousingtools/6e_SCISSORsnip5", 2.0f},
         {"audiousingtools/13_BODYcolourSpray", 2.0f}, {"sparkle/Sparkle", 3.1f}};
     for (const auto& [id, life] : lifetimes) {
         const auto* c = library().find(clipOf("resources", "", id).empty() ? id : clipOf("resources", "", id));

@@ -19,8 +19,7 @@ namespace {
 
 using namespace synth;
 
-Buffer noise(std::uint64_t seed, std::size_t frames, int sr = 22050)
-{
+Buffer noise(std::uint64_t seed, std::size_t frames, int sr = 22050) {
     Rng rng(seed);
     Buffer b(sr, frames);
     for (float& s : b.samples()) {
@@ -29,8 +28,7 @@ Buffer noise(std::uint64_t seed, std::size_t frames, int sr = 22050)
     return b;
 }
 
-Buffer sine(float freq, float seconds, float amp, int sr = 22050)
-{
+Buffer sine(float freq, float seconds, float amp, int sr = 22050) {
     Buffer b = Buffer::seconds(sr, seconds);
     for (std::size_t i = 0; i < b.size(); ++i) {
         b[i] = amp * std::sin(2.0f * static_cast<float>(M_PI) * freq * static_cast<float>(i) / static_cast<float>(sr));
@@ -38,15 +36,13 @@ Buffer sine(float freq, float seconds, float amp, int sr = 22050)
     return b;
 }
 
-std::string tempPath(const std::string& name)
-{
+std::string tempPath(const std::string& name) {
     const auto dir = std::filesystem::path(MS_SYNTH_TEST_TMP) / "files";
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
 
-TEST(Effects, CircularFilteringMatchesAPlaybackThatKeepsRepeating)
-{
+TEST(Effects, CircularFilteringMatchesAPlaybackThatKeepsRepeating) {
     // A filter run around a loop must leave the same samples as the second lap of two laps
     // played back to back: that is what makes the loop's seam inaudible.
     const Buffer loop = noise(7, 3000);
@@ -67,8 +63,7 @@ TEST(Effects, CircularFilteringMatchesAPlaybackThatKeepsRepeating)
     }
 }
 
-TEST(Effects, LimiterKeepsEverySampleUnderTheThreshold)
-{
+TEST(Effects, LimiterKeepsEverySampleUnderTheThreshold) {
     const Buffer tone = sine(440.0f, 2.0f, 0.3f);
     for (bool circular : {false, true}) {
         Buffer b = tone;
@@ -86,8 +81,7 @@ TEST(Effects, LimiterKeepsEverySampleUnderTheThreshold)
     }
 }
 
-TEST(Effects, LimiterGainMovesSmoothlyInsteadOfClipping)
-{
+TEST(Effects, LimiterGainMovesSmoothlyInsteadOfClipping) {
     Buffer b = sine(200.0f, 0.3f, 1.0f);
     const Buffer original = b;
     limitPeaks(b, 0.5f, 0.003f, 0.08f, false);
@@ -105,8 +99,7 @@ TEST(Effects, LimiterGainMovesSmoothlyInsteadOfClipping)
     }
 }
 
-TEST(Effects, CrossfadedLoopRunsFromItsEndIntoItsStart)
-{
+TEST(Effects, CrossfadedLoopRunsFromItsEndIntoItsStart) {
     const Buffer longer = noise(3, 5000);
     Buffer smooth = longer;
     lowpass(smooth, 500.0f, false);
@@ -122,8 +115,7 @@ TEST(Effects, CrossfadedLoopRunsFromItsEndIntoItsStart)
     EXPECT_LE(std::fabs(loop[0] - loop[3999]), biggest);
 }
 
-TEST(Effects, FadesAndTrimLeaveOneShotsAtRest)
-{
+TEST(Effects, FadesAndTrimLeaveOneShotsAtRest) {
     Buffer b = sine(300.0f, 0.4f, 0.8f);
     b.resize(b.size() + 4000);
     trimTail(b, 1e-3f, 0.02f);
@@ -135,21 +127,19 @@ TEST(Effects, FadesAndTrimLeaveOneShotsAtRest)
     EXPECT_LT(std::fabs(b[b.size() - 1]), 1e-3f);
 }
 
-TEST(Song, ParsesNoteNames)
-{
+TEST(Song, ParsesNoteNames) {
     struct Case {
         const char* name;
         int midi;
     };
     const Case cases[] = {{"C4", 60}, {"A4", 69}, {"F#5", 78}, {"Bb3", 58}, {"C#6", 85}, {"B0", 23},
-                          {"H4", -1}, {"C", -1}, {"-", -1}, {"Cx4", -1}, {"C4b", -1}};
+                          {"H4", -1}, {"C", -1},  {"-", -1},   {"Cx4", -1}, {"C4b", -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(Song::parseNote(c.name), c.midi) << c.name;
     }
 }
 
-Instrument constantTone()
-{
+Instrument constantTone() {
     // A note of 1.0 that lasts its length plus a fixed 0.1 s release.
     return [](Rng&, int sr, float, float seconds, float velocity) {
         Buffer b = Buffer::seconds(sr, seconds + 0.1);
@@ -160,8 +150,7 @@ Instrument constantTone()
     };
 }
 
-TEST(Song, MelodyHoldsRestsAndFillsTheGrid)
-{
+TEST(Song, MelodyHoldsRestsAndFillsTheGrid) {
     Song song(1000, 60.0, 4, 1);
     const int inst = song.addInstrument("tone", constantTone(), 1.0f);
     EXPECT_DOUBLE_EQ(song.melody(inst, 0.0, 0.5, "C4 - . | E4 . . . ."), 4.0);
@@ -176,8 +165,7 @@ TEST(Song, MelodyHoldsRestsAndFillsTheGrid)
     EXPECT_FLOAT_EQ(out[2200], 0.0f);
 }
 
-TEST(Song, LoopWrapsTheLastNoteTailOntoTheStart)
-{
+TEST(Song, LoopWrapsTheLastNoteTailOntoTheStart) {
     Song song(1000, 60.0, 4, 1);
     const int inst = song.addInstrument("tone", constantTone(), 0.5f);
     song.note(inst, 3.5, 0.5, 60.0f);
@@ -190,14 +178,16 @@ TEST(Song, LoopWrapsTheLastNoteTailOntoTheStart)
     EXPECT_FLOAT_EQ(loop[3600], 0.5f);
 }
 
-TEST(Song, SwingDelaysOnlyTheOffBeats)
-{
+TEST(Song, SwingDelaysOnlyTheOffBeats) {
     Song song(1000, 60.0, 4, 1);
-    const int inst = song.addInstrument("tone", [](Rng&, int sr, float, float, float) {
-        Buffer b(sr, 1);
-        b[0] = 1.0f;
-        return b;
-    }, 1.0f);
+    const int inst = song.addInstrument(
+        "tone",
+        [](Rng&, int sr, float, float, float) {
+            Buffer b(sr, 1);
+            b[0] = 1.0f;
+            return b;
+        },
+        1.0f);
     song.melody(inst, 0.0, 0.5, "C4 C4 C4 C4");
     song.swing(inst, 0.5, 0.5);
     Rng rng(1);
@@ -208,8 +198,7 @@ TEST(Song, SwingDelaysOnlyTheOffBeats)
     EXPECT_FLOAT_EQ(out[500], 0.0f);
 }
 
-TEST(Files, WavRoundTripKeepsLengthRateAndSamples)
-{
+TEST(Files, WavRoundTripKeepsLengthRateAndSamples) {
     Buffer b = sine(1000.0f, 0.1f, 0.7f, 32000);
     b[10] = 1.5f; // out of range: stored clamped, not wrapped around
     std::string error;
@@ -225,8 +214,7 @@ TEST(Files, WavRoundTripKeepsLengthRateAndSamples)
     }
 }
 
-TEST(Files, OggRoundTripKeepsExactLengthAndShape)
-{
+TEST(Files, OggRoundTripKeepsExactLengthAndShape) {
     const Buffer b = sine(440.0f, 1.37f, 0.7f, 22050);
     std::string error;
     const std::string path = tempPath("round.ogg");
@@ -243,8 +231,7 @@ TEST(Files, OggRoundTripKeepsExactLengthAndShape)
     EXPECT_LT(10.0 * std::log10(err / sig), -25.0) << "coding noise well below the signal";
 }
 
-TEST(Files, BrokenFilesAreRefusedWithAMessage)
-{
+TEST(Files, BrokenFilesAreRefusedWithAMessage) {
     const std::string junk = tempPath("junk.wav");
     {
         std::ofstream out(junk, std::ios::binary);
@@ -262,9 +249,9 @@ TEST(Files, BrokenFilesAreRefusedWithAMessage)
     EXPECT_NE(error.find("missing.wav"), std::string::npos);
 }
 
-TEST(Rng, SameNameSameSequenceOtherNameOtherSequence)
-{
-    Rng a = Rng::fromName("voices/Kid/Giggle"), b = Rng::fromName("voices/Kid/Giggle"), c = Rng::fromName("voices/Kid/Giggle2");
+TEST(Rng, SameNameSameSequenceOtherNameOtherSequence) {
+    Rng a = Rng::fromName("voices/Kid/Giggle"), b = Rng::fromName("voices/Kid/Giggle"),
+        c = Rng::fromName("voices/Kid/Giggle2");
     bool differs = false;
     for (int i = 0; i < 16; ++i) {
         const auto x = a.next();

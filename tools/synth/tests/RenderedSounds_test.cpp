@@ -34,8 +34,7 @@ struct Json {
     std::vector<Json> items;
     std::vector<std::pair<std::string, Json>> members;
 
-    const Json* get(const std::string& key) const
-    {
+    const Json* get(const std::string& key) const {
         for (const auto& [k, v] : members) {
             if (k == key) {
                 return &v;
@@ -46,24 +45,21 @@ struct Json {
 };
 
 class JsonReader {
-public:
+  public:
     explicit JsonReader(const std::string& s) : s_(s) {}
-    bool parse(Json& out)
-    {
+    bool parse(Json& out) {
         const bool ok = value(out);
         space();
         return ok && pos_ == s_.size();
     }
 
-private:
-    void space()
-    {
+  private:
+    void space() {
         while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) {
             ++pos_;
         }
     }
-    bool literal(const char* word)
-    {
+    bool literal(const char* word) {
         const std::string w = word;
         if (s_.compare(pos_, w.size(), w) != 0) {
             return false;
@@ -71,8 +67,7 @@ private:
         pos_ += w.size();
         return true;
     }
-    bool string(std::string& out)
-    {
+    bool string(std::string& out) {
         if (s_[pos_] != '"') {
             return false;
         }
@@ -92,8 +87,7 @@ private:
         ++pos_;
         return true;
     }
-    bool value(Json& out)
-    {
+    bool value(Json& out) {
         space();
         if (pos_ >= s_.size()) {
             return false;
@@ -188,9 +182,8 @@ struct Decoded {
 
 // The manifest and every file it lists, decoded once for all tests.
 class RenderedSounds : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
+  protected:
+    static void SetUpTestSuite() {
         std::ifstream in(kDir + "/manifest.json");
         ASSERT_TRUE(in.good()) << "no manifest in " << kDir << " (build the ms_sounds target)";
         std::stringstream ss;
@@ -207,28 +200,24 @@ protected:
             d.info = &info;
             std::string error;
             const std::string path = kDir + "/" + file;
-            const bool ok = file.size() > 4 && file.substr(file.size() - 4) == ".ogg" ? OggFile::read(path, d.audio, error)
-                                                                                      : WavFile::read(path, d.audio, error);
+            const bool ok = file.size() > 4 && file.substr(file.size() - 4) == ".ogg"
+                                ? OggFile::read(path, d.audio, error)
+                                : WavFile::read(path, d.audio, error);
             ASSERT_TRUE(ok) << error;
             decoded_->push_back(std::move(d));
         }
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         decoded_.reset();
         manifest_.reset();
         text_.reset();
     }
 
-    static const ClipLibrary& library()
-    {
+    static const ClipLibrary& library() {
         static const ClipLibrary lib = ClipLibrary::standard();
         return lib;
     }
-    static const ClipSpec* specOf(const std::string& file)
-    {
-        return library().find(file.substr(0, file.size() - 4));
-    }
+    static const ClipSpec* specOf(const std::string& file) { return library().find(file.substr(0, file.size() - 4)); }
 
     static std::unique_ptr<std::string> text_;
     static std::unique_ptr<Json> manifest_;
@@ -239,8 +228,7 @@ std::unique_ptr<std::string> RenderedSounds::text_;
 std::unique_ptr<Json> RenderedSounds::manifest_;
 std::unique_ptr<std::vector<Decoded>> RenderedSounds::decoded_;
 
-TEST_F(RenderedSounds, ManifestListsEveryClipOnceWithItsTrueLength)
-{
+TEST_F(RenderedSounds, ManifestListsEveryClipOnceWithItsTrueLength) {
     ASSERT_EQ(decoded_->size(), library().clips().size());
     for (const Decoded& d : *decoded_) {
         SCOPED_TRACE(d.file);
@@ -254,8 +242,7 @@ TEST_F(RenderedSounds, ManifestListsEveryClipOnceWithItsTrueLength)
     }
 }
 
-TEST_F(RenderedSounds, EveryNameInTheManifestPointsAtAListedFile)
-{
+TEST_F(RenderedSounds, EveryNameInTheManifestPointsAtAListedFile) {
     const Json* files = manifest_->get("files");
     std::size_t names = 0;
     auto check = [&](const std::string& where, const Json& entry) {
@@ -283,8 +270,7 @@ TEST_F(RenderedSounds, EveryNameInTheManifestPointsAtAListedFile)
               "audioloop/00_SHOWERINGloop_5secs.ogg");
 }
 
-TEST_F(RenderedSounds, EveryClipIsAudibleAndPeaksNearMinusThreeWithoutClipping)
-{
+TEST_F(RenderedSounds, EveryClipIsAudibleAndPeaksNearMinusThreeWithoutClipping) {
     for (const Decoded& d : *decoded_) {
         SCOPED_TRACE(d.file);
         const float peakDb = gainToDb(d.audio.peak());
@@ -296,8 +282,7 @@ TEST_F(RenderedSounds, EveryClipIsAudibleAndPeaksNearMinusThreeWithoutClipping)
     }
 }
 
-TEST_F(RenderedSounds, DurationsStayInTheirRanges)
-{
+TEST_F(RenderedSounds, DurationsStayInTheirRanges) {
     for (const Decoded& d : *decoded_) {
         SCOPED_TRACE(d.file);
         const ClipSpec* spec = specOf(d.file);
@@ -311,8 +296,7 @@ TEST_F(RenderedSounds, DurationsStayInTheirRanges)
     }
 }
 
-TEST_F(RenderedSounds, LoopsJoinWithoutAClickOrAJump)
-{
+TEST_F(RenderedSounds, LoopsJoinWithoutAClickOrAJump) {
     int loops = 0;
     for (const Decoded& d : *decoded_) {
         if (!d.info->get("loop")->boolean) {
@@ -345,8 +329,7 @@ TEST_F(RenderedSounds, LoopsJoinWithoutAClickOrAJump)
     EXPECT_EQ(loops, 12);
 }
 
-TEST_F(RenderedSounds, OneShotsStartAndEndAtRest)
-{
+TEST_F(RenderedSounds, OneShotsStartAndEndAtRest) {
     for (const Decoded& d : *decoded_) {
         if (d.info->get("loop")->boolean) {
             continue;
@@ -366,8 +349,7 @@ TEST_F(RenderedSounds, OneShotsStartAndEndAtRest)
     }
 }
 
-TEST_F(RenderedSounds, RenderingAgainGivesTheSameFiles)
-{
+TEST_F(RenderedSounds, RenderingAgainGivesTheSameFiles) {
     const auto dir = std::filesystem::path(MS_SYNTH_TEST_TMP) / "determinism";
     std::filesystem::remove_all(dir);
     std::vector<RenderedFile> files;
@@ -387,8 +369,7 @@ TEST_F(RenderedSounds, RenderingAgainGivesTheSameFiles)
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(RenderedSounds, MontageDrawsAPanelForEachClip)
-{
+TEST_F(RenderedSounds, MontageDrawsAPanelForEachClip) {
     std::filesystem::create_directories(MS_SYNTH_TEST_TMP);
     const auto png = std::filesystem::path(MS_SYNTH_TEST_TMP) / "montage.png";
     std::string error;

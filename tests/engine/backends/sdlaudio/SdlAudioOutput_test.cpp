@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -98,7 +98,8 @@ TEST(SdlAudioOutput, PlayedClipReachesTheDeviceAtItsVolume) {
     std::memcpy(played.data(), raw.data(), played.size() * sizeof(float));
     int loud = 0;
     for (std::size_t i = 0; i < played.size(); ++i) {
-        if (played[i] == 0.0f) continue;
+        if (played[i] == 0.0f)
+            continue;
         ++loud;
         ASSERT_NEAR(played[i], expected, 1e-5f) << "sample " << i;
     }

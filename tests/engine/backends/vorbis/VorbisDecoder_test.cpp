@@ -20,21 +20,24 @@ AudioClip tone(float hz, float seconds, int rate, int channels, float amplitude)
     for (int i = 0; i < frames; ++i) {
         float v = amplitude * std::sin(2.0f * kPi * hz * static_cast<float>(i) / static_cast<float>(rate));
         s.push_back(v);
-        if (channels == 2) s.push_back(0.5f * v);
+        if (channels == 2)
+            s.push_back(0.5f * v);
     }
     return AudioClip("tone", std::move(s), channels, rate);
 }
 
 float peak(const AudioClip& c, int channel, int from, int to) {
     float p = 0.0f;
-    for (int i = from; i < to; ++i) p = std::max(p, std::fabs(c.sample(i, channel)));
+    for (int i = from; i < to; ++i)
+        p = std::max(p, std::fabs(c.sample(i, channel)));
     return p;
 }
 
 int upwardZeroCrossings(const AudioClip& c, int channel) {
     int n = 0;
     for (int i = 1; i < c.samples(); ++i)
-        if (c.sample(i - 1, channel) < 0.0f && c.sample(i, channel) >= 0.0f) ++n;
+        if (c.sample(i - 1, channel) < 0.0f && c.sample(i, channel) >= 0.0f)
+            ++n;
     return n;
 }
 
@@ -75,7 +78,8 @@ TEST(VorbisDecoder, DamagedDataGivesNullAndOneWarning) {
     std::vector<std::uint8_t> headerOnly(ogg.begin(), ogg.begin() + 40);
     std::vector<std::uint8_t> garbage(4000, 0x5A);
     std::vector<std::uint8_t> scrambled = ogg;
-    for (std::size_t i = 30; i < scrambled.size(); i += 7) scrambled[i] ^= 0xA5;
+    for (std::size_t i = 30; i < scrambled.size(); i += 7)
+        scrambled[i] ^= 0xA5;
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
