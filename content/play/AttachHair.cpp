@@ -20,6 +20,7 @@
 #include "engine/storage/Resources.h"
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
+#include "game/hair/Bezier.h"
 #include "game/hair/BlowHair.h"
 #include "game/hair/BlowHairTail.h"
 #include "game/hair/CBezier.h"
@@ -29,8 +30,10 @@
 #include "game/hair/ControlTail.h"
 #include "game/hair/CustomLineRenderer.h"
 #include "game/hair/CutHairs.h"
+#include "game/hair/FindNearP.h"
 #include "game/hair/HairColliderHide.h"
 #include "game/hair/Hair_Grow_ChangeTexture.h"
+#include "game/hair/TailFollowPoint.h"
 #include "game/hair/TrailRend.h"
 #include "game/hair/UpdateMesh.h"
 
@@ -64,6 +67,9 @@ constexpr float kForelockDepth = -0.25f;
 constexpr float kTailDepth = 0.05f;
 constexpr float kDepthStep = 0.004f;
 constexpr float kTailDepthStep = 0.003f;
+// Where the second handle (marker "cp2") and the end handle ("cp4") sit along a strand's curve.
+constexpr float kSecondHandleT = 9.0f / kPoints;
+constexpr float kEndHandleT = 19.0f / kPoints;
 
 // Hang directions (world x right, y up) for anchors that carry none. The forelock is a tuft that
 // rises from behind the poll and leans forward.
@@ -402,6 +408,33 @@ std::vector<Root> rowRoots(const std::vector<Vec3>& anchors, Vec2 outward, bool 
     return roots;
 }
 
+// The row's reference points: where each strand's second and end handles rest, riding with the row.
+// Every strand's second handle follows the nearest of them (and its end handle too) while no
+// grooming tool is in use, and goes back to its curve when one comes up.
+void addFollowPoints(const PonyHair& pony, const std::string& kind, eng::Object& groupParent,
+                     const std::vector<eng::Object*>& strands) {
+    eng::Object& refs = eng::Object::create(std::string(pony.ns) + "_" + kind + "_RefPoints", &groupParent);
+    int k = 0;
+    for (const eng::Object* strand : strands) {
+        const CBezier* b = strand->getComponent<CBezier>();
+        const Bezier rest({0, 0, 0}, {b->p1(), 0}, {b->p2(), 0}, {b->p3(), 0});
+        for (float t : {kSecondHandleT, kEndHandleT}) {
+            Bezier curve = rest;
+            eng::Object::create("RefP" + std::to_string(k++), &refs)
+                .setPosition(strand->transformPoint(curve.GetPointAtTime(t)));
+        }
+    }
+    for (eng::Object* strand : strands) {
+        eng::Object* second = strand->findChild("cp2");
+        if (!second)
+            continue;
+        auto& follow = second->addComponent<FindNearP>();
+        follow.p123gm = &refs;
+        follow.p3cube = strand->findChild("cp4");
+    }
+    refs.addComponent<TailFollowPoint>().hairLocator = &groupParent;
+}
+
 // Where a row lies in depth: its first strand's world z and the step to each next one (further back).
 struct Depth {
     float z;
@@ -413,6 +446,7 @@ int buildRow(const PonyHair& pony, const LockStyle& style, Vec2 dir, Vec2 outwar
              const eng::Ref<eng::Material>& material) {
     const std::vector<Root> roots = rowRoots(anchors, outward, withMidpoints);
     const int n = static_cast<int>(roots.size());
+    std::vector<eng::Object*> strands;
     eng::Object* group = nullptr;
     int lastGroup = -1;
     char letter = 'a';
@@ -433,11 +467,11 @@ int buildRow(const PonyHair& pony, const LockStyle& style, Vec2 dir, Vec2 outwar
         s.localPosition = group->inverseTransformPoint({r.at.x, r.at.y, depth.z + depth.step * static_cast<float>(i)});
         s.shape = lockShape(style, dir, r.normal, i, n, salt);
         s.tail = tail;
-        addStrand(s, pony, material);
+        strands.push_back(&addStrand(s, pony, material));
     }
+    addFollowPoints(pony, kind, groupParent, strands);
     return n;
 }
-
 } // namespace
 
 void attachPlayHair(int ponyscene) {

@@ -39,6 +39,11 @@ ViewFit fitScreen() {
     return fitView(h > 0 ? w / h : 16.0f / 9.0f);
 }
 
+float hoseX(const ViewFit& fit) {
+    const float buttonLeft = fit.right() - kButtonInset * 2.0f * fit.halfHeight - 0.5f * kButtonSize;
+    return std::min(kHoseWideX, buttonLeft - kHoseClearance);
+}
+
 float swatchStripRight(const ViewFit& fit) { return fit.left() + stripWidth(fit.halfHeight); }
 
 } // namespace ms::content::layout

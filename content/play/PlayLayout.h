@@ -61,6 +61,16 @@ inline constexpr float kSwatchInset = 1.2f;    // dab centre right of the strip'
 inline constexpr float kStripEdge = 0.03f;     // the strip's x: 0.03 screen heights from the left
 inline constexpr float kSwatchSelected = 1.0f; // a chosen swatch moves this far left
 
+// The shower hose. Its component lowers the hose's root to y 16.2 on the cleaning page; raised, the
+// whole hose (the hose hangs 4.5 below its root, the nozzle picture below that, plus the elastic
+// swing) is above the view's top edge. Sideways it hangs right of the pony's back where the screen
+// is wide enough, and always left of the camera button, clear of it by the nozzle's half width.
+inline constexpr float kHoseShownY = 16.2f;
+inline constexpr float kHoseReach = 6.5f; // root to the lowest point of the nozzle picture, with swing
+inline constexpr float kHoseRaisedY = kViewTop + kHoseReach;
+inline constexpr float kHoseWideX = 13.0f;
+inline constexpr float kHoseClearance = 1.0f;
+
 // Photo booth: boards show at y 7.68 and hide at y -8.
 inline constexpr float kBoardShownY = 7.68f;
 inline constexpr float kBoardHiddenY = -8.0f;
@@ -87,6 +97,8 @@ struct ViewFit {
 ViewFit fitView(float aspect);
 /// The framing for the current screen size.
 ViewFit fitScreen();
+/// World x of the hose's root for a framing: inside the view and clear of the camera button.
+float hoseX(const ViewFit& fit);
 /// Right edge of the swatch dabs for a framing (they must stay left of the pony).
 float swatchStripRight(const ViewFit& fit);
 

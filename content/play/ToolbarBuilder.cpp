@@ -100,6 +100,21 @@ Object& page(int g, Object& toolbar) {
     return p;
 }
 
+// Beyond the end page g on side (-1 left, 1 right): a page width of strip without tools, the end
+// page's picture mirrored so that it joins it without a seam. The pages follow an over-swipe at a
+// fifth of the finger's way, so a page width is more than any swipe across the screen reaches.
+void runOut(Object& toolbar, int g, int side) {
+    const float x = (static_cast<float>(g) + static_cast<float>(side)) * kPageSpacing;
+    Object& end = makeEmpty(side < 0 ? "PagesRunOutLeft" : "PagesRunOutRight", &toolbar, {x, 0, 0});
+    end.setLayer(layers::Toolbar);
+    const auto material = pictureMaterial("ui/ToolbarPage_" + std::to_string(g));
+    Object& band = makeEmpty("PageBand", &end, {0, kToolbarTop - 0.5f * kBandHeight, 0});
+    addMesh(band, croppedQuad({kPageSpacing, kBandHeight}, {1, 0}, {0, 1}), material);
+    const float fillTop = kToolbarTop - kBandHeight + 0.05f;
+    Object& fill = makeEmpty("PageFill", &end, {0, 0.5f * (fillTop + kBandBottom), 0.02f});
+    addMesh(fill, croppedQuad({kPageSpacing, fillTop - kBandBottom}, {1, kFillerV}, {0, kFillerV}), material);
+}
+
 // Gives every icon of a page (stacked ones too) the page's toolbar tag.
 void tagIcons(Object& page) {
     std::vector<Object*> stack{&page};
@@ -230,12 +245,9 @@ void buildToolbar(const ViewFit& fit) {
     for (Object* p : toolbar.children())
         tagIcons(*p);
 
-    // Over-swiping past the first or last page shows the strip's rounded ends.
-    makePicture("PagesEndLeft", &toolbar, {-kWindowHalfWidth - 0.5f * kCapWidth, kToolbarTop - 0.5f * kCapHeight, 0},
-                {kCapWidth, kCapHeight}, "ui/ToolbarBorder_left");
-    makePicture("PagesEndRight", &toolbar,
-                {6.0f * kPageSpacing + kWindowHalfWidth + 0.5f * kCapWidth, kToolbarTop - 0.5f * kCapHeight, 0},
-                {kCapWidth, kCapHeight}, "ui/ToolbarBorder_right");
+    // Swiped past the first or the last page, the window shows the strip running on.
+    runOut(toolbar, 0, -1);
+    runOut(toolbar, 6, 1);
 
     frame(root);
     placeToolbar(fit);

@@ -5,6 +5,7 @@
 
 #include "content/animation/PonyRig.h"
 #include "content/play/PlayHooks2.h"
+#include "content/play/PlayLayout.h"
 #include "content/washing/PictureQuad.h"
 #include "content/washing/WashingTemplates.h"
 #include "engine/core/Log.h"
@@ -26,9 +27,6 @@ namespace ms::content {
 
 namespace {
 
-// The hose hangs from above the right side of the stable, clear of the pony's head.
-constexpr float kHoseX = 13.0f;
-constexpr float kHoseHiddenY = 18.8f;
 constexpr float kHoseInFront = 2.0f; // nearer the camera than the pony
 constexpr float kNozzleWidth = 1.1f;
 constexpr float kNozzleHeight = 1.65f;
@@ -61,7 +59,8 @@ void buildHose(float z) {
     if (eng::Object::findIncludingInactive("Waterpipe"))
         return;
     eng::Object& hose = eng::Object::create("Waterpipe");
-    hose.setPosition({kHoseX, kHoseHiddenY, z});
+    // Raised above the view until the cleaning page lowers it, beside the camera button.
+    hose.setPosition({layout::hoseX(layout::fitScreen()), layout::kHoseRaisedY, z});
 
     auto material = eng::Ref<eng::Material>::make("Unlit/Transparent");
     material->setName("washing/hose_strip");
@@ -86,6 +85,8 @@ void buildHose(float z) {
     grab.addComponent<eng::BoxCollider>(kGrabCentre, kGrabSize);
 
     auto& control = hose.addComponent<WaterpipeControl>();
+    control.showny = layout::kHoseShownY;
+    control.hiddeny = layout::kHoseRaisedY;
     control.waterlayer = layers::mask(layers::Water);
     control.target = &nozzle;
     for (int s = 0; s < 7; ++s) {

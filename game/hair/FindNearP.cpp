@@ -8,7 +8,10 @@ namespace {
 constexpr float kFarAway = 100.0f;
 }
 
-void FindNearP::bindMessages(eng::MessageTable<FindNearP>& t) { t.on(msg::FindNear, &FindNearP::FindNear); }
+void FindNearP::bindMessages(eng::MessageTable<FindNearP>& t) {
+    t.on(msg::FindNear, &FindNearP::FindNear);
+    t.on(msg::Free, &FindNearP::Free);
+}
 
 void FindNearP::start() {
     if (eng::Object* parent = object().parent())
@@ -43,10 +46,12 @@ void FindNearP::FindNear() {
     CBezier* b = cb.get();
     temp = kFarAway;
     follow = false;
-    if (b) {
-        // The handle's place is read as world coordinates, as the reference points were laid out.
+    // The control values are points in the strand's own frame; the reference points are laid out in
+    // the world, so the strand's transform carries the one onto the other.
+    const eng::Object* strand = object().parent();
+    if (b && strand) {
         const eng::Vec2 q = b->p3() + b->p2();
-        transform().setPosition({q.x, q.y, 0.0f});
+        transform().setPosition(strand->transformPoint({q.x, q.y, 0.0f}));
     }
     if (eng::Object* f = nearest(object(), temp)) {
         followgm = f;
@@ -54,12 +59,14 @@ void FindNearP::FindNear() {
     }
     temp3 = kFarAway;
     if (eng::Object* cube = p3cube.get()) {
-        if (b)
-            cube->setPosition({b->p3xsl, b->p3ysl, 0.0f});
+        if (b && strand)
+            cube->setPosition(strand->transformPoint({b->p3xsl, b->p3ysl, 0.0f}));
         if (eng::Object* f = nearest(*cube, temp3))
             followgm3 = f;
     }
 }
+
+void FindNearP::Free() { follow = false; }
 
 void FindNearP::update() {
     if (!follow)

@@ -7,7 +7,7 @@ class CBezier;
 
 // A follow point of a strand (a child of the strand): on "FindNear" it goes to the strand's second
 // handle and `p3cube` to the strand's end, each picks the nearest of the reference points below
-// `p123gm`, and from then on both stay on their points every frame.
+// `p123gm`, and from then on both stay on their points every frame, until "Free" lets them go.
 class FindNearP : public eng::Component {
     ENG_COMPONENT(FindNearP)
   public:
@@ -29,6 +29,8 @@ class FindNearP : public eng::Component {
 
     /// Snaps this object and `p3cube` to their nearest reference points.
     void FindNear();
+    /// Lets both go again: the strand puts its markers back on its curve.
+    void Free();
 
   private:
     // The reference point nearest to o in x and y (zero distances skipped, ties keep the first).

@@ -46,6 +46,9 @@ eng::Vec2 limitLength(eng::Vec2 v, float reach) {
     return l > reach && l > 0.0f ? v * (reach / l) : v;
 }
 
+float sideOf(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+eng::Vec2 sideOf(eng::Vec2 v) { return {sideOf(v.x), sideOf(v.y)}; }
+
 // Moves x towards zero by a (a value at zero moves up).
 float pullToZero(float x, float a) { return x > 0.0f ? x - a : x + a; }
 
@@ -54,6 +57,8 @@ float pullToZero(float x, float a) { return x > 0.0f ? x - a : x + a; }
 void HairShaping::start() {
     mybezier = object().getComponent<CBezier>();
     clr = object().getComponent<CustomLineRenderer>();
+    if (CBezier* b = mybezier.get())
+        restSide_ = {sideOf(b->p1()), sideOf(b->p2()), sideOf(b->p3())};
     cutLink_.hold(CutHairs::Cut.connect([this](eng::Object* me, float numb) { SetHairLength(me, numb); }));
     razorLink_.hold(CutHairs::razor.connect([this](eng::Object* me, float numb) { SetHairLengthRazor(me, numb); }));
     CheckMaxDis();
@@ -184,10 +189,12 @@ void HairShaping::SetHairLengthRazor(eng::Object* me, float numb) {
     }
     if (me != &object())
         return;
+    // The stub is shaveControl long in every component, on the side the strand hung to: the grower
+    // scales the control values, so a stub turned up would grow into a spike.
     const float v = tuning_->shaveControl;
-    b->setP1({v, v});
-    b->setP2({v, v});
-    b->setP3({v, v});
+    b->setP1(restSide_[0] * v);
+    b->setP2(restSide_[1] * v);
+    b->setP3(restSide_[2] * v);
     b->hairlength = tuning_->shaveLength;
     b->UpdateVec();
     if (tuning_->shaveHidesShampoo)

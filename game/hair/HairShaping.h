@@ -110,6 +110,9 @@ class HairShaping : public eng::Component {
     void wetStep(int step);
     void holdOnly(int handle);
 
+    // The side (+1 or -1 per component) to which each control value pointed when the strand started:
+    // a shaved stub keeps the strand's own hang, so that the grower lengthens it the way it hung.
+    std::array<eng::Vec2, 3> restSide_{{{1, 1}, {1, 1}, {1, 1}}};
     EventLink cutLink_;
     EventLink razorLink_;
 };

@@ -28,8 +28,6 @@ constexpr float kReachPerLength = 9.0f; // the end stays within this times hairl
 constexpr float kDragGain = 1.5f;
 constexpr float kExtraDropEvery = 0.06f;
 constexpr float kDropJitter = 0.018f;
-constexpr float kShownY = 16.2f;
-constexpr float kHiddenY = 18.8f;
 constexpr float kShowTime = 0.75f;
 constexpr float kHideTime = 0.35f;
 constexpr float kBackTime = 0.8f;
@@ -66,7 +64,7 @@ void WaterpipeControl::update() {
                 eng::Tween::value(&object(), hose->p3ysl, kRestEnd.y, kBackTime, msg::Movep3y)
                     .ease(eng::Ease::OutElastic);
             }
-            eng::Tween::moveY(&object(), kHiddenY, kHideTime).ease(eng::Ease::OutQuint);
+            eng::Tween::moveY(&object(), hiddeny, kHideTime).ease(eng::Ease::OutQuint);
         }
         return;
     }
@@ -75,7 +73,7 @@ void WaterpipeControl::update() {
         need_show = false;
         need_hide = true;
         eng::Tween::cancelAll(&object());
-        eng::Tween::moveY(&object(), kShownY, kShowTime).ease(eng::Ease::OutElastic);
+        eng::Tween::moveY(&object(), showny, kShowTime).ease(eng::Ease::OutElastic);
     }
 
     if (eng::Input::pointerDown() && play::raycastPointer(hit, kRayLength, waterlayer)) {

@@ -52,6 +52,10 @@ class WaterpipeControl : public eng::Component {
     eng::Handle<WindyAudioPlay> wap;
     /// The tool in use when the hose was taken.
     int temptoolnum = 0;
+    /// World y of the hose's root while the cleaning page is shown.
+    float showny = 16.2f;
+    /// World y of the hose's root while it is raised; the scene sets it so the whole hose is out of view.
+    float hiddeny = 18.8f;
     /// The hose was taken while the hair dryer was the tool.
     static inline bool is14 = false;
 

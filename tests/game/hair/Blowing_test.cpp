@@ -176,18 +176,19 @@ TEST_F(Blowing, FollowPointsAreFreedForGroomingAndSnapOtherwise) {
 }
 
 TEST_F(Blowing, FindNearSnapsToTheNearestReferencePoints) {
-    eng::Object& s = strand("s", {0, 5, 0}, {{0, -1}, {1, 1}, {2, 3}, 2.0f});
+    // Turned half round like the scenes' strands: local x runs along world -x.
+    eng::Object& s = strand("s", {0, 5, 0}, {{0, -1}, {1, 1}, {2, 3}, 2.0f}, false, true);
     eng::Object& refs = world.createObject("refs");
     auto ref = [&](Vec3 at) -> eng::Object& {
         eng::Object& r = world.createObject("ref", &refs);
         r.setPosition(at);
         return r;
     };
-    // The second handle reads as the world point p3 + p2 = (3, 4); the end as (2, 3).
-    ref({3, 4, 5}); // exactly on it: skipped
-    eng::Object& tieFirst = ref({3.5f, 4, 0});
-    ref({2.5f, 4, 0}); // as near as the one before: the earlier wins
-    eng::Object& endRef = ref({2, 2.8f, 0});
+    // The second handle p3 + p2 = (3, 4) lies at world (-3, 9); the end (2, 3) at (-2, 8).
+    ref({-3, 9, 5}); // exactly on it: skipped
+    eng::Object& tieFirst = ref({-3.5f, 9, 0});
+    ref({-2.5f, 9, 0}); // as near as the one before: the earlier wins
+    eng::Object& endRef = ref({-2, 7.8f, 0});
     ref({40, 40, 0});
     eng::Object& cube = world.createObject("p3cube");
     eng::Object& fp = world.createObject("follow", &s);
@@ -208,13 +209,18 @@ TEST_F(Blowing, FindNearSnapsToTheNearestReferencePoints) {
     tieFirst.setPosition({9, 9, 9});
     frame();
     expectNear(fp.position(), {9, 9, 9}, kTol, "it keeps following");
+    fp.sendMessage(msg::Free);
+    EXPECT_FALSE(f.follow);
+    tieFirst.setPosition({1, 1, 1});
+    frame();
+    expectNear(fp.position(), {9, 9, 9}, kTol, "let go, it no longer follows");
 }
 
 TEST_F(Blowing, FindNearWithNothingInReachDoesNotFollow) {
-    eng::Object& s = strand("s", {0, 5, 0}, {{0, -1}, {1, 1}, {2, 3}, 2.0f});
+    eng::Object& s = strand("s", {0, 5, 0}, {{0, -1}, {1, 1}, {2, 3}, 2.0f}, false, true);
     eng::Object& refs = world.createObject("refs");
     world.createObject("far", &refs).setPosition({300, 0, 0});
-    world.createObject("onit", &refs).setPosition({3, 4, 0});
+    world.createObject("onit", &refs).setPosition({-3, 9, 0});
     eng::Object& fp = world.createObject("follow", &s);
     auto& f = fp.addComponent<FindNearP>();
     f.p123gm = &refs;
@@ -222,7 +228,7 @@ TEST_F(Blowing, FindNearWithNothingInReachDoesNotFollow) {
     fp.sendMessage(msg::FindNear);
     EXPECT_FALSE(f.follow);
     EXPECT_EQ(f.followgm.get(), nullptr);
-    expectNear(fp.position(), {3, 4, 0});
+    expectNear(fp.position(), {-3, 9, 0});
     frame();
-    expectNear(fp.position(), {3, 4, 0}, kTol, "nothing snaps");
+    expectNear(fp.position(), {-3, 9, 0}, kTol, "nothing snaps");
 }

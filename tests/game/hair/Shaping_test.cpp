@@ -268,11 +268,13 @@ TEST_F(Shaping, RazorCutsAndShavesShortStrands) {
         EXPECT_NEAR(model(s).hairlength, c.after, 1e-6f) << c.what;
         EXPECT_EQ(!s.activeSelf(), c.shaved) << c.what;
         if (c.shaved) {
+            // Every control value is v long in each component, on the side it started on (the end hung
+            // down, below the root).
             const float v = c.tail ? 0.3f : 0.1f;
             expectNear(model(s).p1(), {v, v}, kTol, c.what);
             expectNear(model(s).p2(), {v, v}, kTol, c.what);
-            expectNear(model(s).p3(), {v, v}, kTol, c.what);
-            expectNear(model(s).vec[20], {v, v, 0}, kTol, std::string(c.what) + ": resampled");
+            expectNear(model(s).p3(), {v, -v}, kTol, c.what);
+            expectNear(model(s).vec[20], {v, -v, 0}, kTol, std::string(c.what) + ": resampled");
         }
         EXPECT_EQ(foam.hides, c.shaved && c.tail ? 1 : 0) << c.what;
         s.setActive(false);
