@@ -55,7 +55,11 @@ bool writeScreenshot(eng::RenderSystem& renderer, const std::filesystem::path& f
     }
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(file, ec);
-    if (ec || !eng::Files::writeAllBytes(eng::FileLocation::absolute(full), png))
+    if (ec) {
+        eng::logError("manestreet: cannot write \"" + file.string() + "\": " + ec.message());
+        return false;
+    }
+    if (!eng::Files::writeAllBytes(eng::FileLocation::absolute(full), png))
         return false; // Files logged why
     eng::logInfo("manestreet: wrote " + file.string());
     return true;

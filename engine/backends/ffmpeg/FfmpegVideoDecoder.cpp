@@ -40,10 +40,6 @@ std::string tooLargeText(int width, int height) {
            pictureSizeText(kMaxPictureSide, kMaxPictureSide) + " or " + std::to_string(kMaxPicturePixels) + " pixels";
 }
 
-struct DictionaryFreer {
-    void operator()(AVDictionary* d) const { av_dict_free(&d); }
-};
-
 std::string avError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
@@ -243,13 +239,12 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
         return nullptr;
     };
 
-    AVDictionary* rawOptions = nullptr;
-    av_dict_set(&rawOptions, "protocol_whitelist", kProtocols, 0);
-    av_dict_set(&rawOptions, "format_whitelist", kContainers, 0);
-    std::unique_ptr<AVDictionary, DictionaryFreer> options;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
+    av_dict_set(&options, "format_whitelist", kContainers, 0);
     AVFormatContext* rawFormat = nullptr;
-    const int opened = avformat_open_input(&rawFormat, path.c_str(), nullptr, &rawOptions);
-    options.reset(rawOptions); // what the demuxer did not take
+    const int opened = avformat_open_input(&rawFormat, path.c_str(), nullptr, &options);
+    av_dict_free(&options); // what the demuxer did not take
     if (opened < 0) {
         // avformat_open_input frees the context itself on failure. A path naming another protocol and a
         // file in another container both come back as an invalid argument; say what is allowed.
