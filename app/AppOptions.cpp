@@ -22,6 +22,13 @@ bool toFloat(const std::string& s, float& out) {
     }
 }
 
+// "0.001 to 0.1", the accepted --fixed-dt range as the help text and errors show it.
+std::string fixedDtRange(const char* joiner) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g %s %g", kMinFixedDt, joiner, kMaxFixedDt);
+    return text;
+}
+
 } // namespace
 
 std::string appUsage() {
@@ -35,7 +42,9 @@ std::string appUsage() {
            "  --headless           draw off screen, no window (also used when there is no display)\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of game time\n"
-           "  --fixed-dt S         advance every frame by S seconds instead of real time\n"
+           "  --fixed-dt S         advance every frame by S seconds (" +
+           fixedDtRange("to") +
+           ") instead of real time\n"
            "  --seed N             seed the random numbers\n"
            "  --script FILE        play scripted input from FILE\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
@@ -98,7 +107,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             (a == "--frames" ? o.frames : o.every) = n;
-        } else if (a == "--seconds" || a == "--fixed-dt") {
+        } else if (a == "--seconds") {
             if (!value(v))
                 return std::nullopt;
             float f = 0;
@@ -106,7 +115,16 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 error = a + " wants a positive number of seconds, not \"" + v + "\"";
                 return std::nullopt;
             }
-            (a == "--seconds" ? o.seconds : o.fixedDt) = f;
+            o.seconds = f;
+        } else if (a == "--fixed-dt") {
+            if (!value(v))
+                return std::nullopt;
+            float f = 0;
+            if (!toFloat(v, f) || !(f >= kMinFixedDt && f <= kMaxFixedDt)) {
+                error = a + " wants seconds between " + fixedDtRange("and") + ", not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.fixedDt = f;
         } else if (a == "--seed") {
             if (!value(v))
                 return std::nullopt;

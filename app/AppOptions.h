@@ -5,6 +5,13 @@
 
 namespace ms {
 
+/// Longest frame the game steps: longer real frames (a stall, a debugger) count as this long.
+inline constexpr float kMaxFrameSeconds = 0.1f;
+/// Shortest --fixed-dt accepted.
+inline constexpr float kMinFixedDt = 0.001f;
+/// Longest --fixed-dt accepted: no longer than the longest real frame, so fixed runs play like real ones.
+inline constexpr float kMaxFixedDt = kMaxFrameSeconds;
+
 /// Command-line settings of the game executable.
 struct AppOptions {
     bool help = false; ///< --help: print usage and exit

@@ -37,10 +37,11 @@
 
 namespace {
 
-constexpr float kMaxFrameSeconds = 0.1f; // longer real frames (a stall, a debugger) count as this
 constexpr int kDefaultEvery = 60;
 constexpr int kWindowedFps = 60;
 
+// Writes the last drawn frame as a PNG. The file goes through the same temporary file and rename as
+// every saved file, so a full disk leaves an older picture of that name whole.
 bool writeScreenshot(eng::RenderSystem& renderer, const std::filesystem::path& file) {
     eng::Texture shot;
     if (!renderer.readScreen(shot)) {
@@ -53,16 +54,13 @@ bool writeScreenshot(eng::RenderSystem& renderer, const std::filesystem::path& f
         return false;
     }
     std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
-    std::FILE* f = std::fopen(file.string().c_str(), "wb");
-    if (!f || std::fwrite(png.data(), 1, png.size(), f) != png.size()) {
-        if (f)
-            std::fclose(f);
-        eng::logError("manestreet: cannot write \"" + file.string() + "\"");
+    const std::filesystem::path full = std::filesystem::absolute(file, ec);
+    if (ec) {
+        eng::logError("manestreet: cannot write \"" + file.string() + "\": " + ec.message());
         return false;
     }
-    std::fclose(f);
+    if (!eng::Files::writeAllBytes(eng::FileLocation::absolute(full), png))
+        return false; // Files logged why
     eng::logInfo("manestreet: wrote " + file.string());
     return true;
 }
@@ -97,6 +95,14 @@ int main(int argc, char** argv) {
     if (opt.help) {
         std::fputs(ms::appUsage().c_str(), stdout);
         return 0;
+    }
+
+    // A script is read and checked before anything opens, so a bad one stops the run at once.
+    std::unique_ptr<eng::ScriptedInput> script;
+    if (!opt.script.empty()) {
+        script = eng::ScriptedInput::fromFile(opt.script);
+        if (!script || script->errorCount() > 0)
+            return 2; // the reason, with the file and line, is logged
     }
 
     const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
@@ -167,10 +173,8 @@ int main(int argc, char** argv) {
             exitCode = 2;
         } else {
             world.loadScene(scene);
-            if (!opt.script.empty()) {
-                if (auto s = eng::ScriptedInput::fromFile(opt.script))
-                    eng::InputSystem::get().addSource(std::move(s));
-            }
+            if (script)
+                eng::InputSystem::get().addSource(std::move(script));
             eng::SdlEventPump pump(window.get());
             const int every = opt.every > 0 ? opt.every : kDefaultEvery;
             auto last = std::chrono::steady_clock::now();
@@ -188,7 +192,7 @@ int main(int argc, char** argv) {
                 auto now = std::chrono::steady_clock::now();
                 float real = std::chrono::duration<float>(now - last).count();
                 last = now;
-                float dt = opt.fixedDt > 0 ? opt.fixedDt : std::clamp(real, 0.0f, kMaxFrameSeconds);
+                float dt = opt.fixedDt > 0 ? opt.fixedDt : std::clamp(real, 0.0f, ms::kMaxFrameSeconds);
                 if (glesView && window)
                     glesView->setPresentSize(window->drawableWidth(), window->drawableHeight());
                 world.step(dt);
@@ -197,7 +201,8 @@ int main(int argc, char** argv) {
                 if (!opt.screenshotDir.empty() && (frame + 1) % every == 0) {
                     char name[32];
                     std::snprintf(name, sizeof name, "frame_%06d.png", frame + 1);
-                    writeScreenshot(renderer, std::filesystem::path(opt.screenshotDir) / name);
+                    if (!writeScreenshot(renderer, std::filesystem::path(opt.screenshotDir) / name))
+                        exitCode = 1;
                 }
                 if (window && !window->headless())
                     window->swap();

@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -16,9 +17,12 @@ KeyCode keyCodeFromName(std::string_view name) {
             return static_cast<KeyCode>(c);
     }
     if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
-        int f = std::stoi(n.substr(1));
-        if (f >= 1 && f <= 12 && n.size() <= 3)
+        // The whole rest must be the number: "f1x" is no key, and digits past an int's range are none.
+        int f = 0;
+        auto [end, ec] = std::from_chars(n.data() + 1, n.data() + n.size(), f);
+        if (ec == std::errc() && end == n.data() + n.size() && f >= 1 && f <= 12)
             return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + f - 1);
+        return KeyCode::None;
     }
     static constexpr std::pair<std::string_view, KeyCode> kNames[] = {
         {"backspace", KeyCode::Backspace},

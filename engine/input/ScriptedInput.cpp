@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/Files.h"
 
 namespace eng {
 
@@ -64,14 +63,15 @@ ScriptedInput::ScriptedInput(std::string_view script, std::string name) : name_(
 }
 
 std::unique_ptr<ScriptedInput> ScriptedInput::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        logError("ScriptedInput: cannot read " + file.string());
+    // Only a regular file of reasonable size: /dev/zero would fill memory and a FIFO would hold the game
+    // at its start until something writes to it.
+    std::string error;
+    std::optional<std::string> text = Files::readRegularFile(file, kMaxFileBytes, error);
+    if (!text) {
+        logError("ScriptedInput: cannot read script " + file.string() + ": " + error);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_unique<ScriptedInput>(text.str(), file.filename().string());
+    return std::make_unique<ScriptedInput>(*text, file.string());
 }
 
 void ScriptedInput::parseLine(std::string_view line, int number) {

@@ -41,7 +41,10 @@ class ScriptedInput : public InputSource {
   public:
     /// Parses a script; name is used in log lines.
     explicit ScriptedInput(std::string_view script, std::string name = "script");
-    /// Reads a script file; null (logged) when it cannot be read.
+    /// Largest script file fromFile reads.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+    /// Reads a script file, named by its path in log lines; null (one line logged) when it is missing,
+    /// not a regular file (a pipe, a device) or larger than kMaxFileBytes.
     static std::unique_ptr<ScriptedInput> fromFile(const std::filesystem::path& file);
 
     /// Sends the events that are due.

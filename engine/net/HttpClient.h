@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/Url.h"
+
 // A small blocking HTTP(S) client. The desktop backend uses libcurl; a browser build supplies
 // its own implementation of HttpClient::create.
 
@@ -41,11 +43,5 @@ class HttpClient {
     /// write one warning line that names the address without its query (queries can hold secrets).
     virtual HttpResult get(const std::string& url) = 0;
 };
-
-/// Percent-encodes a value for a URL query: every byte except A-Z a-z 0-9 - _ . ~ becomes %XX.
-std::string urlEncode(std::string_view value);
-
-/// The address without credentials, query and fragment, for log lines.
-std::string urlForLog(std::string_view url);
 
 } // namespace eng

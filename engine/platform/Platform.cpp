@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 #include "engine/platform/DesktopPlatform.h"
 
 // The build passes the project version; a build without it still runs and says so.
@@ -109,12 +110,14 @@ bool Platform::isOpenableURL(std::string_view url) {
 }
 
 bool Platform::openURL(std::string_view url) {
+    // Links carry tokens and addresses in their queries and user parts: the log names only the rest.
     if (!isOpenableURL(url)) {
-        logWarning("Platform::openURL: refused \"" + printable(url) + "\" (only http, https and mailto links open)");
+        logWarning("Platform::openURL: refused \"" + printable(urlForLog(url)) +
+                   "\" (only http, https and mailto links open)");
         return false;
     }
     if (!services().openURL(std::string(url))) {
-        logError("Platform::openURL: could not open \"" + std::string(url) + "\"");
+        logError("Platform::openURL: could not open \"" + printable(urlForLog(url)) + "\"");
         return false;
     }
     return true;

@@ -304,15 +304,25 @@ void World::scheduleInvoke(Component& c, const Message& m, float delay, float pe
 }
 
 void World::cancelInvoke(const Component& c, const Message* m) {
-    std::erase_if(invokes_, [&](const Invoke& i) {
+    auto matches = [&](const Invoke& i) {
         Component* t = i.target.get();
         return (t == &c || !t) && (!m || i.id == m->id);
-    });
+    };
+    std::erase_if(invokes_, matches);
+    // Calls already taken out for this frame's run are still pending until they run: a handler that
+    // cancels a later one of the same frame must stop it. Clearing the target makes the run skip it.
+    for (std::size_t k = dueCursor_; k < dueInvokes_.size(); ++k)
+        if (matches(dueInvokes_[k]))
+            dueInvokes_[k].target = {};
 }
 
 bool World::isInvoking(const Component& c, const Message* m) const {
+    auto matches = [&](const Invoke& i) { return i.target.get() == &c && (!m || i.id == m->id); };
     for (auto& i : invokes_)
-        if (i.target.get() == &c && (!m || i.id == m->id))
+        if (matches(i))
+            return true;
+    for (std::size_t k = dueCursor_; k < dueInvokes_.size(); ++k)
+        if (matches(dueInvokes_[k]))
             return true;
     return false;
 }
@@ -320,14 +330,19 @@ bool World::isInvoking(const Component& c, const Message* m) const {
 void World::runInvokes() {
     // Run due calls in order of due time; each repeating call runs at most once per frame.
     // One pass splits due from pending calls (erasing one by one would be quadratic with many drops).
+    // The due calls move to dueInvokes_, where cancelInvoke still reaches them; calls scheduled by the
+    // handlers go to invokes_ and run in a later frame at the earliest.
     auto firstDue = std::stable_partition(invokes_.begin(), invokes_.end(),
                                           [&](const Invoke& i) { return i.due > preciseTime_ + 1e-6; });
-    std::vector<Invoke> due(std::make_move_iterator(firstDue), std::make_move_iterator(invokes_.end()));
+    dueInvokes_.assign(std::make_move_iterator(firstDue), std::make_move_iterator(invokes_.end()));
     invokes_.erase(firstDue, invokes_.end());
-    std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
+    std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(), [](const Invoke& a, const Invoke& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (auto& i : due) {
+    // The cursor points past the running call, so a handler cancelling its own call changes nothing
+    // but the repetition already queued in invokes_.
+    for (dueCursor_ = 0; dueCursor_ < dueInvokes_.size();) {
+        const Invoke i = dueInvokes_[dueCursor_++];
         Component* c = i.target.get();
         if (!c || c->destroyed_)
             continue;
@@ -342,6 +357,8 @@ void World::runInvokes() {
             logError(std::string(c->typeName()) + ": Trying to Invoke method " + std::string(i.name) +
                      " couldn't be called.");
     }
+    dueInvokes_.clear();
+    dueCursor_ = 0;
 }
 
 // ---- routines ----
@@ -464,7 +481,14 @@ void World::step(float dt) {
     runStarts();
     fixedAccumulator_ += time_.deltaTime;
     float frameDt = time_.deltaTime;
-    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime) {
+    // A long frame (a stall, a huge time step) would otherwise run steps without end, each one making
+    // the next frame longer still. Past the cap the physics time that is left is dropped, so the
+    // simulation falls behind the game clock rather than freezing the game.
+    for (int fixedSteps = 0; fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime; ++fixedSteps) {
+        if (fixedSteps >= time_.maxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;

@@ -40,6 +40,7 @@ struct TimeState {
     float deltaTime = 0;            ///< seconds of the current frame (the fixed step inside fixedUpdate)
     float time = 0;                 ///< game time at the start of the frame
     float fixedDeltaTime = 0.02f;   ///< physics step
+    int maxFixedStepsPerFrame = 8;  ///< physics steps one frame runs at most; a longer frame's rest is dropped
     float unscaledDeltaTime = 0;    ///< frame seconds unaffected by timeScale
     float realtimeSinceStartup = 0; ///< seconds since the world was made
     float timeScale = 1;            ///< game time factor
@@ -210,6 +211,8 @@ class World {
     int batchDepth_ = 0;
 
     std::vector<Invoke> invokes_;
+    std::vector<Invoke> dueInvokes_; // the calls of the running frame, while they run
+    std::size_t dueCursor_ = 0;      // dueInvokes_ from here on have not run yet
     std::uint64_t invokeOrder_ = 0;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     int nextRoutineId_ = 1;

@@ -105,7 +105,18 @@ bool atomicWrite(const char* op, const fs::path& target, std::span<const std::ui
 
 } // namespace
 
-void Files::setDataFolder(const fs::path& folder) { state().folder = folder; }
+void Files::setDataFolder(const fs::path& folder) {
+    // Every path handed out is absolute (settings and listings go through FileLocation::absolute), so a
+    // relative folder is fixed against the working directory now, before anything can change it.
+    std::error_code ec;
+    fs::path full = folder.empty() ? folder : fs::absolute(folder, ec);
+    if (ec) {
+        logError("Files::setDataFolder: cannot resolve " + folder.string() + ": " + ec.message() +
+                 "; using the default data folder");
+        full.clear();
+    }
+    state().folder = full.lexically_normal();
+}
 
 fs::path Files::dataFolder() {
     const fs::path& f = state().folder;
@@ -191,54 +202,73 @@ bool Files::writeAllText(const FileLocation& location, std::string_view text) {
 
 namespace {
 
-template <class Buffer> std::optional<Buffer> readWhole(const char* op, const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Reads a whole regular file. Pipes and devices are refused before the first read: opening without
+// blocking keeps a FIFO from stalling the game until a writer comes, and /dev/zero would never end.
+// The limit is checked against the size and again while reading, for a file that grows meanwhile.
+template <class Buffer>
+std::optional<Buffer> readWhole(const fs::path& path, std::size_t maxBytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        logError(std::string(op) + ": cannot open " + path.string() + ": " + errnoText(errno));
+        error = errnoText(errno);
         return std::nullopt;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    auto fail = [&](std::string reason) -> std::optional<Buffer> {
         ::close(fd);
-        logError(std::string(op) + ": " + path.string() + " is not a file");
+        error = std::move(reason);
         return std::nullopt;
-    }
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(errnoText(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail("not a regular file");
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return fail(tooLarge);
     Buffer out;
-    if (st.st_size > 0)
-        out.reserve(static_cast<std::size_t>(st.st_size));
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[64 * 1024];
     while (true) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            int e = errno;
-            ::close(fd);
-            logError(std::string(op) + ": cannot read " + path.string() + ": " + errnoText(e));
-            return std::nullopt;
+            return fail(errnoText(errno));
         }
         if (n == 0)
             break;
+        if (static_cast<std::size_t>(n) > maxBytes - out.size())
+            return fail(tooLarge);
         out.insert(out.end(), chunk, chunk + n);
     }
     ::close(fd);
     return out;
 }
 
-} // namespace
-
-std::optional<std::vector<std::uint8_t>> Files::readAllBytes(const FileLocation& location) {
-    auto p = resolve(location);
+template <class Buffer>
+std::optional<Buffer> readLogged(const char* op, const FileLocation& location, std::size_t maxBytes) {
+    auto p = Files::resolve(location);
     if (!p)
         return std::nullopt;
-    return readWhole<std::vector<std::uint8_t>>("Files::readAllBytes", *p);
+    std::string error;
+    auto out = readWhole<Buffer>(*p, maxBytes, error);
+    if (!out)
+        logError(std::string(op) + ": cannot read " + p->string() + ": " + error);
+    return out;
 }
 
-std::optional<std::string> Files::readAllText(const FileLocation& location) {
-    auto p = resolve(location);
-    if (!p)
-        return std::nullopt;
-    return readWhole<std::string>("Files::readAllText", *p);
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> Files::readAllBytes(const FileLocation& location, std::size_t maxBytes) {
+    return readLogged<std::vector<std::uint8_t>>("Files::readAllBytes", location, maxBytes);
+}
+
+std::optional<std::string> Files::readAllText(const FileLocation& location, std::size_t maxBytes) {
+    return readLogged<std::string>("Files::readAllText", location, maxBytes);
+}
+
+std::optional<std::string> Files::readRegularFile(const fs::path& path, std::size_t maxBytes, std::string& error) {
+    return readWhole<std::string>(path, maxBytes, error);
 }
 
 std::vector<std::string> Files::listFiles(std::string_view pattern) {

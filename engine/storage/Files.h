@@ -14,7 +14,8 @@ namespace eng {
 /// Files in the app's persistent data folder (and, when asked, at absolute paths).
 ///
 /// The data folder is $XDG_DATA_HOME/manestreet, else ~/.local/share/manestreet, unless set with
-/// setDataFolder (the --data-dir option, tests). It is created on the first write. Relative locations
+/// setDataFolder (the --data-dir option, tests; a relative folder is taken from the working directory at
+/// that moment). It is created on the first write. Relative locations
 /// may not be absolute or contain "..", "." or empty parts, backslashes or NUL; such a location is
 /// logged and the call fails. Writes are atomic: the data goes to a temporary file in the same folder,
 /// is flushed to disk and then renamed over the target, so a failed write (a full disk) leaves an
@@ -43,10 +44,19 @@ class Files {
     static bool writeAllBytes(const FileLocation& location, std::span<const std::uint8_t> bytes);
     /// Replaces the file's content with the text atomically.
     static bool writeAllText(const FileLocation& location, std::string_view text);
-    /// The whole content, or nullopt (logged) when the file cannot be read.
-    static std::optional<std::vector<std::uint8_t>> readAllBytes(const FileLocation& location);
-    /// The whole content as text, or nullopt (logged).
-    static std::optional<std::string> readAllText(const FileLocation& location);
+    /// Largest file the read functions take unless given another limit.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
+    /// The whole content, or nullopt (logged) when the file cannot be read, is not a regular file
+    /// (a folder, a pipe, a device) or is larger than maxBytes.
+    static std::optional<std::vector<std::uint8_t>> readAllBytes(const FileLocation& location,
+                                                                 std::size_t maxBytes = kMaxReadBytes);
+    /// The whole content as text, or nullopt (logged), as readAllBytes.
+    static std::optional<std::string> readAllText(const FileLocation& location, std::size_t maxBytes = kMaxReadBytes);
+    /// Reads a regular file of at most maxBytes at any path without logging; on failure returns nullopt
+    /// and sets error to the reason without the path ("not a regular file"), for callers that write their own
+    /// log line. Never blocks on a pipe.
+    static std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                                      std::string& error);
 
     /// Names (without folder) of the regular files in the data folder whose names match the pattern,
     /// sorted; '*' matches any run of characters and '?' one. The pattern must be a plain file name.

@@ -20,45 +20,59 @@ struct SettingsState {
     fs::path loadedFrom; // empty: not loaded yet
     bool dirty = false;
     bool autoSave = false;
+    bool saveBlocked = false; // the file there could not be read nor set aside
 };
+
+// Settings are a few hundred bytes; a file far beyond this is not ours.
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 SettingsState& state() {
     static SettingsState s;
     return s;
 }
 
-// Moves a broken file out of the way under the first free "settings.json.corrupt-<n>" name, so that
-// it can be looked at later and the next save does not overwrite the evidence.
-void setAside(const fs::path& file, const std::string& reason) {
+// Moves a file that cannot be used out of the way under the first free "settings.json.corrupt-<n>"
+// name, so that it can be looked at later and the next save does not overwrite what it holds. When
+// that fails, saving stays off: the file is left exactly as it is.
+void setAside(SettingsState& s, const fs::path& file, const std::string& problem) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
-        if (fs::exists(aside, ec))
+        if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found)
             continue;
         fs::rename(file, aside, ec);
         if (ec)
             break;
-        logError("Settings: " + file.string() + " is corrupt (" + reason + "); kept as " + aside.filename().string() +
+        logError("Settings: " + file.string() + " " + problem + "; kept as " + aside.filename().string() +
                  ", using defaults");
         return;
     }
-    logError("Settings: " + file.string() + " is corrupt (" + reason + ") and could not be set aside; using defaults");
+    s.saveBlocked = true;
+    logError("Settings: " + file.string() + " " + problem +
+             " and could not be set aside; using defaults and not saving over it");
 }
 
 void loadFrom(SettingsState& s, const fs::path& file) {
     s.values = json::object();
     s.dirty = false;
+    s.saveBlocked = false;
     s.loadedFrom = file;
     std::error_code ec;
-    if (!fs::exists(file, ec))
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found)
         return;
-    auto text = Files::readAllText(FileLocation::absolute(file));
-    if (!text)
-        return; // logged by Files
+    // Anything there that cannot be read (no permission, a folder, a pipe, far too large) is set aside
+    // like a corrupt file: saving over it would lose what it holds, and a pipe is never opened for good.
+    std::string error;
+    auto text = Files::readRegularFile(file, kMaxFileBytes, error);
+    if (!text) {
+        setAside(s, file, "cannot be read (" + error + ")");
+        return;
+    }
     json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        setAside(file, parsed.is_discarded() ? "not JSON" : "not a JSON object");
+        setAside(s, file,
+                 std::string("is corrupt (") + (parsed.is_discarded() ? "not JSON" : "not a JSON object") + ")");
         return;
     }
     // Keep what we understand; one line names the values we drop.
@@ -161,6 +175,10 @@ bool Settings::save() {
     SettingsState& s = loaded();
     if (!s.dirty)
         return true;
+    if (s.saveBlocked) {
+        logError("Settings::save: settings not saved (" + s.loadedFrom.string() + " could not be read nor set aside)");
+        return false;
+    }
     // Text is written as UTF-8; invalid bytes are replaced rather than failing the whole save.
     std::string text = s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     if (!Files::writeAllText(FileLocation::absolute(s.loadedFrom), text)) {
@@ -182,6 +200,7 @@ void Settings::reload() {
     s.values = json::object();
     s.loadedFrom.clear();
     s.dirty = false;
+    s.saveBlocked = false;
 }
 
 } // namespace eng

@@ -9,7 +9,8 @@ namespace eng {
 /// The values live in one JSON object in "settings.json" in the data folder (see Files), read at first
 /// use and again after the data folder changes. Setters only change memory and mark the store dirty;
 /// save() writes the file atomically (unless autosave is on, then every setter saves). A file that does
-/// not parse is logged, renamed aside to "settings.json.corrupt-<n>" and play goes on with defaults.
+/// not parse or cannot be read (no permission, not a regular file, over 4 MiB) is logged, renamed aside to
+/// "settings.json.corrupt-<n>" and play goes on with defaults; if it cannot be renamed, saves fail.
 /// A getter asked for a key holding another type returns the default. Main thread only.
 class Settings {
   public:

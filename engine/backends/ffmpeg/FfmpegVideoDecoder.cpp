@@ -6,6 +6,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libswscale/swscale.h>
@@ -14,9 +15,30 @@ extern "C" {
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace eng {
 namespace {
+
+// Films come from the game's own folders: plain files in the containers the game ships. FFmpeg can
+// also fetch from the network, read other files named inside a playlist and demux hundreds of
+// formats, none of which a film path should reach.
+constexpr const char* kProtocols = "file";
+constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2";
+// Pictures larger than this (4K cinema) are refused before anything is allocated for them.
+constexpr int kMaxPictureSide = 4096;
+constexpr int64_t kMaxPicturePixels = int64_t{4096} * 2160;
+
+bool pictureTooLarge(int width, int height) {
+    return width > kMaxPictureSide || height > kMaxPictureSide || int64_t{width} * height > kMaxPicturePixels;
+}
+
+std::string pictureSizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::string tooLargeText(int width, int height) {
+    return "picture of " + pictureSizeText(width, height) + " is larger than " +
+           pictureSizeText(kMaxPictureSide, kMaxPictureSide) + " or " + std::to_string(kMaxPicturePixels) + " pixels";
+}
 
 std::string avError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -133,6 +155,10 @@ class FfmpegVideoDecoder final : public VideoDecoder {
             noteFailure("decoder produced an empty picture");
             return std::nullopt;
         }
+        if (pictureTooLarge(f.width, f.height)) {
+            noteFailure(tooLargeText(f.width, f.height));
+            return std::nullopt;
+        }
         scaler_.reset(sws_getCachedContext(scaler_.release(), f.width, f.height, static_cast<AVPixelFormat>(f.format),
                                            f.width, f.height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr,
                                            nullptr));
@@ -213,13 +239,38 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
         return nullptr;
     };
 
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
+    av_dict_set(&options, "format_whitelist", kContainers, 0);
     AVFormatContext* rawFormat = nullptr;
-    if (const int err = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr); err < 0) {
-        return refuse(avError(err)); // avformat_open_input frees the context itself on failure
+    const int opened = avformat_open_input(&rawFormat, path.c_str(), nullptr, &options);
+    av_dict_free(&options); // what the demuxer did not take
+    if (opened < 0) {
+        // avformat_open_input frees the context itself on failure. A path naming another protocol and a
+        // file in another container both come back as an invalid argument; say what is allowed.
+        if (opened == AVERROR(EINVAL))
+            return refuse(avError(opened) + " (only local files in the " + kContainers + " container open)");
+        return refuse(avError(opened));
     }
     FormatPtr format(rawFormat);
-    if (const int err = avformat_find_stream_info(format.get(), nullptr); err < 0)
-        return refuse(avError(err));
+    // The container states the picture size before anything is decoded; looking for the stream details
+    // decodes a first picture, so an oversized film is turned away here already, and the decoders used
+    // for that look hold the same limit.
+    std::vector<AVDictionary*> streamOptions(format->nb_streams, nullptr);
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVCodecParameters& p = *format->streams[i]->codecpar;
+        if (p.codec_type == AVMEDIA_TYPE_VIDEO && pictureTooLarge(p.width, p.height)) {
+            for (AVDictionary*& d : streamOptions)
+                av_dict_free(&d);
+            return refuse(tooLargeText(p.width, p.height));
+        }
+        av_dict_set_int(&streamOptions[i], "max_pixels", kMaxPicturePixels, 0);
+    }
+    const int found = avformat_find_stream_info(format.get(), streamOptions.data());
+    for (AVDictionary*& d : streamOptions)
+        av_dict_free(&d);
+    if (found < 0)
+        return refuse(avError(found));
 
     const AVCodec* decoder = nullptr;
     const int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -235,10 +286,14 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
     if (const int err = avcodec_parameters_to_context(codec.get(), stream->codecpar); err < 0)
         return refuse(avError(err));
     codec->pkt_timebase = stream->time_base;
+    // The decoder checks every picture against the same limit, should the size change mid-film.
+    codec->max_pixels = kMaxPicturePixels;
     if (const int err = avcodec_open2(codec.get(), decoder, nullptr); err < 0)
         return refuse(avError(err));
     if (codec->width <= 0 || codec->height <= 0)
         return refuse("picture track has no size");
+    if (pictureTooLarge(codec->width, codec->height))
+        return refuse(tooLargeText(codec->width, codec->height));
 
     auto result = std::make_unique<FfmpegVideoDecoder>(path, std::move(format), std::move(codec), streamIndex);
     if (!result->allocated())

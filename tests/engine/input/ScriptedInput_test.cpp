@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -161,6 +165,10 @@ TEST_F(ScriptedInputTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
         "key",
         "key nosuchkey",
         "key space sideways",
+        "key f99999999999999999999", // past an int: once an uncaught exception
+        "key f1x",
+        "key f13",
+        "key f0",
     };
     for (const std::string& line : bad) {
         SCOPED_TRACE(line);
@@ -186,8 +194,69 @@ TEST_F(ScriptedInputTest, GoodLinesAroundABadOnePlayOn) {
     EXPECT_EQ(frames[0].frame, 4);
 }
 
-TEST(ScriptedInputFile, MissingFileIsLoggedAndGivesNothing) {
+namespace {
+
+// A fresh folder per test for script files.
+class ScriptedInputFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::path(MS_BINARY_DIR) / "test-output" / "scripted-input" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path write(const std::string& name, const std::string& text) {
+        std::filesystem::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+
+    std::filesystem::path dir_;
+};
+
+} // namespace
+
+TEST_F(ScriptedInputFile, BadLinesNameTheFileAndTheirLine) {
+    const std::filesystem::path file = write("input.txt", "press 1 1\nkey f99999999999999999999\nrelease\n");
     LogCapture log;
-    EXPECT_EQ(ScriptedInput::fromFile("/nonexistent/input.txt"), nullptr);
-    EXPECT_TRUE(log.contains(LogLevel::Error, "/nonexistent/input.txt"));
+    auto s = ScriptedInput::fromFile(file);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->errorCount(), 1);
+    EXPECT_EQ(s->commandCount(), 2u);
+    ASSERT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(file.string() + " line 2"));
+}
+
+TEST_F(ScriptedInputFile, OnlyRegularFilesOfScriptSizeAreRead) {
+    const std::filesystem::path fifo = dir_ / "fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir_ / "missing.txt", "No such file"},
+        {"/dev/zero", "not a regular file"}, // would fill memory
+        {fifo, "not a regular file"},        // would wait for a writer forever
+        {dir_, "not a regular file"},
+        {write("huge.txt", std::string(ScriptedInput::kMaxFileBytes + 1, '\n')), "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        LogCapture log;
+        EXPECT_EQ(ScriptedInput::fromFile(c.path), nullptr);
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_TRUE(log.contains(LogLevel::Error, c.path.string()));
+        EXPECT_TRUE(log.contains(c.reason)) << log.entries()[0].text;
+    }
+    // A script just within the limit is read.
+    std::string big(ScriptedInput::kMaxFileBytes, '\n');
+    big.replace(big.size() - 5, 4, "back");
+    LogCapture log;
+    auto s = ScriptedInput::fromFile(write("big.txt", big));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->commandCount(), 1u);
+    EXPECT_TRUE(log.entries().empty());
 }

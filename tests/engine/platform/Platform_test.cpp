@@ -136,6 +136,34 @@ TEST_F(PlatformTest, OnlyWebAndMailLinksReachTheOpener) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "could not open"));
 }
 
+TEST_F(PlatformTest, LoggedLinksLeaveOutQueryAndCredentials) {
+    // The opener still gets the whole address; only the log line is cut.
+    spawnResult = false;
+    struct Case {
+        const char* url;
+        const char* logged;
+        LogLevel level;
+    };
+    const Case cases[] = {
+        {"https://user:pass@example.org/rate?token=SECRET&id=7#top", "\"https://example.org/rate\"", LogLevel::Error},
+        {"mailto:parents@example.org?subject=SECRET", "\"mailto:parents@example.org\"", LogLevel::Error},
+        {"market://details?id=SECRET", "\"market://details\"", LogLevel::Warning},
+        {"ftp://user:pass@example.org/file?SECRET", "\"ftp://example.org/file\"", LogLevel::Warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        LogCapture log;
+        EXPECT_FALSE(Platform::openURL(c.url));
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_EQ(log.entries()[0].level, c.level);
+        EXPECT_TRUE(log.contains(c.logged)) << log.entries()[0].text;
+        EXPECT_FALSE(log.contains("SECRET"));
+        EXPECT_FALSE(log.contains("pass"));
+    }
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(spawned[0].back(), cases[0].url);
+}
+
 TEST(DesktopSpawn, StartsProgramsWithoutAShellAndReportsMissingOnes) {
     EXPECT_TRUE(DesktopPlatform::posixSpawn({"true", "; exit 1"}));
     LogCapture log;

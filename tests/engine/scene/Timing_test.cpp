@@ -12,6 +12,8 @@ using namespace eng;
 namespace msg {
 ENG_MESSAGE(Tick);
 ENG_MESSAGE(Missing);
+ENG_MESSAGE(Stop);
+ENG_MESSAGE(Other);
 } // namespace msg
 
 namespace {
@@ -43,6 +45,30 @@ class TimingTest : public ::testing::Test {
 };
 
 constexpr float kDt = 0.1f;
+
+// Writes its calls to a shared log; its Stop handler runs whatever the case gives it (cancel, destroy,
+// schedule). The log outlives the objects, so a case may destroy one.
+class Stopper : public Component {
+    ENG_COMPONENT(Stopper)
+  public:
+    static void bindMessages(MessageTable<Stopper>& t) {
+        t.on(msg::Stop, &Stopper::Stop);
+        t.on(msg::Tick, &Stopper::Tick);
+        t.on(msg::Other, &Stopper::Other);
+    }
+    std::function<void()> onStop;
+    std::vector<std::string>* log = nullptr;
+    void Stop() {
+        note("Stop");
+        if (onStop)
+            onStop();
+    }
+    void Tick() { note("Tick"); }
+    void Other() { note("Other"); }
+
+  private:
+    void note(const char* what) { log->push_back(object().name() + "." + what); }
+};
 
 } // namespace
 
@@ -102,4 +128,144 @@ TEST_F(TimingTest, RoutineStopsWithItsObject) {
     o.setActive(false);
     world.runFrames(10, kDt);
     EXPECT_EQ(t.steps.size(), 1u);
+}
+
+class DelayedCalls : public ::testing::Test {
+  protected:
+    World world;
+    std::vector<std::string> log;
+    Stopper& self = make("self");
+    Stopper& other = make("other");
+
+    Stopper& make(const char* name) {
+        Stopper& s = Object::create(name).addComponent<Stopper>();
+        s.log = &log;
+        return s;
+    }
+    using Log = std::vector<std::string>;
+};
+
+TEST(DelayedCallsCancel, ACallCancelledByAnEarlierHandlerOfTheSameFrameDoesNotRun) {
+    // Every call is due in the same frame and runs in the order it was scheduled, Stop first.
+    struct Case {
+        const char* name;
+        std::function<void(Stopper& self, Stopper& other)> stop;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"one message of another component",
+         [](Stopper&, Stopper& other) { other.cancelInvoke(msg::Tick); },
+         {"self.Stop", "self.Tick", "other.Other", "self.Other"}},
+        {"every call of another component",
+         [](Stopper&, Stopper& other) { other.cancelInvoke(); },
+         {"self.Stop", "self.Tick", "self.Other"}},
+        {"a later call of its own component",
+         [](Stopper& self, Stopper&) { self.cancelInvoke(msg::Tick); },
+         {"self.Stop", "other.Tick", "other.Other", "self.Other"}},
+        {"every call of its own component",
+         [](Stopper& self, Stopper&) { self.cancelInvoke(); },
+         {"self.Stop", "other.Tick", "other.Other"}},
+        {"the other object destroyed",
+         [](Stopper&, Stopper& other) { Object::destroy(&other.object()); },
+         {"self.Stop", "self.Tick", "self.Other"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        std::vector<std::string> log;
+        Stopper& self = Object::create("self").addComponent<Stopper>();
+        Stopper& other = Object::create("other").addComponent<Stopper>();
+        self.log = other.log = &log;
+        self.onStop = [&] { c.stop(self, other); };
+        self.invoke(msg::Stop, 0.1f);
+        self.invoke(msg::Tick, 0.1f);
+        other.invoke(msg::Tick, 0.1f);
+        other.invoke(msg::Other, 0.1f);
+        self.invoke(msg::Other, 0.1f);
+        world.runFrames(3, kDt);
+        EXPECT_EQ(log, c.calls);
+    }
+}
+
+TEST_F(DelayedCalls, PendingCallsOfTheRunningFrameCountAsInvokingUntilCancelled) {
+    std::vector<bool> seen;
+    self.onStop = [&] {
+        seen.push_back(other.isInvoking(msg::Tick));
+        other.cancelInvoke(msg::Tick);
+        seen.push_back(other.isInvoking(msg::Tick));
+    };
+    self.invoke(msg::Stop, 0.1f);
+    other.invoke(msg::Tick, 0.1f);
+    world.step(kDt);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(log, Log{"self.Stop"});
+}
+
+TEST_F(DelayedCalls, CallsScheduledByAHandlerRunInALaterFrame) {
+    self.onStop = [&] { self.invoke(msg::Tick, 0.0f); };
+    self.invoke(msg::Stop, 0.1f);
+    world.step(kDt);
+    EXPECT_EQ(log, Log{"self.Stop"});
+    EXPECT_TRUE(self.isInvoking(msg::Tick));
+    world.step(kDt);
+    EXPECT_EQ(log, (Log{"self.Stop", "self.Tick"}));
+}
+
+TEST_F(DelayedCalls, ARepeatingCallCancelledByItsOwnHandlerStops) {
+    self.onStop = [&] { self.cancelInvoke(msg::Stop); };
+    self.invokeRepeating(msg::Stop, 0.1f, 0.1f);
+    world.runFrames(5, kDt);
+    EXPECT_EQ(log, Log{"self.Stop"});
+    EXPECT_FALSE(self.isInvoking());
+}
+
+namespace {
+
+// Counts the physics steps of each frame.
+class StepCounter : public Component {
+    ENG_COMPONENT(StepCounter)
+  public:
+    int steps = 0;
+    float stepDt = 0;
+    void fixedUpdate() override {
+        ++steps;
+        stepDt = World::current().time().deltaTime;
+    }
+};
+
+} // namespace
+
+TEST(PhysicsSteps, AFrameRunsAtMostTheCappedNumberOfStepsAndDropsTheRest) {
+    struct Case {
+        float frameDt;
+        int steps;      // in that frame
+        int stepsAfter; // in a following frame of 0.02 s: no backlog carried over
+    };
+    const Case cases[] = {
+        {0.02f, 1, 1}, {0.1f, 5, 1}, {0.16f, 8, 1}, {0.5f, 8, 1}, {1e6f, 8, 1}, // once 50 million steps in one frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameDt);
+        World world;
+        ASSERT_EQ(world.time().maxFixedStepsPerFrame, 8);
+        StepCounter& counter = Object::create("o").addComponent<StepCounter>();
+        world.step(0.02f); // starts the component
+        counter.steps = 0;
+        world.step(c.frameDt);
+        EXPECT_EQ(counter.steps, c.steps);
+        EXPECT_EQ(counter.stepDt, world.time().fixedDeltaTime);
+        counter.steps = 0;
+        world.step(0.02f);
+        EXPECT_EQ(counter.steps, c.stepsAfter);
+    }
+}
+
+TEST(PhysicsSteps, TheCapCanBeRaised) {
+    World world;
+    world.timeMutable().maxFixedStepsPerFrame = 50;
+    StepCounter& counter = Object::create("o").addComponent<StepCounter>();
+    world.step(0.02f);
+    counter.steps = 0;
+    world.step(1.0f);
+    EXPECT_EQ(counter.steps, 50);
 }

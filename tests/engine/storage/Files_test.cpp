@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -137,6 +138,49 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_TRUE(log.contains("cannot write"));
     EXPECT_EQ(Files::readAllText("10001kid.txt"), "old look");
     EXPECT_EQ(entries(), (std::vector<std::string>{"10001kid.txt"})); // no temporary file, no half file
+}
+
+TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    ASSERT_EQ(mkfifo((folder() / "pipe.txt").c_str(), 0600), 0);
+    fs::create_directories(folder() / "folder.txt");
+    ASSERT_TRUE(Files::writeAllText("ten.txt", "0123456789"));
+    struct Case {
+        FileLocation location;
+        std::size_t limit;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"pipe.txt", Files::kMaxReadBytes, "not a regular file"}, // would block until a writer comes
+        {"folder.txt", Files::kMaxReadBytes, "not a regular file"},
+        {FileLocation::absolute("/dev/zero"), Files::kMaxReadBytes, "not a regular file"}, // would never end
+        {"ten.txt", 9, "larger than 9 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location.text());
+        LogCapture log;
+        EXPECT_EQ(Files::readAllText(c.location, c.limit), std::nullopt);
+        EXPECT_EQ(Files::readAllBytes(c.location, c.limit), std::nullopt);
+        EXPECT_EQ(log.count(LogLevel::Error), 2);
+        EXPECT_TRUE(log.contains(c.reason));
+    }
+    EXPECT_EQ(Files::readAllText("ten.txt", 10), "0123456789");
+}
+
+TEST_F(FilesTest, RelativeDataFolderIsTakenFromTheWorkingDirectoryWhenSet) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder());
+    Files::setDataFolder("rel/data");
+    fs::current_path(before); // later changes of the working directory do not move the folder
+    EXPECT_EQ(Files::dataFolder(), folder() / "rel/data");
+
+    ASSERT_TRUE(Files::writeAllText("10001girly.jpg", "x"));
+    EXPECT_EQ(slurp(folder() / "rel/data/10001girly.jpg"), "x");
+    EXPECT_EQ(Files::listFiles("*.jpg"), (std::vector<std::string>{"10001girly.jpg"}));
+    Settings::setInt("photonumber", 10002);
+    ASSERT_TRUE(Settings::save());
+    Settings::reload();
+    EXPECT_EQ(Settings::getInt("photonumber"), 10002);
+    EXPECT_TRUE(fs::exists(folder() / "rel/data/settings.json"));
 }
 
 TEST_F(FilesTest, ListingMatchesPatternsOnFileNamesOnly) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "StorageTest.h"
@@ -98,6 +102,63 @@ TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsApply) {
         Settings::reload();
         EXPECT_EQ(Settings::getInt("photonumber"), 10001);
     }
+}
+
+TEST_F(SettingsTest, UnreadableFileIsSetAsideBeforeTheNextSave) {
+    // Each is something a save would overwrite or a read would hang on; all of these fail as root too.
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directories(p);
+             writeRaw(p / "inside.txt", "kept");
+         },
+         "not a regular file"},
+        {"too large to be ours",
+         [](const fs::path& p) { writeRaw(p, "{\"x\": \"" + std::string(5u << 20, 'x') + "\"}"); }, "larger than"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder() / "settings.json";
+        c.make(file);
+        Settings::reload();
+        LogCapture log;
+        EXPECT_EQ(Settings::getInt("photonumber", 10000), 10000);
+        ASSERT_EQ(log.count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.contains("cannot be read"));
+        EXPECT_TRUE(log.contains(c.reason));
+        const std::string aside = "settings.json.corrupt-" + std::to_string(i + 1);
+        EXPECT_TRUE(log.contains(aside));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder() / aside)));
+
+        Settings::setInt("photonumber", 10001);
+        ASSERT_TRUE(Settings::save());
+        Settings::reload();
+        EXPECT_EQ(Settings::getInt("photonumber"), 10001);
+        fs::remove(file);
+    }
+    EXPECT_EQ(slurp(folder() / "settings.json.corrupt-2" / "inside.txt"), "kept");
+}
+
+TEST_F(SettingsTest, WithoutPermissionToReadTheFileIsSetAside) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file; the other unreadable cases cover this run";
+    writeRaw(folder() / "settings.json", R"({"photonumber": 10042})");
+    fs::permissions(folder() / "settings.json", fs::perms::none);
+    Settings::reload();
+    LogCapture log;
+    EXPECT_EQ(Settings::getInt("photonumber", 10000), 10000);
+    EXPECT_TRUE(log.contains("cannot be read"));
+    Settings::setInt("photonumber", 10001);
+    ASSERT_TRUE(Settings::save());
+    fs::permissions(folder() / "settings.json.corrupt-1", fs::perms::owner_read);
+    EXPECT_EQ(slurp(folder() / "settings.json.corrupt-1"), R"({"photonumber": 10042})");
 }
 
 TEST_F(SettingsTest, ValuesOfUnknownTypeAreDroppedWithOneLine) {

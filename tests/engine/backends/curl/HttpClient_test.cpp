@@ -51,6 +51,7 @@ TEST(UrlForLog, DropsQueryFragmentAndCredentials) {
         {"https://user:secret@example.org/a?x", "https://example.org/a"},
         {"https://example.org/path@with-at", "https://example.org/path@with-at"},
         {"https://example.org", "https://example.org"},
+        {"mailto:parents@example.org?subject=Hi", "mailto:parents@example.org"}, // no authority, nothing hidden
     };
     for (const Case& c : cases)
         EXPECT_EQ(eng::urlForLog(c.in), c.out) << c.in;

@@ -160,4 +160,44 @@ TEST_F(VideoDecoderTest, CutOffFilmPlaysWhatItHasThenEndsWithOneWarning) {
     EXPECT_FALSE(decoder->nextFrame().has_value());
 }
 
+TEST_F(VideoDecoderTest, OnlyLocalFilesInTheShippedContainerOpen) {
+    const std::string film = ENG_TEST_FILM;
+    struct Case {
+        std::string path;
+        bool opens;
+    };
+    const Case cases[] = {
+        {film, true},
+        {"file:" + film, true},
+        {ENG_TEST_FILM_OTHER_CONTAINER, false}, // the same pictures in a container the game does not ship
+        {ENG_TEST_FILM_FIRST_FRAME, false},     // a PNG, which FFmpeg would show as a one-picture film
+        {"concat:" + film + "|" + film, false}, // another protocol reading further files
+        {"subfile,,start,0,end,0,,:" + film, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        const std::unique_ptr<VideoDecoder> decoder = VideoDecoder::open(c.path);
+        EXPECT_EQ(decoder != nullptr, c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(log.entries().empty());
+            continue;
+        }
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_EQ(log.entries()[0].level, eng::LogLevel::Warning);
+        EXPECT_NE(log.entries()[0].text.find(c.path), std::string::npos) << log.entries()[0].text;
+    }
+}
+
+TEST_F(VideoDecoderTest, PicturesPastTheSizeCapAreRefusedBeforeDecoding) {
+    for (const char* path : {ENG_TEST_FILM_WIDE, ENG_TEST_FILM_LARGE}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(std::filesystem::exists(path));
+        LogCapture log;
+        EXPECT_EQ(VideoDecoder::open(path), nullptr);
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_NE(log.entries()[0].text.find("larger than"), std::string::npos) << log.entries()[0].text;
+    }
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/net/HttpClient.h"
+#include "engine/net/Url.h"
 
 #include <algorithm>
 
@@ -26,9 +26,12 @@ std::string urlEncode(std::string_view value) {
 
 std::string urlForLog(std::string_view url) {
     std::string_view kept = url.substr(0, url.find_first_of("?#"));
-    // Credentials in the authority ("https://user:secret@host/") are left out as well.
+    // Credentials in the authority ("https://user:secret@host/") are left out as well. An address
+    // without one ("mailto:someone@host") keeps its '@': that is the address, not a password.
     const std::size_t schemeEnd = kept.find("://");
-    const std::size_t authorityStart = schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3;
+    if (schemeEnd == std::string_view::npos)
+        return std::string(kept);
+    const std::size_t authorityStart = schemeEnd + 3;
     const std::size_t authorityEnd = std::min(kept.find('/', authorityStart), kept.size());
     const std::size_t at = kept.substr(0, authorityEnd).rfind('@');
     if (at != std::string_view::npos && at >= authorityStart) {
