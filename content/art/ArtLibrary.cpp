@@ -14,8 +14,8 @@
 
 #include "content/play/PlayLayout.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Screen.h"
 #include "engine/media/ImageCodec.h"
+#include "engine/platform/Screen.h"
 #include "engine/storage/Resources.h"
 
 namespace ms::content {
@@ -28,8 +28,9 @@ constexpr const char* kManifest = "manifest.json";
 constexpr float kPixelsPerUnit1x = 24.0f;
 constexpr std::string_view kHairFolder = "hair/";
 constexpr std::string_view kIconFolder = "icons/";
-// 1x is chosen while it keeps at least this share of the screen's pixels per world unit.
-constexpr float kSharpEnough = 0.9f;
+// 1x is chosen while the screen shows at most this many pixels per 1x pixel: the art is flat colour
+// with soft outlines, which bilinear filtering enlarges this far without visible blur.
+constexpr float kMaxUpscale = 1.75f;
 
 struct Picture {
     fs::path file1x, file2x;
@@ -155,7 +156,7 @@ float shownWidth(std::string_view path, const Picture& p) {
 int chooseDensity(float pixels1x, float shownWidth, float screenPixelsPerUnit) {
     if (pixels1x <= 0 || shownWidth <= 0)
         return 2;
-    return pixels1x / shownWidth >= kSharpEnough * screenPixelsPerUnit ? 1 : 2;
+    return screenPixelsPerUnit <= kMaxUpscale * (pixels1x / shownWidth) ? 1 : 2;
 }
 
 fs::path findArtRoot(const fs::path& hint) {

@@ -12,17 +12,17 @@ namespace ms::content {
 /// How the game art is registered as resources.
 struct ArtOptions {
     /// Picture density: 2 (48 px per world unit), 1 (24 px per world unit) or 0 (the default): per
-    /// picture from the screen size, 1x wherever it is about as sharp on screen as 2x (see
-    /// chooseDensity); MS_ART_SCALE=1 or 2 in the environment overrides 0.
+    /// picture from the screen size (see chooseDensity); MS_ART_SCALE=1 or 2 in the environment
+    /// overrides 0.
     int scale = 0;
     /// Folder holding the art manifest; empty: search (MS_ASSET_DIR, the resource roots, next to the
     /// executable, the build folder).
     std::filesystem::path root;
 };
 
-/// The density (1 or 2) that draws a picture sharply: 1x pixels / shown width is the picture's 1x
-/// pixels per world unit on screen, screenPixelsPerUnit what the screen shows; 1x when it has nearly
-/// as many (a slight upscale does not show), else 2x.
+/// The density (1 or 2) that draws a picture sharply enough: pixels1x / shownWidth is the picture's
+/// 1x pixels per world unit, screenPixelsPerUnit what the screen shows; 1x while the screen enlarges
+/// it by at most 1.75 (flat cartoon art stays clean), else 2x.
 int chooseDensity(float pixels1x, float shownWidth, float screenPixelsPerUnit);
 
 /// The folder holding "manifest.json" of the rasterised art, or an empty path when there is none.

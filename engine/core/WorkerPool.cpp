@@ -55,8 +55,7 @@ void WorkerPool::run() {
 }
 
 WorkerPool& WorkerPool::shared() {
-    static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1,
-                                      kMaxSharedThreads));
+    static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMaxSharedThreads));
     return pool;
 }
 
