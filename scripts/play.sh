@@ -8,6 +8,7 @@ case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$PWD/$BUILD_DIR" ;; esac
 JOBS="${JOBS:-$(nproc)}"
 
 scripts/install-deps.sh
+# Mesa keeps its compiled shaders here, so every start after the first skips most of that work.
 export XDG_CACHE_HOME="$BUILD_DIR/cache"
 # Optimised without debug info: the tests and the game run fast and a clean build stays short.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
@@ -19,7 +20,6 @@ fi
 
 OUT="$BUILD_DIR/demo"
 mkdir -p "$OUT"
-export MESA_SHADER_CACHE_DISABLE=true
 # A child's walk through the Sporty pony's scene: every tool of the first four groups, all seven
 # pages, the photo booth, then home through the fade to the menu.
 "$BUILD_DIR/app/manestreet" --headless --scene s_sporty --size 1920x1080 --fixed-dt 0.02 --seconds 31 \

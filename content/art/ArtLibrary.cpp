@@ -12,9 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/play/PlayLayout.h"
 #include "engine/core/Log.h"
 #include "engine/media/ImageCodec.h"
-#include "engine/render/TextureImage.h"
+#include "engine/platform/Screen.h"
 #include "engine/storage/Resources.h"
 
 namespace ms::content {
@@ -26,6 +27,10 @@ namespace fs = std::filesystem;
 constexpr const char* kManifest = "manifest.json";
 constexpr float kPixelsPerUnit1x = 24.0f;
 constexpr std::string_view kHairFolder = "hair/";
+constexpr std::string_view kIconFolder = "icons/";
+// 1x is chosen while the screen shows at most this many pixels per 1x pixel: the art is flat colour
+// with soft outlines, which bilinear filtering enlarges this far without visible blur.
+constexpr float kMaxUpscale = 1.75f;
 
 struct Picture {
     fs::path file1x, file2x;
@@ -80,21 +85,26 @@ Picture readPicture(const nlohmann::json& entry) {
     return p;
 }
 
-// Silent: a failed load is reported once, by artTexture() or by the resource registry.
-eng::Ref<eng::Texture> decode(const fs::path& file, const std::string& path, eng::TextureWrap wrap) {
+// Runs on a worker thread: reads and decodes one picture file.
+std::optional<eng::Image> decodeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return nullptr;
+    if (!in) {
+        eng::logWarning("Art: cannot open " + file.string());
+        return std::nullopt;
+    }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::optional<eng::Image> image = eng::decodeImage(bytes);
-    if (!image)
-        return nullptr;
-    eng::Ref<eng::Texture> t = eng::imageToTexture(*image);
-    if (!t)
-        return nullptr;
+    return eng::decodeImage(bytes);
+}
+
+// The picture decodes when it is first drawn or read; a file that then proves unreadable leaves an
+// empty texture and a log line from the decoder.
+eng::Ref<eng::Texture> pendingTexture(const fs::path& file, const std::string& path, eng::TextureWrap wrap) {
+    auto t = eng::Ref<eng::Texture>::make();
     t->setName(path);
     t->setWrapMode(wrap);
     t->setFilterMode(eng::FilterMode::Bilinear);
+    t->setKeepPixels(false);
+    t->setPixelSource([file] { return decodeFile(file); });
     return t;
 }
 
@@ -113,23 +123,41 @@ bool startsLikePng(const fs::path& file) {
 void registerLoader(const std::string& path, const fs::path& file) {
     const eng::TextureWrap wrap = path.starts_with(kHairFolder) ? eng::TextureWrap::Repeat : eng::TextureWrap::Clamp;
     // A picture that failed once is not tried (nor logged) again.
-    auto failed = std::make_shared<bool>(false);
-    eng::Resources::addLoader<eng::Texture>(path, [file, path, wrap, failed]() -> eng::Ref<eng::Texture> {
-        if (*failed)
-            return nullptr;
-        eng::Ref<eng::Texture> t = decode(file, path, wrap);
-        if (!t)
-            *failed = true;
-        return t;
-    });
+    eng::Resources::addLoader<eng::Texture>(
+        path, [file, path, wrap]() -> eng::Ref<eng::Texture> { return pendingTexture(file, path, wrap); });
 }
 
+// 0 unless MS_ART_SCALE asks for one density.
 int envScale() {
     const char* v = std::getenv("MS_ART_SCALE");
-    return v && std::string_view(v) == "1" ? 1 : 2;
+    if (!v)
+        return 0;
+    const std::string_view s(v);
+    return s == "1" ? 1 : s == "2" ? 2 : 0;
+}
+
+// Pixels per world unit of the play view on the current screen.
+float screenPixelsPerUnit() {
+    const float h = static_cast<float>(eng::Screen::height());
+    const float halfHeight = layout::fitScreen().halfHeight;
+    return h > 0 && halfHeight > 0 ? h / (2.0f * halfHeight) : 2.0f * kPixelsPerUnit1x;
+}
+
+// The widest a picture is shown, in world units: toolbar icons at the icon size, everything else
+// at its own size (1x pixels / 24).
+float shownWidth(std::string_view path, const Picture& p) {
+    if (path.starts_with(kIconFolder))
+        return layout::kIconSize;
+    return p.size1x.x / kPixelsPerUnit1x;
 }
 
 } // namespace
+
+int chooseDensity(float pixels1x, float shownWidth, float screenPixelsPerUnit) {
+    if (pixels1x <= 0 || shownWidth <= 0)
+        return 2;
+    return screenPixelsPerUnit <= kMaxUpscale * (pixels1x / shownWidth) ? 1 : 2;
+}
 
 fs::path findArtRoot(const fs::path& hint) {
     if (!hint.empty())
@@ -169,12 +197,15 @@ int registerArt(const ArtOptions& options) {
         return 0;
     }
     s.root = root;
-    // MS_ART_SCALE=1 asks for the 1x pictures without a code change.
-    const int scale = options.scale == 1 ? 1 : envScale();
+    // MS_ART_SCALE=1 or 2 picks one density without a code change.
+    const int fixedScale = options.scale == 1 || options.scale == 2 ? options.scale : envScale();
+    const float screenDensity = screenPixelsPerUnit();
     int count = 0;
     if (auto tex = manifest.find("textures"); tex != manifest.end() && tex->is_object()) {
         for (auto it = tex->begin(); it != tex->end(); ++it) {
             Picture p = readPicture(it.value());
+            const int scale =
+                fixedScale ? fixedScale : chooseDensity(p.size1x.x, shownWidth(it.key(), p), screenDensity);
             const fs::path& wanted = scale == 1 ? p.file1x : p.file2x;
             const fs::path& chosen = wanted.empty() ? (scale == 1 ? p.file2x : p.file1x) : wanted;
             if (chosen.empty())

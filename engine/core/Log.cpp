@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 namespace {
@@ -24,6 +25,9 @@ const char* prefix(LogLevel level) {
 } // namespace
 
 void logLine(LogLevel level, std::string_view line) {
+    // Worker threads (picture decoding) log too; one line is written whole before the next.
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
     if (gToStderr) {
         std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
     }

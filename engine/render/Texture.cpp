@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 
 namespace eng {
 
@@ -13,24 +15,34 @@ std::uint64_t nextTextureId() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
+
+// Shared by a pending texture and its decode job. Whoever claims it first decodes: a worker that
+// starts the job, or the main thread when it needs the picture before a worker got to it (it then
+// decodes at once instead of waiting behind the rest of the queue).
+struct DecodeJob {
+    PixelDecoder decode;
+    std::atomic<bool> claimed{false};
+};
 } // namespace
+
+struct Texture::Pending {
+    std::shared_ptr<DecodeJob> job;
+    std::future<std::optional<Image>> result; // valid once prefetch() queued the job
+};
 
 Texture::Texture() : id_(nextTextureId()) {}
 
 Texture::Texture(int width, int height, TextureFormat format) : id_(nextTextureId()) { resize(width, height, format); }
 
-Texture::Texture(const Texture& other)
-    : width_(other.width_), height_(other.height_), format_(other.format_), wrap_(other.wrap_), filter_(other.filter_),
-      name_(other.name_), pixels_(other.pixels_), id_(nextTextureId()) {
-    // A copy of a render target's colour buffer is an ordinary texture of the same size with no pixels
-    // read back yet; make it a real (black) picture rather than a second alias of the GPU buffer.
-    if (other.isRenderTarget())
-        pixels_.assign(static_cast<std::size_t>(width_) * height_ * channels(), 0);
-}
+Texture::Texture(const Texture& other) : id_(nextTextureId()) { *this = other; }
 
 Texture& Texture::operator=(const Texture& other) {
     if (this == &other)
         return *this;
+    other.resolvePixels();
+    if (other.released_)
+        other.readable("Texture copy");
+    pending_.reset();
     width_ = other.width_;
     height_ = other.height_;
     format_ = other.format_;
@@ -38,8 +50,13 @@ Texture& Texture::operator=(const Texture& other) {
     filter_ = other.filter_;
     name_ = other.name_;
     pixels_ = other.pixels_;
+    keepPixels_ = other.keepPixels_;
+    // A copy of a render target's colour buffer is an ordinary texture of the same size with no pixels
+    // read back yet; make it a real (black) picture rather than a second alias of the GPU buffer. A
+    // copy of a texture whose CPU copy was freed has no pixels either, and says so when used.
     if (other.isRenderTarget())
         pixels_.assign(static_cast<std::size_t>(width_) * height_ * channels(), 0);
+    released_ = other.released_;
     ++version_;
     ++settingsVersion_;
     return *this;
@@ -48,6 +65,8 @@ Texture& Texture::operator=(const Texture& other) {
 Texture::~Texture() = default;
 
 void Texture::resize(int width, int height, TextureFormat format) {
+    pending_.reset();
+    released_ = false;
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     format_ = format;
@@ -55,7 +74,86 @@ void Texture::resize(int width, int height, TextureFormat format) {
     ++version_;
 }
 
+void Texture::setPixelSource(PixelDecoder decoder) {
+    resize(0, 0, TextureFormat::RGBA32);
+    pending_ = std::make_unique<Pending>();
+    pending_->job = std::make_shared<DecodeJob>();
+    pending_->job->decode = std::move(decoder);
+}
+
+void Texture::prefetch() const {
+    if (!pending_ || pending_->result.valid())
+        return;
+    pending_->result = WorkerPool::shared().submit([job = pending_->job]() -> std::optional<Image> {
+        if (job->claimed.exchange(true))
+            return std::nullopt; // the main thread took it over
+        return job->decode ? job->decode() : std::nullopt;
+    });
+}
+
+bool Texture::resolvePixels() const {
+    if (!pending_)
+        return !pixels_.empty();
+    std::unique_ptr<Pending> pending = std::move(pending_);
+    std::optional<Image> image;
+    try {
+        if (!pending->job->claimed.exchange(true))
+            image = pending->job->decode ? pending->job->decode() : std::nullopt;
+        else if (pending->result.valid())
+            image = pending->result.get();
+    } catch (const std::exception& e) {
+        logError("Texture: decoding \"" + name_ + "\" failed: " + e.what());
+        image.reset();
+    }
+    if (!image || !image->isValid() || image->empty() || (image->channels != 3 && image->channels != 4)) {
+        logWarning("Texture: no picture for \"" + name_ + "\"; it stays blank");
+        width_ = 0;
+        height_ = 0;
+        pixels_.clear();
+        return false;
+    }
+    width_ = image->width;
+    height_ = image->height;
+    format_ = image->channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
+    pixels_ = std::move(image->pixels);
+    return true;
+}
+
+void Texture::markUploaded() {
+    if (keepPixels_ || isRenderTarget() || pixels_.empty())
+        return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    released_ = true;
+}
+
+bool Texture::readable(const char* op) const {
+    resolvePixels();
+    if (!released_)
+        return true;
+    if (!releasedLogged_) {
+        releasedLogged_ = true;
+        logError(std::string(op) + ": the pixels of \"" + name_ +
+                 "\" were freed after upload (keep them with setKeepPixels(true) before the first draw)");
+    }
+    return false;
+}
+
+std::uint8_t* Texture::data() { return readable("Texture::data") ? pixels_.data() : nullptr; }
+
+const std::uint8_t* Texture::data() const { return readable("Texture::data") ? pixels_.data() : nullptr; }
+
+void Texture::apply() {
+    if (released_) {
+        readable("Texture::apply");
+        return;
+    }
+    ++version_;
+}
+
 void Texture::bindToRenderTarget(std::uint64_t renderTargetId, int width, int height) {
+    pending_.reset();
+    released_ = false;
     renderTargetId_ = renderTargetId;
     width_ = width;
     height_ = height;
@@ -92,13 +190,13 @@ void Texture::writeAt(std::size_t off, Color c) {
 }
 
 Color Texture::getPixel(int x, int y) const {
-    if (pixels_.empty())
+    if (!readable("Texture::getPixel") || pixels_.empty())
         return Color::clear();
     return readAt(offsetOf(wrapCoord(x, width_), wrapCoord(y, height_)));
 }
 
 Color Texture::getPixelBilinear(float u, float v) const {
-    if (pixels_.empty())
+    if (!readable("Texture::getPixelBilinear") || pixels_.empty())
         return Color::clear();
     // Texel centres sit at half-integer coordinates.
     float fx = u * static_cast<float>(width_) - 0.5f;
@@ -113,19 +211,19 @@ Color Texture::getPixelBilinear(float u, float v) const {
 }
 
 void Texture::setPixel(int x, int y, Color c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty())
+    if (!readable("Texture::setPixel") || x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty())
         return;
     writeAt(offsetOf(x, y), c);
 }
 
-std::vector<Color> Texture::getPixels() const { return getPixels(0, 0, width_, height_); }
+std::vector<Color> Texture::getPixels() const { return getPixels(0, 0, width(), height()); }
 
 std::vector<Color> Texture::getPixels(int x, int y, int blockWidth, int blockHeight) const {
     std::vector<Color> out;
     if (blockWidth <= 0 || blockHeight <= 0)
         return out;
     out.reserve(static_cast<std::size_t>(blockWidth) * blockHeight);
-    if (pixels_.empty()) {
+    if (!readable("Texture::getPixels") || pixels_.empty()) {
         out.assign(static_cast<std::size_t>(blockWidth) * blockHeight, Color::clear());
         return out;
     }
@@ -138,6 +236,7 @@ std::vector<Color> Texture::getPixels(int x, int y, int blockWidth, int blockHei
 }
 
 void Texture::setPixels(const std::vector<Color>& colors) {
+    resolvePixels();
     if (colors.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
         logError("Texture::setPixels: " + std::to_string(colors.size()) + " colours for a " + std::to_string(width_) +
                  " x " + std::to_string(height_) + " texture \"" + name_ + "\"");
@@ -154,7 +253,7 @@ void Texture::setPixels(int x, int y, int blockWidth, int blockHeight, const std
                  std::to_string(blockWidth) + " x " + std::to_string(blockHeight) + " block of \"" + name_ + "\"");
         return;
     }
-    if (pixels_.empty())
+    if (!readable("Texture::setPixels") || pixels_.empty())
         return;
     for (int j = 0; j < blockHeight; ++j) {
         int yy = y + j;
@@ -170,7 +269,7 @@ void Texture::setPixels(int x, int y, int blockWidth, int blockHeight, const std
 }
 
 void Texture::fill(Color c) {
-    if (pixels_.empty())
+    if (!readable("Texture::fill") || pixels_.empty())
         return;
     std::uint8_t px[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     int ch = channels();
@@ -180,6 +279,8 @@ void Texture::fill(Color c) {
 }
 
 bool Texture::setData(const std::uint8_t* bytes, std::size_t size) {
+    if (!readable("Texture::setData"))
+        return false;
     if (size != pixels_.size() || (!bytes && size)) {
         logError("Texture::setData: " + std::to_string(size) + " bytes for \"" + name_ + "\", which holds " +
                  std::to_string(pixels_.size()));

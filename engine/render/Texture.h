@@ -1,11 +1,15 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/media/Image.h"
 
 namespace eng {
 
@@ -21,12 +25,24 @@ enum class TextureWrap { Repeat, Clamp };
 /// How texels are filtered when sampled.
 enum class FilterMode { Point, Bilinear };
 
+/// Makes a texture's picture (from a file, say); runs on a worker thread, so it may only use what it
+/// captured by value. No picture: the decode failed (the job has logged why).
+using PixelDecoder = std::function<std::optional<Image>()>;
+
 /// A picture held on the CPU and uploaded to the GPU when its version changes.
 ///
 /// Pixel coordinates follow texture coordinates: (0, 0) is the bottom-left texel, so texel (x, y) is what
 /// uv (x / width, y / height) samples. The raw bytes (data()) are stored in image order, top row first,
 /// which is what image codecs read and write. A texture that is the colour buffer of a render texture has
 /// no CPU pixels; its picture lives on the GPU and is read back with the renderer's readPixels.
+///
+/// A picture from a file can arrive later: setPixelSource() gives the size and a decoder that runs on
+/// the engine's worker pool when prefetch() asks (the renderer does for everything it is about to
+/// draw) or, at the latest, when the pixels are first needed. And once uploaded, a texture that does
+/// not keep its pixels (keepsPixels() false, the default for pictures loaded from files) frees its CPU
+/// copy: the GPU copy is all it needs to be drawn. Reading or painting a freed copy does nothing and
+/// logs one line; a texture the game reads or paints says so with setKeepPixels(true) before its first
+/// draw. Main thread only.
 class Texture {
   public:
     /// An empty 0 x 0 texture.
@@ -40,16 +56,25 @@ class Texture {
     /// Frees the pixels (the GPU copy goes with the renderer's next sweep).
     ~Texture();
 
-    /// Width in pixels.
-    int width() const { return width_; }
+    /// Width in pixels (a pending picture is taken in first, as for every pixel query below).
+    int width() const {
+        takeInPending();
+        return width_;
+    }
     /// Height in pixels.
-    int height() const { return height_; }
+    int height() const {
+        takeInPending();
+        return height_;
+    }
     /// Pixel layout.
-    TextureFormat format() const { return format_; }
+    TextureFormat format() const {
+        takeInPending();
+        return format_;
+    }
     /// Bytes per pixel (3 or 4).
-    int channels() const { return format_ == TextureFormat::RGB24 ? 3 : 4; }
+    int channels() const { return format() == TextureFormat::RGB24 ? 3 : 4; }
     /// Size as a vector.
-    Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    Vec2 size() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
 
     /// Name used in logs and by the resource registry.
     const std::string& name() const { return name_; }
@@ -70,6 +95,27 @@ class Texture {
         filter_ = m;
         ++settingsVersion_;
     }
+
+    /// True when the CPU copy stays after upload (the game reads or paints the texture).
+    bool keepsPixels() const { return keepPixels_; }
+    /// Keeps the CPU copy after upload (true, the default for textures made in code) or frees it
+    /// once the GPU has the picture (false). Set it before the first draw: a freed copy stays freed.
+    void setKeepPixels(bool keep) { keepPixels_ = keep; }
+    /// True when the CPU copy was freed after upload; pixel reads and writes are then refused.
+    bool pixelsReleased() const { return released_; }
+    /// Internal, for renderers: the current pixels are on the GPU; frees the CPU copy unless kept.
+    void markUploaded();
+
+    /// Makes the texture's picture the decoder's, made later (see the class comment): on the worker
+    /// pool after prefetch(), else on this thread when a size, format or pixel is first asked for. A
+    /// failed decode leaves an empty 0 x 0 texture, with one log line.
+    void setPixelSource(PixelDecoder decoder);
+    /// True while the picture of setPixelSource() has not been taken in.
+    bool pixelsPending() const { return pending_ != nullptr; }
+    /// Starts decoding a pending picture on the worker pool (no-op otherwise); returns at once.
+    void prefetch() const;
+    /// Waits for a pending picture and takes it in; true when the texture has CPU pixels.
+    bool resolvePixels() const;
 
     /// Reallocates to a new size and format; pixels become zero.
     void resize(int width, int height, TextureFormat format);
@@ -93,17 +139,21 @@ class Texture {
     /// Sets every texel to one colour.
     void fill(Color c);
 
-    /// Raw bytes, top row first, channels() bytes per pixel.
-    std::uint8_t* data() { return pixels_.data(); }
-    /// Raw bytes, top row first.
-    const std::uint8_t* data() const { return pixels_.data(); }
-    /// Number of raw bytes.
-    std::size_t dataSize() const { return pixels_.size(); }
+    /// Raw bytes, top row first, channels() bytes per pixel (null, logged, when the copy was freed).
+    std::uint8_t* data();
+    /// Raw bytes, top row first (null, logged, when the copy was freed).
+    const std::uint8_t* data() const;
+    /// Number of raw bytes (a pending picture is taken in first; 0 once the copy was freed).
+    std::size_t dataSize() const {
+        resolvePixels();
+        return pixels_.size();
+    }
     /// Replaces the raw bytes (top row first); a buffer of the wrong size is refused with a log line.
     bool setData(const std::uint8_t* bytes, std::size_t size);
 
-    /// Marks the pixels as changed so the GPU copy is refreshed before the next draw.
-    void apply() { ++version_; }
+    /// Marks the pixels as changed so the GPU copy is refreshed before the next draw (refused, with a
+    /// log line, once the CPU copy was freed: the GPU copy stays).
+    void apply();
     /// Counter bumped by apply() and resize().
     std::uint64_t version() const { return version_; }
     /// Counter bumped when the wrap or filter mode changes.
@@ -124,6 +174,14 @@ class Texture {
     static float fromByte(std::uint8_t b) { return static_cast<float>(b) / 255.0f; }
 
   private:
+    struct Pending;
+
+    // False (with one log line per texture) when the CPU copy is gone, so op cannot read or write it.
+    bool readable(const char* op) const;
+    void takeInPending() const {
+        if (pending_)
+            resolvePixels();
+    }
     std::size_t offsetOf(int x, int y) const {
         return (static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) +
                 static_cast<std::size_t>(x)) *
@@ -133,13 +191,19 @@ class Texture {
     Color readAt(std::size_t off) const;
     void writeAt(std::size_t off, Color c);
 
-    int width_ = 0;
-    int height_ = 0;
-    TextureFormat format_ = TextureFormat::RGBA32;
+    // A pending picture is taken in by const readers too: the picture is already decided, only when
+    // its bytes arrive is not. These are what taking it in fills.
+    mutable int width_ = 0;
+    mutable int height_ = 0;
+    mutable TextureFormat format_ = TextureFormat::RGBA32;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::unique_ptr<Pending> pending_;
     TextureWrap wrap_ = TextureWrap::Repeat;
     FilterMode filter_ = FilterMode::Bilinear;
     std::string name_;
-    std::vector<std::uint8_t> pixels_;
+    bool keepPixels_ = true;
+    bool released_ = false;
+    mutable bool releasedLogged_ = false;
     std::uint64_t version_ = 1;
     std::uint64_t settingsVersion_ = 1;
     std::uint64_t id_ = 0;

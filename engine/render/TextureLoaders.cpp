@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,21 +12,29 @@
 
 namespace eng {
 
-Ref<Texture> loadTextureFile(const std::filesystem::path& file) {
+std::optional<Image> decodeImageFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         logWarning("loadTextureFile: cannot open \"" + file.string() + "\"");
-        return nullptr;
+        return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::optional<Image> img = decodeImage(bytes);
-    if (!img) {
+    if (!img)
         logWarning("loadTextureFile: \"" + file.string() + "\" is not a readable picture");
+    return img;
+}
+
+Ref<Texture> loadTextureFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        logWarning("loadTextureFile: cannot open \"" + file.string() + "\"");
         return nullptr;
     }
-    Ref<Texture> t = imageToTexture(*img);
-    if (t)
-        t->setName(file.stem().string());
+    auto t = Ref<Texture>::make();
+    t->setName(file.stem().string());
+    t->setKeepPixels(false);
+    t->setPixelSource([file] { return decodeImageFile(file); });
     return t;
 }
 

@@ -215,3 +215,25 @@ TEST(PonyModel, BuildsEachPartWithItsDepthVisibilityCollidersAndSceneData) {
 }
 
 } // namespace
+
+namespace {
+
+struct DensityCase {
+    const char* what;
+    float pixels1x, shownWidth, screenPixelsPerUnit;
+    int density;
+};
+
+TEST(ArtDensity, OneXWhereTheScreenEnlargesItLittleTwoXBeyond) {
+    const DensityCase cases[] = {
+        {"world art, 1280x800", 240, 10, 39.5f, 1},  // 24 px per unit shown at 39.5: x1.65
+        {"world art, 1920x1080", 240, 10, 53.3f, 2}, // x2.2 would blur the outlines
+        {"toolbar icon, 1920x1080", 128, 2.4f, 53.3f, 1},
+        {"toolbar icon, 4K", 128, 2.4f, 106.7f, 2},
+        {"unknown size", 0, 0, 39.5f, 2},
+    };
+    for (const DensityCase& c : cases)
+        EXPECT_EQ(ms::content::chooseDensity(c.pixels1x, c.shownWidth, c.screenPixelsPerUnit), c.density) << c.what;
+}
+
+} // namespace

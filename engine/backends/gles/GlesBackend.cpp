@@ -174,10 +174,15 @@ GLuint GlesBackend::textureFor(const Ref<Texture>& tex, bool& flipV) {
         Target* t = renderTargetForTexture(tex.shared());
         return t->color;
     }
-    if (tex->width() <= 0 || tex->height() <= 0 || tex->dataSize() == 0)
+    if (tex->width() <= 0 || tex->height() <= 0)
+        return white_;
+    // A texture whose CPU copy was freed after upload draws from its GPU copy alone.
+    auto known = textures_.find(tex->id());
+    const bool upToDate = known != textures_.end() && known->second.version == tex->version();
+    if (!upToDate && tex->dataSize() == 0)
         return white_;
     flipV = true;
-    TextureEntry& e = textures_[tex->id()];
+    TextureEntry& e = known != textures_.end() ? known->second : textures_[tex->id()];
     e.lastUsed = frame_;
     if (!e.id) {
         glGenTextures(1, &e.id);
@@ -190,6 +195,7 @@ GLuint GlesBackend::textureFor(const Ref<Texture>& tex, bool& flipV) {
         glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, tex->width(), tex->height(), 0, rgb ? GL_RGB : GL_RGBA,
                      GL_UNSIGNED_BYTE, tex->data());
         e.version = tex->version();
+        tex->markUploaded();
         e.settings = 0;
     }
     if (e.settings != tex->settingsVersion()) {
@@ -324,6 +330,13 @@ void GlesBackend::drawItems(const CameraPass& pass) {
     const GLint uFlip = unlit_.uniform("u_flipV");
     const GLint uOpaque = unlit_.uniform("u_opaque");
     const Mat4 viewProj = pass.projection * pass.view;
+
+    // Pictures still to be decoded start on the worker threads now, so they decode side by side while
+    // the items before them are drawn.
+    for (const DrawItem& item : pass.items)
+        if (item.material)
+            if (const Ref<Texture> t = item.material->mainTexture(); t && t->pixelsPending())
+                t->prefetch();
 
     BlendMode current = BlendMode::Opaque;
     glDisable(GL_BLEND);

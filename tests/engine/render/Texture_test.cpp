@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -85,6 +91,140 @@ TEST(RenderTexture, ColourBufferIsATextureWithoutCpuPixels) {
     rt.resize(10, 20);
     EXPECT_EQ(tex->height(), 20);
     EXPECT_EQ(RenderTexture(8, 8, 0).depth(), 0);
+}
+
+// A texture loaded from a file keeps only its GPU copy once uploaded.
+class FreedTexture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tex.fill({1, 0, 0, 1});
+        tex.setKeepPixels(false);
+        tex.markUploaded();
+        log.clear();
+    }
+    Texture tex{4, 2};
+    LogCapture log;
+};
+
+TEST_F(FreedTexture, DropsItsPixelsButKeepsItsSizeAndVersion) {
+    EXPECT_TRUE(tex.pixelsReleased());
+    EXPECT_EQ(tex.dataSize(), 0u);
+    EXPECT_EQ(tex.width(), 4);
+    EXPECT_EQ(tex.height(), 2);
+    const auto v = tex.version();
+    tex.apply();
+    EXPECT_EQ(tex.version(), v) << "a new version would make the renderer re-upload nothing over the GPU copy";
+}
+
+struct PixelUse {
+    const char* name;
+    std::function<void(Texture&)> use;
+};
+
+TEST_F(FreedTexture, EveryReadOrWriteIsRefusedWithOneLogLine) {
+    const PixelUse uses[] = {
+        {"getPixel", [](Texture& t) { EXPECT_EQ(t.getPixel(0, 0), Color::clear()); }},
+        {"getPixelBilinear", [](Texture& t) { EXPECT_EQ(t.getPixelBilinear(0.5f, 0.5f), Color::clear()); }},
+        {"getPixels", [](Texture& t) { EXPECT_EQ(t.getPixels(0, 0, 2, 2), std::vector<Color>(4, Color::clear())); }},
+        {"setPixel", [](Texture& t) { t.setPixel(1, 1, Color::white()); }},
+        {"setPixels", [](Texture& t) { t.setPixels(0, 0, 1, 1, {Color::white()}); }},
+        {"fill", [](Texture& t) { t.fill(Color::white()); }},
+        {"setData", [](Texture& t) { EXPECT_FALSE(t.setData(nullptr, 0)); }},
+        {"data", [](Texture& t) { EXPECT_EQ(t.data(), nullptr); }},
+    };
+    for (const PixelUse& u : uses) {
+        SCOPED_TRACE(u.name);
+        u.use(tex);
+        u.use(tex);
+        EXPECT_TRUE(tex.pixelsReleased());
+        EXPECT_EQ(tex.dataSize(), 0u);
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 1) << "one line per texture, not one per texel";
+    ASSERT_FALSE(log.entries().empty());
+    EXPECT_NE(log.entries()[0].text.find("setKeepPixels"), std::string::npos) << log.entries()[0].text;
+}
+
+TEST_F(FreedTexture, ResizingGivesItFreshPixelsAgain) {
+    tex.resize(2, 2);
+    EXPECT_FALSE(tex.pixelsReleased());
+    tex.setPixel(1, 1, Color::white());
+    EXPECT_EQ(tex.getPixel(1, 1), Color::white());
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST(Texture, KeptPixelsAndRenderTargetsSurviveUpload) {
+    Texture painted(2, 2); // made in code: kept unless told otherwise
+    painted.fill(Color::white());
+    painted.markUploaded();
+    EXPECT_FALSE(painted.pixelsReleased());
+    EXPECT_EQ(painted.getPixel(1, 1), Color::white());
+
+    Texture file(2, 2);
+    file.setKeepPixels(false);
+    file.setKeepPixels(true); // the colour lab paints this one
+    file.markUploaded();
+    EXPECT_EQ(file.dataSize(), 16u);
+
+    RenderTexture rt(8, 8, 0);
+    rt.colorTexture()->setKeepPixels(false);
+    rt.colorTexture()->markUploaded();
+    EXPECT_FALSE(rt.colorTexture()->pixelsReleased());
+}
+
+std::optional<Image> redPicture(int w, int h) { return Image::filled(w, h, 4, 255); }
+
+TEST(Texture, APendingPictureArrivesAtTheFirstQuestionAndDecodesOnce) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    Texture t;
+    t.setName("pending");
+    t.setPixelSource([calls] {
+        ++*calls;
+        return redPicture(3, 2);
+    });
+    EXPECT_TRUE(t.pixelsPending());
+    EXPECT_EQ(*calls, 0) << "nothing decodes before it is needed";
+    EXPECT_EQ(t.width(), 3);
+    EXPECT_EQ(t.height(), 2);
+    EXPECT_FALSE(t.pixelsPending());
+    EXPECT_EQ(t.format(), TextureFormat::RGBA32);
+    EXPECT_EQ(t.getPixel(0, 0), Color::white());
+    t.prefetch();
+    Texture copy = t;
+    EXPECT_EQ(copy.dataSize(), 24u);
+    EXPECT_EQ(*calls, 1);
+}
+
+TEST(Texture, APrefetchedPictureDecodesOnAWorkerThread) {
+    const std::thread::id main = std::this_thread::get_id();
+    auto decodedOn = std::make_shared<std::thread::id>();
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    Texture t;
+    t.setPixelSource([decodedOn, started] {
+        *decodedOn = std::this_thread::get_id();
+        *started = true;
+        return redPicture(2, 2);
+    });
+    t.prefetch();
+    // Give the worker the chance to claim the job; should it be slow, the main thread decodes itself.
+    for (int i = 0; i < 200 && !*started; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(t.resolvePixels());
+    if (*started)
+        EXPECT_NE(*decodedOn, main);
+    EXPECT_EQ(t.dataSize(), 16u);
+}
+
+TEST(Texture, AFailedDecodeLeavesAnEmptyTextureAndOneLine) {
+    LogCapture log;
+    Texture t;
+    t.setName("broken");
+    t.setPixelSource([]() -> std::optional<Image> { return std::nullopt; });
+    t.prefetch();
+    EXPECT_EQ(t.width(), 0);
+    EXPECT_EQ(t.dataSize(), 0u);
+    EXPECT_EQ(t.getPixel(0, 0), Color::clear());
+    EXPECT_EQ(log.count(LogLevel::Warning), 1);
+    EXPECT_FALSE(t.pixelsPending());
 }
 
 } // namespace
