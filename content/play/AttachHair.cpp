@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "content/pony/HairAnchor.h"
 #include "content/washing/WashingTemplates.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -33,6 +31,7 @@
 #include "game/hair/FindNearP.h"
 #include "game/hair/HairColliderHide.h"
 #include "game/hair/Hair_Grow_ChangeTexture.h"
+#include "game/hair/ScissorTrail.h"
 #include "game/hair/TailFollowPoint.h"
 #include "game/hair/TrailRend.h"
 #include "game/hair/UpdateMesh.h"
@@ -229,41 +228,6 @@ void registerPieceTemplate() {
         root.addComponent<CBezierClone>();
     });
 }
-
-// A fading streak behind the scissors' trail object, drawn in world space.
-class ScissorTrail : public eng::Component {
-    ENG_COMPONENT(ScissorTrail)
-  public:
-    eng::Handle<eng::Object> target;
-
-    void lateUpdate() override {
-        auto* line = object().getComponent<CustomLineRenderer>();
-        eng::Object* t = target.get();
-        if (!line || !t)
-            return;
-        // While cutting, the newest point is where the scissors are; a resting pointer lets the streak
-        // shrink into itself within a few frames.
-        if (NewPub::toolnum == kScissors && eng::Input::pointerHeld())
-            trail_.push_back(t->position());
-        else
-            trail_.clear();
-        while (trail_.size() > kLength)
-            trail_.pop_front();
-        const int n = static_cast<int>(trail_.size());
-        line->SetVertexCount(n);
-        for (int k = 0; k < n; ++k) {
-            const float age = n > 1 ? static_cast<float>(k) / static_cast<float>(n - 1) : 1.0f;
-            line->SetPosition(k, trail_[static_cast<std::size_t>(k)]);
-            line->SetWidth(k, 0.05f + 0.3f * age);
-            line->SetColor(k, {1.0f, 1.0f, 1.0f, 0.7f * age});
-        }
-    }
-
-  private:
-    static constexpr int kScissors = 22;
-    static constexpr std::size_t kLength = 12;
-    std::deque<Vec3> trail_;
-};
 
 void addTrail() {
     eng::Object& trail = eng::Object::create("HairTrail");

@@ -5,7 +5,7 @@
 #include "content/washing/PictureQuad.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Object.h"
-#include "game/core/Pub_FindName.h"
+#include "game/washing/SparkleOverPony.h"
 
 namespace ms::content {
 
@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kLength = 3.0f;
 constexpr float kTwinkle = 0.7f; // one star's grow-and-fade
-constexpr float kFront = 1.2f;   // in front of the pony's nearest parts
-const eng::Vec3 kOverBody{0.5f, 10.0f, 0.0f};
 
 // Where the stars sit over the body (relative to its middle), when each first shows, and its size.
 struct Star {
@@ -25,16 +23,6 @@ const Star kStars[] = {
     {6.0f, 2.2f, 0.45f, 1.0f},  {-3.5f, -2.0f, 0.6f, 0.7f}, {1.0f, -2.6f, 0.25f, 0.9f}, {6.5f, -1.8f, 0.75f, 0.8f},
     {-11.5f, 1.0f, 0.9f, 0.7f}, {9.0f, 3.5f, 0.35f, 0.7f},  {-7.5f, -1.0f, 0.5f, 0.8f}, {4.0f, -4.5f, 0.85f, 0.7f},
     {-0.5f, 0.0f, 0.65f, 1.2f}, {-10.0f, 6.5f, 0.2f, 0.6f}, {8.0f, 0.5f, 1.0f, 0.9f},   {-2.5f, -5.0f, 0.4f, 0.6f},
-};
-
-// Puts the copy over the running scene's pony, in front of it.
-class SparkleOverPony : public eng::Component {
-    ENG_COMPONENT(SparkleOverPony)
-  public:
-    void awake() override {
-        if (eng::Object* pony = eng::Object::find(Pub_FindName::ponyname))
-            transform().setPosition(pony->position() + kOverBody + eng::Vec3{0, 0, -kFront});
-    }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 /// Low-level intersection tests shared by the colliders. All directions are unit vectors and all
 /// distances are measured along them.

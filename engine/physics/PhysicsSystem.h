@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/World.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/Ray.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 

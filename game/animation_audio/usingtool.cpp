@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/animation_audio/AudioMessages.h"
 #include "game/animation_audio/SoundObjects.h"
-#include "game/toolbar/UI_Btn.h"
+#include "game/core/UiEvents.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void usingtool::bindMessages(eng::MessageTable<usingtool>& t) {
 }
 
 void usingtool::start() {
-    backBtn_.hold(UI_Btn::BackBtn.connect([self = eng::Handle<usingtool>(this)](const std::string& value) {
+    backBtn_.hold(ui_events::BackBtn.connect([self = eng::Handle<usingtool>(this)](const std::string& value) {
         if (self)
             self->BoothHide(value);
     }));

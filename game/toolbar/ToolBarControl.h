@@ -4,8 +4,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Signal.h"
-#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

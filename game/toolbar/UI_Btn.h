@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/EventLink.h"
+#include "game/core/UiEvents.h"
 
 class SelectTools;
 class TapSound;
@@ -73,7 +74,7 @@ class UI_Btn : public eng::Component {
     eng::Handle<eng::Object> toolbarcam;
     eng::Handle<eng::Object> background;
     eng::Ref<eng::Texture> backgroundpic;
-    static inline eng::Signal<const std::string&> BackBtn;
+    static inline eng::Signal<const std::string&>& BackBtn = ui_events::BackBtn;
     int lasttoobar = 0;
     int lasttool = 0;
     eng::Handle<eng::Object> kidapple;

@@ -1,4 +1,4 @@
-#include "engine/media/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 
 #include <utility>
 
