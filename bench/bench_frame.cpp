@@ -23,6 +23,7 @@ constexpr int kDrops = 300;
 constexpr int kBlobs = 100;
 constexpr int kPhotoWidth = 1920;
 constexpr int kPhotoHeight = 1080;
+constexpr int kWarmUpFrames = 60;
 
 struct DrawnShower {
     eng::RecordingRenderBackend* backend = nullptr;
@@ -64,6 +65,11 @@ void BM_WashingFrameWithDrawLists(benchmark::State& state) {
     DrawnShower s;
     if (state.range(0) > 1)
         s.addPhotoCamera();
+    // The shower has been running for a second: what is made on first use exists.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        s.scene.topUp(kDrops, kBlobs);
+        s.scene.frame(true);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         s.scene.topUp(kDrops, kBlobs);
