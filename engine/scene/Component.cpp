@@ -6,6 +6,11 @@
 
 namespace eng {
 
+TypeId detail::nextTypeId() {
+    static TypeId last = 0;
+    return ++last;
+}
+
 Handle<Object> CloneMap::map(const Handle<Object>& original) const { return map(original.get()); }
 
 // A copied component starts fresh: no object, no hooks run yet.

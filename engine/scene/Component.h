@@ -1,7 +1,11 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/messaging/MessageTable.h"
@@ -12,6 +16,20 @@ class Object;
 class Camera;
 class Routine;
 class World;
+
+/// A small integer naming one class, for component lookups by type; ids are dense, starting at 1.
+using TypeId = std::uint32_t;
+
+namespace detail {
+/// The next unused type id (main thread only, like the scene).
+TypeId nextTypeId();
+} // namespace detail
+
+/// The type id of class T, given out the first time it is asked for.
+template <class T> TypeId typeIdOf() {
+    static const TypeId id = detail::nextTypeId();
+    return id;
+}
 
 /// Built-in component type information: every class uses ENG_COMPONENT(Class) in its body.
 template <class T> const MessageTableBase& messageTableFor() {
@@ -29,6 +47,7 @@ template <class T> const MessageTableBase& messageTableFor() {
 #define ENG_COMPONENT(T)                                                                                               \
   public:                                                                                                              \
     std::string_view typeName() const override { return #T; }                                                          \
+    ::eng::TypeId typeId() const override { return ::eng::typeIdOf<T>(); }                                             \
     std::unique_ptr<::eng::Component> cloneComponent() const override { return std::make_unique<T>(*this); }           \
     const ::eng::MessageTableBase& messageTable() const override { return ::eng::messageTableFor<T>(); }               \
     void* dispatchSelf() override { return static_cast<T*>(this); }                                                    \
@@ -61,6 +80,8 @@ class Component : public Tracked {
 
     /// The class name (for logs).
     virtual std::string_view typeName() const = 0;
+    /// The type id of the most-derived class.
+    virtual TypeId typeId() const = 0;
     /// Copies the component with its field values (used when templates are copied).
     virtual std::unique_ptr<Component> cloneComponent() const = 0;
     /// The handler table of the class.
@@ -131,6 +152,38 @@ class Component : public Tracked {
     bool destroyed_ = false;
     bool inWorld_ = false; // registered with the world's component list
     std::size_t worldIndex_ = 0;
+};
+
+/// Answers "is this component a T?" by comparing type ids, for T a component class or an interface a
+/// component class also derives from. Whether a most-derived class is a T is found once per pair of
+/// classes (by the language's cast) and kept in a table indexed by the class's id, so a lookup costs an
+/// integer compare and a table read.
+template <class T> class ComponentMatch {
+  public:
+    /// c as a T, or null when it is not one.
+    static T* cast(Component* c) {
+        const TypeId id = c->typeId();
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (id == typeIdOf<T>())
+                return static_cast<T*>(c);
+            return answer(id, c) ? static_cast<T*>(c) : nullptr;
+        } else {
+            // An interface beside Component: the pointer needs the cast's adjustment, but only for a match.
+            return answer(id, c) ? dynamic_cast<T*>(c) : nullptr;
+        }
+    }
+
+  private:
+    enum : std::uint8_t { kUnknown, kYes, kNo };
+    static bool answer(TypeId id, Component* c) {
+        static std::vector<std::uint8_t> known;
+        if (id >= known.size())
+            known.resize(id + 1, kUnknown);
+        std::uint8_t& a = known[id];
+        if (a == kUnknown)
+            a = dynamic_cast<T*>(c) ? kYes : kNo;
+        return a == kYes;
+    }
 };
 
 } // namespace eng

@@ -166,7 +166,7 @@ class Object : public Tracked {
     template <class T> T* getComponent() const {
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto p = dynamic_cast<T*>(c.get()))
+                if (auto p = ComponentMatch<T>::cast(c.get()))
                     return p;
         return nullptr;
     }
@@ -175,7 +175,7 @@ class Object : public Tracked {
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto p = dynamic_cast<T*>(c.get()))
+                if (auto p = ComponentMatch<T>::cast(c.get()))
                     out.push_back(p);
         return out;
     }
@@ -251,7 +251,7 @@ class Object : public Tracked {
             return;
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto p = dynamic_cast<T*>(c.get()))
+                if (auto p = ComponentMatch<T>::cast(c.get()))
                     out.push_back(p);
         for (auto& ch : children_)
             ch->collectInChildren<T>(out, includeInactive);

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/washing/BatchedSprite.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
@@ -94,8 +95,11 @@ void ShampooShow::HideShampooNow() { eng::Object::destroy(&object()); }
 
 void ShampooShow::ChangeImg() {
     if (num < static_cast<int>(img.size())) {
-        if (auto* r = object().getComponentInChildren<eng::Renderer>(true))
-            r->material()->setMainTexture(img[static_cast<std::size_t>(num)]);
+        const eng::Ref<eng::Texture>& frame = img[static_cast<std::size_t>(num)];
+        if (auto* s = object().getComponent<BatchedSprite>())
+            s->setPicture(frame);
+        else if (auto* r = object().getComponentInChildren<eng::Renderer>(true))
+            r->material()->setMainTexture(frame);
         ++num;
     }
     if (num >= static_cast<int>(img.size())) {

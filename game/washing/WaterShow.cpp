@@ -10,6 +10,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
 #include "game/hair/HairMessages.h"
+#include "game/washing/BatchedSprite.h"
 #include "game/washing/ShampooShow.h"
 #include "game/washing/WashingMessages.h"
 #include "game/washing/WaterTargets.h"
@@ -154,10 +155,16 @@ void WaterShow::ChangeImg() {
         eng::Object::destroy(&object());
         return;
     }
-    if (!picture_)
-        picture_ = object().getComponentInChildren<eng::Renderer>(true);
-    if (eng::Renderer* r = picture_.get())
-        r->material()->setMainTexture(img[static_cast<std::size_t>(num)]);
+    const eng::Ref<eng::Texture>& frame = img[static_cast<std::size_t>(num)];
+    if (!sprite_ && !picture_) {
+        sprite_ = object().getComponent<BatchedSprite>();
+        if (!sprite_)
+            picture_ = object().getComponentInChildren<eng::Renderer>(true);
+    }
+    if (BatchedSprite* s = sprite_.get())
+        s->setPicture(frame);
+    else if (eng::Renderer* r = picture_.get())
+        r->material()->setMainTexture(frame);
     ++num;
 }
 

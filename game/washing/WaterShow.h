@@ -11,6 +11,7 @@ namespace eng {
 class Renderer;
 }
 class WaterTargets;
+class BatchedSprite;
 
 // One water drop from the shower: it flies straight along its own -y as it was aimed (spinning as it
 // goes) at 16 units per second and on its way tests itself against the pony by its random kind:
@@ -59,7 +60,8 @@ class WaterShow : public eng::Component {
     void groundTest(eng::Vec3 at);
 
     bool groundCalled_ = false;
-    eng::Handle<eng::Renderer> picture_;
+    eng::Handle<BatchedSprite> sprite_;  // the drop's picture in the shower's batch
+    eng::Handle<eng::Renderer> picture_; // or its own renderer
     float born_ = 0.0f;
     eng::Vec3 heading_{0, -1, 0};
     eng::Quat aim_;

@@ -15,6 +15,7 @@
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/washing/BatchedSprite.h"
 #include "game/washing/Dirt_Body.h"
 #include "game/washing/DirtyHide.h"
 #include "game/washing/RedEye.h"
@@ -145,7 +146,12 @@ TEST_F(WashingContent, TemplatesCarryTheirComponentsPicturesAndTags) {
         ASSERT_NE(drop, nullptr);
         ASSERT_NE(drop->getComponent<WaterShow>(), nullptr);
         EXPECT_EQ(drop->getComponent<WaterShow>()->img.size(), 4u);
-        EXPECT_NE(drop->getComponentInChildren<eng::Renderer>(true), nullptr);
+        // Drops and blobs are drawn by the shower's shared batches, not by renderers of their own.
+        EXPECT_EQ(drop->getComponentInChildren<eng::Renderer>(true), nullptr);
+        ASSERT_NE(drop->getComponent<BatchedSprite>(), nullptr);
+        EXPECT_TRUE(drop->getComponent<BatchedSprite>()->picture) << "the drop's picture loads";
+        ASSERT_NE(foam->getComponent<BatchedSprite>(), nullptr);
+        EXPECT_TRUE(foam->getComponent<BatchedSprite>()->byDepth) << "foam keeps its depth among the pony's parts";
     }
     // The sparkle copy places itself over the running scene's pony.
     Object& sparkle = eng::Object::instantiate(*eng::Resources::loadTemplate(ms::content::kSparkleTemplate));
