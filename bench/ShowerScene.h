@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Resources.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/WaterpipeControl.h"
 
 namespace bench {
@@ -55,8 +56,8 @@ struct ShowerScene {
             dropTemplates[k] = eng::Resources::loadTemplate(ms::content::kDropTemplates[k]);
             foamTemplates[k] = eng::Resources::loadTemplate(ms::content::kFoamTemplates[k]);
         }
-        NewPub::toolbar_num = 0;
-        NewPub::toolnum = 100;
+        NewPub::toolbar_num = groups::Clean;
+        NewPub::toolnum = tools::ShowerHose;
     }
     ShowerScene() : ShowerScene([](eng::World&) {}) {}
 

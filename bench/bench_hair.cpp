@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CBezier.h"
 #include "game/hair/CustomLineRenderer.h"
 
@@ -53,7 +54,7 @@ struct HairFrame {
             return;
         world.loadScene(scene);
         world.step(1.0f / 60.0f);
-        NewPub::toolnum = 0;
+        NewPub::toolnum = tools::None;
         for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag")) {
             models.push_back(s->getComponent<CBezier>());
             lines.push_back(s->getComponent<CustomLineRenderer>());

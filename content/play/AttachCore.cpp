@@ -15,6 +15,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SetVisByVisObj.h"
+#include "game/core/ToolNumbers.h"
 #include "game/core/Vis.h"
 #include "game/core/Vis01.h"
 #include "game/flow/H_UI_DarkDelay.h"
@@ -72,7 +73,7 @@ template <class T> T& ensure(eng::Object& o) {
 std::vector<eng::Handle<eng::Object>> groupIcons(Finder& find, int group) {
     std::vector<eng::Handle<eng::Object>> icons;
     // Group 3 lists the body spray first: it is the group's starting tool.
-    if (group == 3) {
+    if (group == groups::ColourLab) {
         icons.emplace_back(find("D3_COLOURLAB_SprayBodyIcon"));
         icons.emplace_back(find("D1_COLOURLAB_SprayBodyIconhair"));
         return icons;
@@ -108,10 +109,10 @@ void attachSelectTools(Finder& find) {
         s.group4[i] = find(std::string(toolcat::kRosetteIcons[i]));
         s.group4prefab[i] = eng::Resources::loadTemplate(toolcat::kRosetteIcons[i]);
     }
-    s.group0 = groupIcons(find, 0);
-    s.group1 = groupIcons(find, 1);
-    s.group2 = groupIcons(find, 2);
-    s.group3 = groupIcons(find, 3);
+    s.group0 = groupIcons(find, groups::Clean);
+    s.group1 = groupIcons(find, groups::Haircut);
+    s.group2 = groupIcons(find, groups::Hairstyle);
+    s.group3 = groupIcons(find, groups::ColourLab);
     for (std::size_t i = 0; i < s.group5.size(); ++i)
         s.group5[i] = find(kMarkerPrefix + std::to_string(i));
 }

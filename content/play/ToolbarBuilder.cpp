@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "game/core/Layers.h"
+#include "game/core/ToolNumbers.h"
 
 namespace ms::content {
 
@@ -205,7 +206,7 @@ void frame(Object& root) {
     }
 
     Object& dots = makeEmpty("PageDots", &f, {0, kNavY, kNavZ});
-    for (int g = 0; g < 7; ++g)
+    for (int g = 0; g < groups::Count; ++g)
         makePicture("PageDot" + std::to_string(g), &dots, {(static_cast<float>(g) - 3.0f) * kNavDotSpacing, 0, 0},
                     {kNavDotSize, kNavDotSize}, "ui/PageDot", kPageColours[static_cast<std::size_t>(g)]);
     // The paging component sets the white dot's local x to page root x x slope + offset; this rail's
@@ -228,26 +229,27 @@ void buildToolbar(const ViewFit& fit) {
     posParent.setLocalEulerAngles({0, 180, 0});
     Object& pageRoot = makeEmpty("PageRoot", &posParent);
     Object& pageParent = makeEmpty("PageParent", &pageRoot); // group 0 at the start
-    for (int i = 0; i < 7; ++i)
-        makeEmpty("Pos" + std::to_string(i), &posParent, {static_cast<float>(6 - i) * kPageSpacing, 0, 0});
+    for (int i = 0; i < groups::Count; ++i)
+        makeEmpty("Pos" + std::to_string(i), &posParent,
+                  {static_cast<float>(groups::PhotoBooth - i) * kPageSpacing, 0, 0});
     makeEmpty("LeftBorder", &posParent, {-kBorderSlack, 0, 0});
     makeEmpty("RightBorder", &posParent, {6.0f * kPageSpacing + kBorderSlack, 0, 0});
 
     Object& toolbar = makeEmpty("Toolbar", &pageParent);
     toolbar.setLocalEulerAngles({0, 180, 0});
-    tapPage(page(0, toolbar), icons::kClean, 0);
-    tapPage(page(1, toolbar), icons::kHaircut, 4);
-    tapPage(page(2, toolbar), icons::kHairstyle, 8);
-    colourPage(page(3, toolbar));
-    glitterPage(page(4, toolbar));
-    accessoryPage(page(5, toolbar));
-    boothPage(page(6, toolbar));
+    tapPage(page(groups::Clean, toolbar), icons::kClean, 0);
+    tapPage(page(groups::Haircut, toolbar), icons::kHaircut, 4);
+    tapPage(page(groups::Hairstyle, toolbar), icons::kHairstyle, 8);
+    colourPage(page(groups::ColourLab, toolbar));
+    glitterPage(page(groups::Stickers, toolbar));
+    accessoryPage(page(groups::Accessories, toolbar));
+    boothPage(page(groups::PhotoBooth, toolbar));
     for (Object* p : toolbar.children())
         tagIcons(*p);
 
     // Swiped past the first or the last page, the window shows the strip running on.
-    runOut(toolbar, 0, -1);
-    runOut(toolbar, 6, 1);
+    runOut(toolbar, groups::Clean, -1);
+    runOut(toolbar, groups::PhotoBooth, 1);
 
     frame(root);
     placeToolbar(fit);

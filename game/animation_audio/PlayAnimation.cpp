@@ -10,15 +10,11 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 
 namespace {
 
-constexpr int kNoTool = 0;
-constexpr int kHairDryer = 14;
-constexpr int kSaddle = 61;
-constexpr int kPhotoBooth = 71;
-constexpr int kHoseHeld = 100;
 constexpr int kKid = 5;
 
 constexpr float kToolbarTop = 2.5f;     // pointer world y below this lies on the toolbar
@@ -59,14 +55,14 @@ void PlayAnimation::start() {
 
 void PlayAnimation::update() {
     switch (NewPub::toolnum) {
-    case kNoTool:
+    case tools::None:
         noTool();
         break;
-    case kHairDryer:
+    case tools::HairDryer:
         hairDryer();
         break;
-    case kPhotoBooth:
-    case kHoseHeld:
+    case tools::PhotoBooth:
+    case tools::ShowerHose:
         boothOrHose();
         break;
     default:
@@ -118,7 +114,7 @@ void PlayAnimation::hairDryer() {
     if (eng::Input::pointerDown() && p.y >= kToolbarTop) {
         if (play::raycastPointer(hit, kRayLength, waterlayer)) {
             if (eng::Object* o = hit.object(); o && o->name() == kWaterpipe)
-                NewPub::toolnum = kHoseHeld;
+                NewPub::toolnum = tools::ShowerHose;
         } else {
             if (inState(lookingathairhappy) || inState(lookingathairsceptical))
                 setBool("blow", true);
@@ -231,7 +227,7 @@ void PlayAnimation::GenericAction() {
         return;
     eng::Animator* a = ani.get();
     int g = 0;
-    if (NewPub::toolnum == kSaddle) {
+    if (NewPub::toolnum == tools::Saddle) {
         if (eng::Random::value() >= kSaddleReactionShare) {
             g = 6;
         } else {

@@ -10,6 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void NewPub::bindMessages(eng::MessageTable<NewPub>& t) { t.on(msg::CleanMemory,
 
 void NewPub::awake() {
     eng::logInfo("这里是安卓设备^_^");
-    toolnum = 0;
-    toolbar_num = 0;
+    toolnum = tools::None;
+    toolbar_num = groups::Clean;
     show_front = 0;
     Pub_FindName::gospecial = "nono";
     Pub_FindName::specialfilter = Pub_FindName::specialbg = Pub_FindName::specialpb = 0;
@@ -124,8 +125,8 @@ void NewPub::resetDefaults() {
     select_color_e4 = select_color_e5 = select_color_e6 = select_color_e7 = eng::Color::clear();
     show_front = 0;
     screenvalue = 1;
-    toolnum = 0;
-    toolbar_num = 0;
+    toolnum = tools::None;
+    toolbar_num = groups::Clean;
     select_colorposition = 0;
     selectc = {};
 }

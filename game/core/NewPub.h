@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/ToolNumbers.h"
 
 // The play scene's shared session state: current tool and toolbar group, screen class, chosen colours
 // and the registries of hair handles and dirt. The one instance in a play scene resets the per-scene
@@ -74,8 +75,8 @@ class NewPub : public eng::Component {
     static inline eng::Color select_color_e7{0, 0, 0, 0};
     static inline float show_front = 0.0f;
     static inline int screenvalue = 1;
-    static inline int toolnum = 0;
-    static inline int toolbar_num = 0;
+    static inline int toolnum = tools::None;
+    static inline int toolbar_num = groups::Clean;
     static inline float select_colorposition = 0.0f;
     static inline std::array<eng::Handle<eng::Object>, 12> selectc{};
 };

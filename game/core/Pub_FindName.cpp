@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/World.h"
+#include "game/core/ToolNumbers.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ bool Pub_FindName::identify(const std::string& sceneName) {
 void Pub_FindName::awake() { identify(eng::World::current().activeScene().name()); }
 
 void Pub_FindName::resetDefaults() {
-    ToolNum_1 = ToolNum_2 = ToolNum_3 = ToolNum_4 = 0;
+    ToolNum_1 = ToolNum_2 = ToolNum_3 = ToolNum_4 = tools::None;
     ponyscene = 0;
     const std::array<const char*, 39> defaults = {"_neck",
                                                   "_body",

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/core/ToolNumbers.h"
 
 // Pony identity and part names of the running play scene, plus the flags that carry intent from
 // one scene to the next. Class-level state lives for the whole run; the component writes the
@@ -16,10 +17,10 @@ class Pub_FindName : public eng::Component {
     /// Puts every class-level field back to its application-start default (tests and restarts).
     static void resetDefaults();
 
-    static inline int ToolNum_1 = 0;
-    static inline int ToolNum_2 = 0;
-    static inline int ToolNum_3 = 0;
-    static inline int ToolNum_4 = 0;
+    static inline int ToolNum_1 = tools::None;
+    static inline int ToolNum_2 = tools::None;
+    static inline int ToolNum_3 = tools::None;
+    static inline int ToolNum_4 = tools::None;
     static inline int ponyscene = 0;
 
     static inline std::string body_neck = "_neck";

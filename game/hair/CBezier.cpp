@@ -12,6 +12,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CustomLineRenderer.h"
 #include "game/hair/HairMessages.h"
 #include "game/hair/Hair_Grow_ChangeTexture.h"
@@ -22,8 +23,6 @@ constexpr float kStrandWidth = 1.65f;
 constexpr int kMarkerSamples[5] = {1, 5, 9, 14, 19}; // sample index of marker 0..4
 constexpr float kTextureBand = 0.2f;                 // v-scale: one of five stacked length bands
 
-constexpr int kToolShampoo = 12;
-constexpr int kToolHairSpray = 41;
 constexpr float kSprayReach = 0.9f;   // points nearer than this are sprayed
 constexpr float kSprayFull = 0.1f;    // within this the weight is the full kSprayWeight
 constexpr float kSprayWeight = 0.75f; // weight falls off as kSprayWeight - distance
@@ -113,9 +112,9 @@ eng::Material* CBezier::strandMaterial() const {
 
 void CBezier::update() {
     sample(true);
-    if (NewPub::toolnum == kToolHairSpray)
+    if (NewPub::toolnum == tools::HairSpray)
         sprayColour();
-    else if (NewPub::toolnum == kToolShampoo)
+    else if (NewPub::toolnum == tools::Shampoo)
         shampoo();
 }
 

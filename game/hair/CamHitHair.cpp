@@ -6,11 +6,10 @@
 #include "engine/scene/Object.h"
 #include "game/animation_audio/ToolAudio.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 
 namespace {
-constexpr int kToolBrush = 13;
-constexpr int kToolComb = 21;
 constexpr float kGrabRadius = 0.18f;
 constexpr float kReach = 100.0f;
 } // namespace
@@ -22,7 +21,7 @@ void CamHitHair::start() {
 
 void CamHitHair::update() {
     const int tool = NewPub::toolnum;
-    if ((tool != kToolComb && tool != kToolBrush) || !eng::Input::pointerHeld())
+    if ((tool != tools::Comb && tool != tools::Brush) || !eng::Input::pointerHeld())
         return;
     auto* cam = object().getComponent<eng::Camera>();
     if (!cam)
@@ -31,12 +30,12 @@ void CamHitHair::update() {
     hits = eng::Physics::sphereCastAll(ray, kGrabRadius, kReach, hairlayer);
     ToolAudio* audio = m_ToolAudio.get();
     if (hits.empty()) {
-        if (tool == kToolComb && audio)
+        if (tool == tools::Comb && audio)
             audio->playAudio("-1");
         return;
     }
     if (audio)
-        audio->playAudio(tool == kToolComb ? "21" : "13");
+        audio->playAudio(tool == tools::Comb ? "21" : "13");
     // Names first: a handler may change the scene, and the hits' colliders are only valid until then.
     std::vector<std::pair<eng::Handle<eng::Object>, const eng::Message*>> grabs;
     for (const eng::RaycastHit& h : hits) {

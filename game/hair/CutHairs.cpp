@@ -7,11 +7,10 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 
 namespace {
 
-constexpr int kToolScissors = 22;
-constexpr int kToolRazor = 23;
 constexpr float kScissorsRadius = 0.4f;
 constexpr float kReach = 100.0f;
 constexpr float kToolbarTop = 2.5f; // pointer world y below this is over the toolbar
@@ -29,13 +28,13 @@ void CutHairs::start() {
 float CutHairs::cutPosition(float u) { return static_cast<float>(eng::roundToInt(u * 100.0f)) / 100.0f; }
 
 void CutHairs::update() {
-    if (NewPub::toolnum != kToolScissors) {
+    if (NewPub::toolnum != tools::Scissors) {
         if (usingtool* u = usingtoolaudio.get())
             u->StopScissorAudio();
     } else if (eng::Input::pointerHeld()) {
         scissors();
     }
-    if (NewPub::toolnum != kToolRazor) {
+    if (NewPub::toolnum != tools::Razor) {
         if (usingtool* u = usingtoolaudio.get())
             u->StopCutHairAudio();
         return;

@@ -2,11 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/core/NewPub.h"
-
-namespace {
-constexpr int kToolBrush = 13;
-constexpr int kToolComb = 21;
-} // namespace
+#include "game/core/ToolNumbers.h"
 
 void HairColliderHide::start() {
     childcount = object().childCount();
@@ -20,7 +16,7 @@ void HairColliderHide::update() {
     auto* box = first->getComponent<eng::BoxCollider>();
     if (!box)
         return;
-    const bool want = NewPub::toolnum == kToolComb || NewPub::toolnum == kToolBrush;
+    const bool want = NewPub::toolnum == tools::Comb || NewPub::toolnum == tools::Brush;
     if (box->enabled() != want)
         switchAll(want);
 }

@@ -12,6 +12,7 @@
 #include "game/animation_audio/usingtool.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CBezier.h"
 #include "game/hair/CBezierClone.h"
 #include "game/hair/CustomLineRenderer.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kToolBrush = 13;
-constexpr int kToolComb = 21;
 constexpr float kDragGainMin = 1.3f;
 constexpr float kDragGainMax = 1.7f;
 constexpr float kSecondHandleReach = 6.0f; // |p2 + p3| at most this times L
@@ -78,7 +77,7 @@ std::vector<eng::Vec3>& HairShaping::setp() {
     return b ? b->vec : none;
 }
 
-bool HairShaping::combing() { return NewPub::toolnum == kToolComb || NewPub::toolnum == kToolBrush; }
+bool HairShaping::combing() { return NewPub::toolnum == tools::Comb || NewPub::toolnum == tools::Brush; }
 
 void HairShaping::holdOnly(int handle) {
     controlp1 = handle == 1;

@@ -3,16 +3,12 @@
 #include "engine/input/Input.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr int kToolGrower = 24;
-constexpr int kToolWaveIron = 31;
-constexpr int kToolStraightIron = 32;
-constexpr int kToolPlait = 33;
-constexpr int kToolKnot = 34;
 constexpr float kGrowerRadius = 0.9f;
 constexpr float kIronRadius = 0.8f;
 constexpr float kPlaitRadius = 0.5f;
@@ -51,7 +47,7 @@ void Hair_Grow_ChangeTexture::update() {
     const int tool = NewPub::toolnum;
     const eng::Vec3 pointer = play::pointerWorldPoint();
 
-    if (tool == kToolKnot) {
+    if (tool == tools::Knot) {
         for (const auto& h : gms) {
             eng::Object* strand = h.get();
             if (strand && strand->activeInHierarchy() && near(*strand, pointer, kKnotRadius))
@@ -63,19 +59,19 @@ void Hair_Grow_ChangeTexture::update() {
     const eng::Message* message = nullptr;
     float radius = 0.0f;
     switch (tool) {
-    case kToolGrower:
+    case tools::HairGrower:
         radius = kGrowerRadius;
         message = &msg::HairLengthAdd;
         break;
-    case kToolWaveIron:
+    case tools::WaveIron:
         radius = kIronRadius;
         message = &msg::ChangeHairMat;
         break;
-    case kToolStraightIron:
+    case tools::StraightIron:
         radius = kIronRadius;
         message = &msg::ChangeHairMatBack;
         break;
-    case kToolPlait:
+    case tools::Plait:
         radius = kPlaitRadius;
         message = &msg::ChangeHairKnot;
         break;
@@ -89,7 +85,7 @@ void Hair_Grow_ChangeTexture::update() {
         if (!handle || !handle->parent() || !near(*handle, pointer, radius))
             continue;
         eng::Object* strand = handle->parent();
-        if (tool == kToolGrower) {
+        if (tool == tools::HairGrower) {
             if (!strand->activeSelf())
                 strand->setActive(true);
             strand->sendMessage(*message);

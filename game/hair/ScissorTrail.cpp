@@ -2,11 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CustomLineRenderer.h"
 
 namespace {
 
-constexpr int kScissors = 22;
 constexpr std::size_t kLength = 12;
 
 } // namespace
@@ -18,7 +18,7 @@ void ScissorTrail::lateUpdate() {
         return;
     // While cutting, the newest point is where the scissors are; a resting pointer lets the streak
     // shrink into itself within a few frames.
-    if (NewPub::toolnum == kScissors && eng::Input::pointerHeld())
+    if (NewPub::toolnum == tools::Scissors && eng::Input::pointerHeld())
         trail_.push_back(t->position());
     else
         trail_.clear();

@@ -1,19 +1,13 @@
 #include "game/hair/TailFollowPoint.h"
 
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
-
-namespace {
-constexpr int kToolBrush = 13;
-constexpr int kToolDryer = 14;
-constexpr int kToolHose = 100;
-constexpr int kHaircutPage = 1;
-} // namespace
 
 void TailFollowPoint::update() {
     const int tool = NewPub::toolnum;
-    const bool grooming =
-        tool == kToolBrush || tool == kToolDryer || NewPub::toolbar_num == kHaircutPage || tool == kToolHose;
+    const bool grooming = tool == tools::Brush || tool == tools::HairDryer || NewPub::toolbar_num == groups::Haircut ||
+                          tool == tools::ShowerHose;
     eng::Object* locator = hairLocator.get();
     if (grooming) {
         if (!isfree) {

@@ -5,15 +5,15 @@
 #include "engine/scene/Object.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 
 namespace {
-constexpr int kToolScissors = 22;
 constexpr float kToolbarTop = 2.5f;
 constexpr float kDepth = 8.0f; // in front of the camera
 } // namespace
 
 void TrailRend::update() {
-    if (NewPub::toolnum != kToolScissors)
+    if (NewPub::toolnum != tools::Scissors)
         return;
     if (eng::Input::touchCount() == 0 && !eng::Input::getMouseButton(0))
         return;

@@ -2,6 +2,7 @@
 
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/toolbar/SelectTools.h"
 
 namespace grouptool {
@@ -12,20 +13,24 @@ bool oneOf(int v, int a, int b, int c) { return v == a || v == b || v == c; }
 
 int toolFor(int group) {
     switch (group) {
-    case 0:
-        return oneOf(Pub_FindName::ToolNum_1, 11, 13, 14) ? Pub_FindName::ToolNum_1 : 12;
-    case 1:
-        return oneOf(Pub_FindName::ToolNum_2, 22, 23, 24) ? Pub_FindName::ToolNum_2 : 21;
-    case 2:
-        return oneOf(Pub_FindName::ToolNum_3, 32, 33, 34) ? Pub_FindName::ToolNum_3 : 31;
-    case 3:
-        return Pub_FindName::ToolNum_4 == 41 ? 41 : 43;
-    case 5:
-        return 61;
-    case 6:
-        return 71;
+    case groups::Clean:
+        return oneOf(Pub_FindName::ToolNum_1, tools::Sponge, tools::Brush, tools::HairDryer) ? Pub_FindName::ToolNum_1
+                                                                                             : tools::Shampoo;
+    case groups::Haircut:
+        return oneOf(Pub_FindName::ToolNum_2, tools::Scissors, tools::Razor, tools::HairGrower)
+                   ? Pub_FindName::ToolNum_2
+                   : tools::Comb;
+    case groups::Hairstyle:
+        return oneOf(Pub_FindName::ToolNum_3, tools::StraightIron, tools::Plait, tools::Knot) ? Pub_FindName::ToolNum_3
+                                                                                              : tools::WaveIron;
+    case groups::ColourLab:
+        return Pub_FindName::ToolNum_4 == tools::HairSpray ? tools::HairSpray : tools::BodySpray;
+    case groups::Accessories:
+        return tools::Saddle;
+    case groups::PhotoBooth:
+        return tools::PhotoBooth;
     default:
-        return 0;
+        return tools::None;
     }
 }
 
@@ -33,10 +38,10 @@ void restore(int group, SelectTools* select) {
     NewPub::toolnum = toolFor(group);
     if (!select)
         return;
-    if (group == 1 && (NewPub::toolnum == 22 || NewPub::toolnum == 23))
+    if (group == groups::Haircut && (NewPub::toolnum == tools::Scissors || NewPub::toolnum == tools::Razor))
         select->MoveToolCutHair();
-    if (group == 3)
-        select->ShowColors(NewPub::toolnum == 41 ? 2 : 1);
+    if (group == groups::ColourLab)
+        select->ShowColors(NewPub::toolnum == tools::HairSpray ? 2 : 1);
 }
 
 } // namespace grouptool

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/toolbar/ToolbarMessages.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr float kChangeTime = 0.16f;
 constexpr float kNavSlope = -0.012171052f;
 constexpr float kNavOffset = -12.535f;
 constexpr eng::Vec3 kNavRest{0.0f, 0.335f, -4.97f};
-constexpr int kLastGroup = 5;
+constexpr int kLastGroup = groups::Accessories;
 
 } // namespace
 
@@ -87,13 +88,13 @@ void MoveToolBar::checkGroup() {
         return;
     const float x = strip->position().x;
     const int g = NewPub::toolbar_num;
-    if (g <= 0) {
-        x <= kSnapBand ? snapBack(0) : changeGroup(1);
+    if (g <= groups::Clean) {
+        x <= kSnapBand ? snapBack(groups::Clean) : changeGroup(groups::Haircut);
     } else if (g >= kLastGroup) {
         x >= kLastGroup* kGroupWidth - kSnapBand ? snapBack(kLastGroup) : changeGroup(kLastGroup - 1);
     } else {
         const float centre = kGroupWidth * static_cast<float>(g);
-        const float upper = g == 1 ? kGroup1Upper : centre + kSnapBand;
+        const float upper = g == groups::Haircut ? kGroup1Upper : centre + kSnapBand;
         if (x < centre - kSnapBand)
             changeGroup(g - 1);
         else if (x > upper)
@@ -112,9 +113,9 @@ void MoveToolBar::changeGroup(int group) {
     NewPub::toolbar_num = group;
     eng::Tween::moveX(strip, kGroupWidth * static_cast<float>(group), kChangeTime).ease(eng::Ease::OutQuart);
     strip->sendMessage(msg::MoveToolbarFast);
-    constexpr int kGroupTools[] = {12, 21, 31, 43};
-    NewPub::toolnum = group <= 3 ? kGroupTools[group] : 0;
-    eventchangetoolbar.raise(group <= 3 ? group : 0);
+    constexpr int kGroupTools[] = {tools::Shampoo, tools::Comb, tools::WaveIron, tools::BodySpray};
+    NewPub::toolnum = group <= groups::ColourLab ? kGroupTools[group] : tools::None;
+    eventchangetoolbar.raise(group <= groups::ColourLab ? group : groups::Clean);
 }
 
 void MoveToolBar::lateUpdate() {

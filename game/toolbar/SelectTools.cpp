@@ -13,6 +13,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/toolbar/ToolCatalogue.h"
 #include "game/toolbar/ToolbarMessages.h"
 
@@ -36,13 +37,13 @@ eng::Color glitterColor(int k) {
 
 int* rememberedTool(int group) {
     switch (group) {
-    case 0:
+    case groups::Clean:
         return &Pub_FindName::ToolNum_1;
-    case 1:
+    case groups::Haircut:
         return &Pub_FindName::ToolNum_2;
-    case 2:
+    case groups::Hairstyle:
         return &Pub_FindName::ToolNum_3;
-    case 3:
+    case groups::ColourLab:
         return &Pub_FindName::ToolNum_4;
     default:
         return nullptr;
@@ -72,7 +73,7 @@ void SelectTools::start() {
     for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag"))
         gm.emplace_back(o);
 
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     for (auto& marker : group5)
         if (eng::Object* m = marker.get())
             if (auto* r = m->getComponent<eng::Renderer>())
@@ -87,10 +88,10 @@ void SelectTools::start() {
     startPick(first(group3, 0), 1.2f, 2.1f, -1.0f, 12);
     RotationState();
 
-    Pub_FindName::ToolNum_1 = 12;
-    Pub_FindName::ToolNum_2 = 21;
-    Pub_FindName::ToolNum_3 = 31;
-    Pub_FindName::ToolNum_4 = 43;
+    Pub_FindName::ToolNum_1 = tools::Shampoo;
+    Pub_FindName::ToolNum_2 = tools::Comb;
+    Pub_FindName::ToolNum_3 = tools::WaveIron;
+    Pub_FindName::ToolNum_4 = tools::BodySpray;
 }
 
 void SelectTools::startPick(eng::Object* icon, float scale, float y, float colliderY, int marker) {
@@ -120,7 +121,7 @@ void SelectTools::update() {
             icon->setActive(true);
         group4show = kNoRosette;
     }
-    if (NewPub::toolnum != 71)
+    if (NewPub::toolnum != tools::PhotoBooth)
         if (eng::Object* bar = newtoolbar.get())
             bar->sendMessage(msg::ToolBarActive);
     if (ishittoolbar4 != 0) {
@@ -185,7 +186,7 @@ void SelectTools::showMarkers(int group, int shown) {
 }
 
 void SelectTools::lateUpdate() {
-    const bool pinch = NewPub::toolbar_num == 4;
+    const bool pinch = NewPub::toolbar_num == groups::Stickers;
     if (eng::Input::multiTouchEnabled() != pinch)
         eng::Input::setMultiTouchEnabled(pinch);
 }
@@ -201,23 +202,23 @@ void SelectTools::TargetTool() {
         name[pony.size()] == ':') {
         const std::string_view accessory = std::string_view(name).substr(pony.size() + 1);
         if (indexOf(toolcat::kSaddles, accessory) >= 0)
-            NewPub::toolnum = 61;
+            NewPub::toolnum = tools::Saddle;
         if (indexOf(toolcat::kBlankets, accessory) >= 0)
-            NewPub::toolnum = 62;
+            NewPub::toolnum = tools::Blanket;
     }
 
     if (name == "group5") {
-        NewPub::toolnum = 65;
+        NewPub::toolnum = tools::LegTape;
         ShowColorGM();
         sendtocolor = kLegTapeSlot;
         invoke(msg::SendMessageToColor, kColorDelay);
         stopToolbar();
     }
 
-    if (const int i = indexOf(toolcat::kRosetteIcons, name); NewPub::toolbar_num == 5 && i >= 0) {
+    if (const int i = indexOf(toolcat::kRosetteIcons, name); NewPub::toolbar_num == groups::Accessories && i >= 0) {
         if (eng::Object* icon = group4[static_cast<std::size_t>(i)].get())
             icon->setActive(false);
-        NewPub::toolnum = 64;
+        NewPub::toolnum = tools::Rosette;
         if (const eng::Object* prefab = group4prefab[static_cast<std::size_t>(i)].get())
             eng::Object::instantiate(*prefab);
         group4show = (i + 1) % static_cast<int>(group4.size());
@@ -225,8 +226,8 @@ void SelectTools::TargetTool() {
         playTap("group4");
     }
 
-    if (const int k = indexOf(toolcat::kGlitterIcons, name) + 1; NewPub::toolbar_num == 4 && k > 0) {
-        NewPub::toolnum = 50 + k;
+    if (const int k = indexOf(toolcat::kGlitterIcons, name) + 1; NewPub::toolbar_num == groups::Stickers && k > 0) {
+        NewPub::toolnum = tools::glitter(k);
         if (const eng::Object* prefab = E_STICKERSGLITTERS[static_cast<std::size_t>(k - 1)].get()) {
             eng::Object& sticker = eng::Object::instantiate(*prefab);
             if (auto* r = sticker.getComponentInChildren<eng::Renderer>(true))
@@ -248,7 +249,7 @@ void SelectTools::ToolStickerSelect() {
     if (!raycastTool())
         return;
     hitgm = hit.object();
-    if (NewPub::toolbar_num != 4)
+    if (NewPub::toolbar_num != groups::Stickers)
         return;
     const int k = indexOf(toolcat::kGlitterIcons, hitgm->name()) + 1;
     if (k == 0)
@@ -256,7 +257,7 @@ void SelectTools::ToolStickerSelect() {
     if (eng::Object* parent = e_sticker.get())
         for (eng::Object* icon : parent->children())
             Smaller09(icon);
-    NewPub::toolnum = 50 + k;
+    NewPub::toolnum = tools::glitter(k);
     ShowColorGM();
     Bigger(hitgm.get());
     ishittoolbar4 = k;
@@ -270,7 +271,7 @@ void SelectTools::ToolFallDown() {
     if (!raycastTool())
         return;
     hitgm = hit.object();
-    if (NewPub::toolbar_num != 5)
+    if (NewPub::toolbar_num != groups::Accessories)
         return;
     const int i = indexOf(toolcat::kRosetteIcons, hitgm->name());
     if (i < 0)
@@ -280,7 +281,7 @@ void SelectTools::ToolFallDown() {
         icon->setActive(false);
     if (eng::Object* icon = group4[static_cast<std::size_t>(next)].get())
         icon->setActive(true);
-    NewPub::toolnum = 64;
+    NewPub::toolnum = tools::Rosette;
     eng::Object* copy = nullptr;
     if (const eng::Object* prefab = group4prefab[static_cast<std::size_t>(i)].get())
         copy = &eng::Object::instantiate(*prefab);

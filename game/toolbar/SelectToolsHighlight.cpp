@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tween.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/toolbar/SelectTools.h"
 #include "game/toolbar/ToolCatalogue.h"
 
@@ -27,13 +28,13 @@ constexpr std::array<std::string_view, 4> kStartIcons = {"A_CLEAN_ShampooIcon", 
 
 const std::vector<eng::Handle<eng::Object>>* SelectTools::groupIcons(int group) const {
     switch (group) {
-    case 0:
+    case groups::Clean:
         return &group0;
-    case 1:
+    case groups::Haircut:
         return &group1;
-    case 2:
+    case groups::Hairstyle:
         return &group2;
-    case 3:
+    case groups::ColourLab:
         return &group3;
     default:
         return nullptr;
@@ -60,7 +61,8 @@ void SelectTools::OtherIconSmall() {
 void SelectTools::Bigger(eng::Object* icon) {
     if (!icon)
         return;
-    eng::Tween::scale(icon, NewPub::toolbar_num == 3 ? 1.2f : 1.3f, kBigTime).ease(eng::Ease::OutElastic);
+    eng::Tween::scale(icon, NewPub::toolbar_num == groups::ColourLab ? 1.2f : 1.3f, kBigTime)
+        .ease(eng::Ease::OutElastic);
 }
 
 void SelectTools::Smaller(eng::Object* icon) {

@@ -16,6 +16,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
@@ -133,7 +134,7 @@ void ToolBarControl::hold() {
         keyUpDelay = false;
         TouchKey = false;
         selectToolKey = true;
-        if (NewPub::toolbar_num == 5)
+        if (NewPub::toolbar_num == groups::Accessories)
             if (eng::Object* t = toolbar.get()) {
                 t->broadcastMessage(msg::SelectGroup5, {}, eng::SendOptions::DontRequireReceiver);
                 t->broadcastMessage(msg::SelectGroup5Tape, {}, eng::SendOptions::DontRequireReceiver);
@@ -169,12 +170,12 @@ void ToolBarControl::release() {
                      eng::Vec3::distance(hit.point, keyDownHitPoint) < kTapReach && keyUpDelay && hitToolBar;
     if (tap) {
         keyUpDelay = false;
-        if (NewPub::toolbar_num == 5) {
+        if (NewPub::toolbar_num == groups::Accessories) {
             if (eng::Object* t = toolbar.get())
                 t->broadcastMessage(msg::SelectFast, {}, eng::SendOptions::DontRequireReceiver);
             if (SelectTools* s = select.get())
                 s->ToolFallDown();
-        } else if (NewPub::toolbar_num == 4) {
+        } else if (NewPub::toolbar_num == groups::Stickers) {
             if (SelectTools* s = select.get())
                 s->ToolStickerSelect();
         }
@@ -197,7 +198,7 @@ void ToolBarControl::release() {
                 });
         else
             invoke(msg::SetToolBarState, kSettleDelay);
-        const bool settled = NewPub::toolbar_num == 6 - target;
+        const bool settled = NewPub::toolbar_num == groups::PhotoBooth - target;
         Pub_FindName::toolBarIsChange = !settled;
         useCamera(!settled);
     }
@@ -277,12 +278,12 @@ void ToolBarControl::nearestGroup() {
     if (minIndex == NewPub::toolbar_num)
         return;
     _lastToolBarNum = NewPub::toolbar_num;
-    if (NewPub::toolbar_num == 6 && minIndex == 5) {
-        _lastToolBarNum = 5;
+    if (NewPub::toolbar_num == groups::PhotoBooth && minIndex == groups::Accessories) {
+        _lastToolBarNum = groups::Accessories;
         sendToStatic(msg::ExitPhoto);
         sendToStatic(msg::ShowCamHomeBt);
-    } else if (NewPub::toolbar_num == 5 && minIndex == 6) {
-        _lastToolBarNum = 6;
+    } else if (NewPub::toolbar_num == groups::Accessories && minIndex == groups::PhotoBooth) {
+        _lastToolBarNum = groups::PhotoBooth;
         sendToStatic(msg::EnterPhoto);
     }
     NewPub::toolbar_num = minIndex;
@@ -300,17 +301,17 @@ void ToolBarControl::SetToolBarState() {
     const int group = NewPub::toolbar_num;
     if (tempgroup == group)
         return;
-    if (group <= 4) {
+    if (group <= groups::Stickers) {
         grouptool::restore(group, select.get());
         eventchangetoolbar.raise(group);
-    } else if (group == 5) {
-        NewPub::toolnum = 61;
-        eventchangetoolbar.raise(5);
+    } else if (group == groups::Accessories) {
+        NewPub::toolnum = tools::Saddle;
+        eventchangetoolbar.raise(groups::Accessories);
         eng::logInfo("call s");
         if (eng::Object* photo = eng::Object::find("ToolbarPhoto"))
             photo->sendMessage(msg::Play_Idle);
     } else {
-        NewPub::toolnum = 71;
+        NewPub::toolnum = tools::PhotoBooth;
     }
     tempgroup = group;
 }

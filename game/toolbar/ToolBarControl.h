@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/ToolNumbers.h"
 
 class SelectTools;
 
@@ -68,7 +69,7 @@ class ToolBarControl : public eng::Component {
     bool keyUpDelay = false;
     std::uint32_t layerTool = 0;
     eng::Vec3 toolBarKeyDownPoint;
-    int tempselecttool = 0;
+    int tempselecttool = tools::None;
     eng::Handle<eng::Object> cammain;
     eng::Handle<eng::Object> camfilter;
     int _lastToolBarNum = 0;

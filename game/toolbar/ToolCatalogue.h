@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/ToolNumbers.h"
+
 // The tap-selected tools of toolbar groups 0 to 3: icon names, tool numbers and how each icon is
 // highlighted when it is picked.
 namespace toolcat {
@@ -19,20 +21,20 @@ struct IconTool {
 
 // clang-format off
 inline constexpr std::array<IconTool, 14> kIcons = {{
-    {"A_CLEAN_SpongeIcon",             0, 11, false,  0, 0, -0.9f, 1.9f},
-    {"A_CLEAN_ShampooIcon",            0, 12, false,  1, 0, -1.0f, 2.1f},
-    {"A_CLEAN_BrushIcon",              0, 13, false,  2, 0, -0.9f, 1.9f},
-    {"A_CLEAN_HairDryerIcon",          0, 14, false,  3, 0, -0.9f, 1.9f},
-    {"B_HAIRCUT_CombIcon",             1, 21, false,  4, 0, -1.0f, 2.1f},
-    {"B_HAIRCUT_ScissorsIcon",         1, 22, true,   5, 0, -0.9f, 1.9f},
-    {"B_HAIRCUT_RazorIcon",            1, 23, true,   6, 0, -1.0f, 2.1f},
-    {"B_HAIRCUT_GGIcon",               1, 24, false,  7, 0, -1.3f, 2.5f},
-    {"C_HAIRSTYLE_WaveIronIcon",       2, 31, false,  8, 0, -0.6f, 1.5f},
-    {"C_HAIRSTYLE_StaraightIronIcon",  2, 32, false,  9, 0, -0.8f, 1.9f},
-    {"C_HAIRSTYLE_PlaitIcon",          2, 33, false, 10, 0, -0.8f, 1.9f},
-    {"C_HAIRSTYLE_KnotIcon",           2, 34, false, 11, 0, -0.8f, 1.9f},
-    {"D1_COLOURLAB_SprayBodyIconhair", 3, 41, false, 13, 2, -1.0f, 2.1f},
-    {"D3_COLOURLAB_SprayBodyIcon",     3, 43, false, 12, 1, -1.0f, 2.1f},
+    {"A_CLEAN_SpongeIcon",             groups::Clean,     tools::Sponge,       false,  0, 0, -0.9f, 1.9f},
+    {"A_CLEAN_ShampooIcon",            groups::Clean,     tools::Shampoo,      false,  1, 0, -1.0f, 2.1f},
+    {"A_CLEAN_BrushIcon",              groups::Clean,     tools::Brush,        false,  2, 0, -0.9f, 1.9f},
+    {"A_CLEAN_HairDryerIcon",          groups::Clean,     tools::HairDryer,    false,  3, 0, -0.9f, 1.9f},
+    {"B_HAIRCUT_CombIcon",             groups::Haircut,   tools::Comb,         false,  4, 0, -1.0f, 2.1f},
+    {"B_HAIRCUT_ScissorsIcon",         groups::Haircut,   tools::Scissors,     true,   5, 0, -0.9f, 1.9f},
+    {"B_HAIRCUT_RazorIcon",            groups::Haircut,   tools::Razor,        true,   6, 0, -1.0f, 2.1f},
+    {"B_HAIRCUT_GGIcon",               groups::Haircut,   tools::HairGrower,   false,  7, 0, -1.3f, 2.5f},
+    {"C_HAIRSTYLE_WaveIronIcon",       groups::Hairstyle, tools::WaveIron,     false,  8, 0, -0.6f, 1.5f},
+    {"C_HAIRSTYLE_StaraightIronIcon",  groups::Hairstyle, tools::StraightIron, false,  9, 0, -0.8f, 1.9f},
+    {"C_HAIRSTYLE_PlaitIcon",          groups::Hairstyle, tools::Plait,        false, 10, 0, -0.8f, 1.9f},
+    {"C_HAIRSTYLE_KnotIcon",           groups::Hairstyle, tools::Knot,         false, 11, 0, -0.8f, 1.9f},
+    {"D1_COLOURLAB_SprayBodyIconhair", groups::ColourLab, tools::HairSpray,    false, 13, 2, -1.0f, 2.1f},
+    {"D3_COLOURLAB_SprayBodyIcon",     groups::ColourLab, tools::BodySpray,    false, 12, 1, -1.0f, 2.1f},
 }};
 // clang-format on
 
@@ -58,7 +60,7 @@ constexpr const IconTool* find(std::string_view icon) {
 inline constexpr std::array<std::string_view, 8> kRosetteIcons = {
     "F1_BigRibbonIcon",   "F2_PaqueretteIcon", "F3_TournesolIcon", "F4_ViolettesIcon",
     "F5_SmallRibbonIcon", "F7_AwardGreenIcon", "F8_AwardBlueIcon", "F9_AwardRedIcon"};
-/// Names of the glitter icons for tools 51 … 56.
+/// Names of the glitter icons for tools Glitter1 … Glitter6.
 inline constexpr std::array<std::string_view, 6> kGlitterIcons = {
     "E_STICKERSGLITTERS_Flat1pIcon", "E_STICKERSGLITTERS_Flat2pIcon", "E_STICKERSGLITTERS_Flat3pIcon",
     "E_STICKERSGLITTERS_Flat4pIcon", "E_STICKERSGLITTERS_Flat5pIcon", "E_STICKERSGLITTERS_Flat6pIcon"};

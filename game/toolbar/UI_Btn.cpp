@@ -14,6 +14,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/flow/FlowMessages.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/GroupTool.h"
@@ -106,7 +107,7 @@ void UI_Btn::update() {
         tap();
         stopShaver();
         lasttool = NewPub::toolnum;
-        NewPub::toolnum = 0;
+        NewPub::toolnum = tools::None;
         leave();
     }
     if (eng::Input::getMouseButtonDown(0))
@@ -114,14 +115,14 @@ void UI_Btn::update() {
     if (eng::Input::getMouseButtonUp(0)) {
         if (ishit)
             released();
-        else if (!Pub_FindName::needautosave && !raycastButtons() && NewPub::toolbar_num != 6)
+        else if (!Pub_FindName::needautosave && !raycastButtons() && NewPub::toolbar_num != groups::PhotoBooth)
             playArea();
     }
 }
 
 void UI_Btn::pressed() {
     if (!raycastButtons()) {
-        if (NewPub::toolbar_num != 6)
+        if (NewPub::toolbar_num != groups::PhotoBooth)
             playArea();
         return;
     }
@@ -131,11 +132,11 @@ void UI_Btn::pressed() {
         tap();
         stopShaver();
         lasttool = NewPub::toolnum;
-        NewPub::toolnum = 0;
+        NewPub::toolnum = tools::None;
     } else if (name == "CameraButton") {
         tap();
         lasttool = NewPub::toolnum;
-        NewPub::toolnum = 0;
+        NewPub::toolnum = tools::None;
     } else if (name == "BackButton") {
         tap();
     }
@@ -162,7 +163,7 @@ void UI_Btn::released() {
         }
     } else {
         NewPub::toolnum = lasttool;
-        if (NewPub::toolbar_num != 6)
+        if (NewPub::toolbar_num != groups::PhotoBooth)
             playArea();
     }
     firsthitgm = nullptr;
@@ -181,7 +182,7 @@ void UI_Btn::backToToolbar() {
     ExitPhoto();
     if (!isInvoking(msg::ShowCamHomeBt))
         invoke(msg::ShowCamHomeBt, kShowButtonsDelay);
-    eng::Object* pos = eng::Object::find(kPosPath + std::to_string(6 - lasttoobar));
+    eng::Object* pos = eng::Object::find(kPosPath + std::to_string(groups::PhotoBooth - lasttoobar));
     if (eng::Object* page = _pageParent.get(); page && pos)
         eng::Tween::moveX(page, pos->position().x, kPageTime).ease(eng::Ease::InQuart);
 }
@@ -233,9 +234,9 @@ void UI_Btn::EnterPhoto() {
     if (eng::Object* cam = bt_cam.get())
         cam->setActive(false);
     lasttoobar = NewPub::toolbar_num;
-    NewPub::toolnum = 71;
-    NewPub::toolbar_num = 6;
-    lasttool = 71;
+    NewPub::toolnum = tools::PhotoBooth;
+    NewPub::toolbar_num = groups::PhotoBooth;
+    lasttool = tools::PhotoBooth;
     if (Pub_FindName::ponyscene == 4)
         if (eng::Object* apple = kidapple.get())
             apple->setActive(false);
@@ -270,7 +271,7 @@ void UI_Btn::UI_GoSpecial() {
 }
 
 void UI_Btn::DefaultSelectIcon(int group) {
-    if (group == 5)
+    if (group == groups::Accessories)
         ScaleUp();
     else
         StopCameraAn();

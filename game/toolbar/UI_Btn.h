@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/EventLink.h"
+#include "game/core/ToolNumbers.h"
 #include "game/core/UiEvents.h"
 
 class SelectTools;
@@ -76,7 +77,7 @@ class UI_Btn : public eng::Component {
     eng::Ref<eng::Texture> backgroundpic;
     static inline eng::Signal<const std::string&>& BackBtn = ui_events::BackBtn;
     int lasttoobar = 0;
-    int lasttool = 0;
+    int lasttool = tools::None;
     eng::Handle<eng::Object> kidapple;
     std::weak_ptr<eng::AsyncLoad> asyn;
     eng::Handle<TapSound> m_TapSound;

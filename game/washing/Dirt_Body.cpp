@@ -8,11 +8,11 @@
 #include "game/animation_audio/ToolAudio.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr int kSponge = 11;
 constexpr float kStep = 0.15f; // the sponge cleans one stage per this time; water waits as long
 constexpr float kRayLength = 100.0f;
 
@@ -30,7 +30,7 @@ void Dirt_Body::start() {
 }
 
 void Dirt_Body::update() {
-    if (NewPub::toolnum != kSponge || !eng::Input::pointerHeld())
+    if (NewPub::toolnum != tools::Sponge || !eng::Input::pointerHeld())
         return;
     if (!play::raycastPointer(hit, kRayLength))
         return;

@@ -6,11 +6,11 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr int kBrush = 13;
 constexpr float kToolbarTop = 2.5f;
 constexpr float kBrushReach = 0.6f; // grass this close to the pointer comes off
 constexpr float kSparkleDelay = 0.5f;
@@ -31,7 +31,7 @@ void DirtyHide::update() {
         Pub_FindName::needshowsparkel && !isInvoking(msg::ToPlaysparkel))
         invoke(msg::ToPlaysparkel, kSparkleDelay);
 
-    if (NewPub::toolnum != kBrush || !eng::Input::pointerHeld() || NewPub::findgrass.empty())
+    if (NewPub::toolnum != tools::Brush || !eng::Input::pointerHeld() || NewPub::findgrass.empty())
         return;
     const eng::Vec3 p = play::pointerWorldPoint();
     if (p.y < kToolbarTop)

@@ -4,11 +4,11 @@
 #include "engine/render/Renderer.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr int kSponge = 11;
 constexpr float kClearAfter = 6.0f;
 constexpr float kSpongeReach = 0.9f; // the sponge this close to the eye makes it red
 
@@ -49,7 +49,7 @@ void RedEye::update() {
         turnRed();
         cancelInvoke(msg::ChangeBack);
     }
-    if (NewPub::toolnum == kSponge && eng::Input::pointerHeld() && !isRed() &&
+    if (NewPub::toolnum == tools::Sponge && eng::Input::pointerHeld() && !isRed() &&
         play::distanceXY(play::pointerWorldPoint(), transform().position()) < kSpongeReach) {
         turnRed();
         cancelInvoke(msg::ChangeBack);

@@ -8,13 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/BatchedSprite.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr int kSponge = 11;
-constexpr int kBrush = 13;
 constexpr float kToolbarTop = 2.5f;
 constexpr float kWipeReach = 0.8f; // sponge and brush wipe blobs this close to the pointer
 constexpr float kSizeMin = 0.7f;
@@ -63,7 +62,7 @@ void ShampooShow::update() {
         nextFrameAt_ += kFramePeriod;
         ChangeImg();
     }
-    if (NewPub::toolnum != kSponge && NewPub::toolnum != kBrush)
+    if (NewPub::toolnum != tools::Sponge && NewPub::toolnum != tools::Brush)
         return;
     if (!eng::Input::pointerHeld())
         return;

@@ -5,12 +5,11 @@
 #include "game/animation_audio/ToolAudio.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr int kShampoo = 12;
-constexpr int kHairDryer = 14;
 constexpr float kToolbarTop = 2.5f;
 constexpr float kReach = 0.5f; // a locator or the eye this close to the pointer takes foam
 constexpr int kMaxFoam = 4;    // blobs one locator or the eye keeps
@@ -27,13 +26,14 @@ void Shampoo_Body::start() {
 }
 
 void Shampoo_Body::update() {
-    if (NewPub::toolnum == kHairDryer && eng::Input::pointerDown() && play::pointerWorldPoint().y >= kToolbarTop) {
+    if (NewPub::toolnum == tools::HairDryer && eng::Input::pointerDown() &&
+        play::pointerWorldPoint().y >= kToolbarTop) {
         if (eng::Object* locators = bodyLocators.get())
             if (eng::Object* pony = locators->parent())
                 pony->broadcastMessage(msg::HideShampoo, {}, eng::SendOptions::DontRequireReceiver);
     }
 
-    if (NewPub::toolnum != kShampoo || !eng::Input::pointerHeld())
+    if (NewPub::toolnum != tools::Shampoo || !eng::Input::pointerHeld())
         return;
     const eng::Vec3 p = play::pointerWorldPoint();
 

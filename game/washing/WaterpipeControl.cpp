@@ -9,18 +9,11 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 #include "game/washing/Waterpipe.h"
 
 namespace {
-
-constexpr int kSponge = 11;
-constexpr int kShampoo = 12;
-constexpr int kBrush = 13;
-constexpr int kHairDryer = 14;
-constexpr int kPhotoBooth = 71;
-constexpr int kHoseHeld = 100;
-constexpr int kCleaningPage = 0;
 
 constexpr float kToolbarTop = 2.5f;
 constexpr float kRayLength = 100.0f;
@@ -53,7 +46,7 @@ void WaterpipeControl::start() {
 
 void WaterpipeControl::update() {
     Waterpipe* hose = mybezier.get();
-    if (NewPub::toolbar_num != kCleaningPage || NewPub::toolnum == kPhotoBooth) {
+    if (NewPub::toolbar_num != groups::Clean || NewPub::toolnum == tools::PhotoBooth) {
         if (need_hide) {
             need_hide = false;
             need_show = true;
@@ -79,10 +72,10 @@ void WaterpipeControl::update() {
     if (eng::Input::pointerDown() && play::raycastPointer(hit, kRayLength, waterlayer)) {
         if (eng::Object* o = hit.object(); o && o->name() == kGrabName) {
             eng::Tween::cancelAll(&object());
-            if (NewPub::toolnum == kHairDryer)
+            if (NewPub::toolnum == tools::HairDryer)
                 is14 = true;
             temptoolnum = NewPub::toolnum;
-            NewPub::toolnum = kHoseHeld;
+            NewPub::toolnum = tools::ShowerHose;
             controlp3 = true;
             const eng::Vec3 p = play::pointerWorldPoint();
             preDrag1 = {p.x, p.y};
@@ -161,7 +154,7 @@ void WaterpipeControl::putBack() {
 
 void WaterpipeControl::restoreCleaningTool() {
     const int t = Pub_FindName::ToolNum_1;
-    NewPub::toolnum = (t == kSponge || t == kBrush || t == kHairDryer) ? t : kShampoo;
+    NewPub::toolnum = (t == tools::Sponge || t == tools::Brush || t == tools::HairDryer) ? t : tools::Shampoo;
 }
 
 void WaterpipeControl::stopShower() {

@@ -7,6 +7,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/ToolNumbers.h"
 
 class Waterpipe;
 class ShowerAudio;
@@ -51,7 +52,7 @@ class WaterpipeControl : public eng::Component {
     eng::Handle<ShowerAudio> saudio;
     eng::Handle<WindyAudioPlay> wap;
     /// The tool in use when the hose was taken.
-    int temptoolnum = 0;
+    int temptoolnum = tools::None;
     /// World y of the hose's root while the cleaning page is shown.
     float showny = 16.2f;
     /// World y of the hose's root while it is raised; the scene sets it so the whole hose is out of view.

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CBezier.h"
 #include "game/hair/CutHairs.h"
 #include "game/hair/FindNearP.h"
@@ -28,12 +29,6 @@ using ms::test::PlayDriver;
 
 const char* const kScenes[] = {"s_sporty", "s_girly", "s_nerd", "s_halfinger", "s_kid"};
 const char* const kWords[] = {"SPORTY", "GIRLY", "NERD", "HAFLINGER", "KID"};
-
-constexpr int kToolBrush = 13;
-constexpr int kToolWaveIron = 31;
-constexpr int kToolGrower = 24;
-constexpr int kHairstylePage = 2;
-constexpr int kHaircutPage = 1;
 
 class PlayScene : public ::testing::Test {
   protected:
@@ -101,10 +96,10 @@ TEST_F(PlayScene, TheHoseHangsInViewBesideTheButtonsAndRisesOutOfViewAtEveryShap
         const Vec3 at = grab.getComponent<eng::BoxCollider>()->bounds().center;
         EXPECT_TRUE(at.x > v.min().x && at.x < v.max().x && at.y < v.max().y) << "grab collider out of view";
 
-        NewPub::toolbar_num = kHaircutPage;
+        NewPub::toolbar_num = groups::Haircut;
         play.seconds(1.0f);
         EXPECT_GT(drawn(hose).min().y, view().max().y) << "the raised hose still shows";
-        NewPub::toolbar_num = 0;
+        NewPub::toolbar_num = groups::Clean;
         play.seconds(1.0f);
         EXPECT_LE(drawn(hose).max().y, view().max().y + 0.01f) << "it comes back";
     }
@@ -184,15 +179,15 @@ TEST_F(PlayScene, HairHandlesSnapToTheirRowsReferencePointsUnlessAGroomingToolIs
             EXPECT_TRUE(s->isChildOf(*locator->hairLocator.get())) << "the row's messages reach " << s->name();
         }
 
-        NewPub::toolnum = kToolBrush;
+        NewPub::toolnum = tools::Brush;
         play.frames(2);
         for (Object* s : strands) {
             EXPECT_LT(eng::Vec3::distance(s->findChild("cp2")->position(), onCurve(*s, 9)), 1e-3f);
             EXPECT_LT(eng::Vec3::distance(s->findChild("cp4")->position(), onCurve(*s, 19)), 1e-3f);
         }
 
-        NewPub::toolbar_num = kHairstylePage;
-        NewPub::toolnum = kToolWaveIron;
+        NewPub::toolbar_num = groups::Hairstyle;
+        NewPub::toolnum = tools::WaveIron;
         play.frames(2);
         int snapped = 0;
         for (Object* s : strands) {
@@ -206,8 +201,8 @@ TEST_F(PlayScene, HairHandlesSnapToTheirRowsReferencePointsUnlessAGroomingToolIs
         }
         EXPECT_GT(snapped, 0) << "the handles left the curve for the reference points";
 
-        NewPub::toolbar_num = 0;
-        NewPub::toolnum = kToolBrush;
+        NewPub::toolbar_num = groups::Clean;
+        NewPub::toolnum = tools::Brush;
         play.frames(2);
         for (Object* s : strands)
             EXPECT_LT(eng::Vec3::distance(s->findChild("cp2")->position(), onCurve(*s, 9)), 1e-3f) << "let go";
@@ -221,8 +216,8 @@ TEST_F(PlayScene, ShavedStrandsRegrowTheWayTheyHung) {
         SCOPED_TRACE(kScenes[p]);
         ms::test::resetSession();
         play.open(kScenes[p]);
-        NewPub::toolbar_num = kHaircutPage;
-        NewPub::toolnum = kToolGrower;
+        NewPub::toolbar_num = groups::Haircut;
+        NewPub::toolnum = tools::HairGrower;
         play.frames(1);
         for (Object* s : strandsOf(kWords[p])) {
             SCOPED_TRACE(s->name());

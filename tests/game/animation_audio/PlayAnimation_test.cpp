@@ -14,6 +14,7 @@
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 #include "tests/game/animation_audio/PonyTestCamera.h"
 
@@ -106,7 +107,8 @@ TEST_F(PlayAnimationTest, QuietPonyGetsBoredAfterTenSecondsWithoutToolAndFifteen
         int tool;
         float boredAfter; // 0: never
     };
-    const Case cases[] = {{0, 10}, {12, 15}, {43, 15}, {61, 15}, {14, 0}, {71, 0}, {100, 0}};
+    const Case cases[] = {{tools::None, 10},     {tools::Shampoo, 15},   {tools::BodySpray, 15}, {tools::Saddle, 15},
+                          {tools::HairDryer, 0}, {tools::PhotoBooth, 0}, {tools::ShowerHose, 0}};
     for (const Case& c : cases) {
         NewPub::toolnum = c.tool;
         tap({5, 5}); // a touch starts the quiet time over
@@ -123,7 +125,7 @@ TEST_F(PlayAnimationTest, QuietPonyGetsBoredAfterTenSecondsWithoutToolAndFifteen
 }
 
 TEST_F(PlayAnimationTest, HoldingThePointerKeepsThePonyAwake) {
-    NewPub::toolnum = 0;
+    NewPub::toolnum = tools::None;
     press({5, 5});
     seconds(12.0f);
     EXPECT_FALSE(flag("bored"));
@@ -141,7 +143,7 @@ TEST_F(PlayAnimationTest, DryerPressEndsShortOrLongAtFourSeconds) {
         bool longBlow;
     };
     for (const Case c : {Case{1.0f, false}, Case{3.9f, false}, Case{4.2f, true}}) {
-        NewPub::toolnum = 14;
+        NewPub::toolnum = tools::HairDryer;
         press({0, 8});
         frame();
         EXPECT_TRUE(play->isblow);
@@ -161,7 +163,7 @@ TEST_F(PlayAnimationTest, DryerPressEndsShortOrLongAtFourSeconds) {
 }
 
 TEST_F(PlayAnimationTest, DryerHeightChoosesHighOrLowAndBlowsEveryStrandEachFrame) {
-    NewPub::toolnum = 14;
+    NewPub::toolnum = tools::HairDryer;
     press({0, 8});
     frame();
     EXPECT_TRUE(flag("blowhigh")) << "below 10 the pony looks up at the dryer";
@@ -195,22 +197,22 @@ TEST_F(PlayAnimationTest, TouchingTheHoseWithTheDryerHandsOverToTheShower) {
     other.setLayer(layers::Water);
     other.addComponent<eng::BoxCollider>(eng::Vec3{}, eng::Vec3{1.5f, 2, 0.2f});
 
-    NewPub::toolnum = 14;
+    NewPub::toolnum = tools::HairDryer;
     press({6, 11});
     frame();
-    EXPECT_EQ(NewPub::toolnum, 14) << "another object on the water layer does nothing";
+    EXPECT_EQ(NewPub::toolnum, tools::HairDryer) << "another object on the water layer does nothing";
     EXPECT_FALSE(play->isblow);
     release({6, 11});
     frame();
 
     press({12, 11});
     frame();
-    EXPECT_EQ(NewPub::toolnum, 100);
+    EXPECT_EQ(NewPub::toolnum, tools::ShowerHose);
     EXPECT_FALSE(play->isblow);
 }
 
 TEST_F(PlayAnimationTest, WithASaddleInHandSixReactionsInTenAreGenericSix) {
-    NewPub::toolnum = 61;
+    NewPub::toolnum = tools::Saddle;
     int counts[8] = {};
     const int trials = 4000;
     for (int i = 0; i < trials; ++i) {
@@ -227,7 +229,7 @@ TEST_F(PlayAnimationTest, WithASaddleInHandSixReactionsInTenAreGenericSix) {
         EXPECT_NEAR(counts[g] / static_cast<double>(trials), 0.4 / 6.0, 0.015) << g;
     EXPECT_EQ(counts[7], 0);
 
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     int six = 0, none = 0;
     for (int i = 0; i < trials; ++i) {
         animator->setInteger("generic", 0);
@@ -248,9 +250,12 @@ TEST_F(PlayAnimationTest, HeadZoneArmsAReactionOnlyInsideItsBounds) {
         bool armed;
     };
     const Case cases[] = {
-        {0, {-11, 8}, true},     {0, {-15.9f, 7.6f}, true}, {0, {-6.1f, 18}, true},  {0, {-16.1f, 10}, false},
-        {0, {-5.9f, 10}, false}, {0, {-11, 7.4f}, false},   {12, {-11, 8}, true},    {12, {-11, 7.4f}, false},
-        {71, {-11, 3.1f}, true}, {71, {-11, 2.9f}, false},  {100, {-7, 3.2f}, true}, {100, {-5, 5}, false},
+        {tools::None, {-11, 8}, true},          {tools::None, {-15.9f, 7.6f}, true},
+        {tools::None, {-6.1f, 18}, true},       {tools::None, {-16.1f, 10}, false},
+        {tools::None, {-5.9f, 10}, false},      {tools::None, {-11, 7.4f}, false},
+        {tools::Shampoo, {-11, 8}, true},       {tools::Shampoo, {-11, 7.4f}, false},
+        {tools::PhotoBooth, {-11, 3.1f}, true}, {tools::PhotoBooth, {-11, 2.9f}, false},
+        {tools::ShowerHose, {-7, 3.2f}, true},  {tools::ShowerHose, {-5, 5}, false},
     };
     for (const Case& c : cases) {
         NewPub::toolnum = c.tool;
@@ -266,7 +271,7 @@ TEST_F(PlayAnimationTest, HeadZoneArmsAReactionOnlyInsideItsBounds) {
 }
 
 TEST_F(PlayAnimationTest, TapOnTheHeadStartsAReactionASecondLaterAndDisarmsIt) {
-    NewPub::toolnum = 0;
+    NewPub::toolnum = tools::None;
     bool reacted = false;
     for (int attempt = 0; attempt < 20 && !reacted; ++attempt) {
         tap({-10, 13});
@@ -290,7 +295,7 @@ TEST_F(PlayAnimationTest, TapOnTheHeadStartsAReactionASecondLaterAndDisarmsIt) {
 }
 
 TEST_F(PlayAnimationTest, TapsOutsideTheHeadZoneNeverStartAReaction) {
-    NewPub::toolnum = 0;
+    NewPub::toolnum = tools::None;
     for (int i = 0; i < 20; ++i) {
         tap({2, 10});
         seconds(1.2f);
@@ -300,11 +305,11 @@ TEST_F(PlayAnimationTest, TapsOutsideTheHeadZoneNeverStartAReaction) {
 }
 
 TEST_F(PlayAnimationTest, BoothAndHoseEndABlowAndReactOnRelease) {
-    NewPub::toolnum = 14;
+    NewPub::toolnum = tools::HairDryer;
     press({0, 8});
     seconds(0.5f);
     EXPECT_GT(play->timer, 0.0f);
-    NewPub::toolnum = 100; // the hose was taken mid-blow
+    NewPub::toolnum = tools::ShowerHose; // the hose was taken mid-blow
     frame();
     EXPECT_EQ(play->timer, 0.0f);
     EXPECT_TRUE(flag("ToIdle"));
@@ -312,7 +317,7 @@ TEST_F(PlayAnimationTest, BoothAndHoseEndABlowAndReactOnRelease) {
     release({0, 8});
     frame();
 
-    NewPub::toolnum = 71;
+    NewPub::toolnum = tools::PhotoBooth;
     bool reacted = false;
     for (int i = 0; i < 5 && !reacted; ++i) {
         press({-10, 5});

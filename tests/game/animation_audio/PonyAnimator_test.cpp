@@ -21,6 +21,7 @@
 #include "game/animation_audio/SportyAudio.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(PonyAnimatorTest, MenuPoniesSayOnlyIdleAndHappy) {
 
 TEST_F(PonyAnimatorTest, BoredPonyStretchesAndWakesItselfUp) {
     eng::Animator& a = drivenPony(2);
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     a.setBool("bored", true);
     a.setBool("boredtoidle", false);
     ASSERT_TRUE(reaches(a, st::kTransitionToBored, 0.5f));
@@ -229,7 +230,7 @@ TEST_F(PonyAnimatorTest, DryerRoadThroughHighLowAndALookAtTheHair) {
     };
     for (const Case c : {Case{false, st::kHairHappy}, Case{true, st::kHairSceptical}}) {
         eng::Animator& a = drivenPony(3);
-        NewPub::toolnum = 14;
+        NewPub::toolnum = tools::HairDryer;
         a.setBool("blowhigh", true);
         a.setBool("blow", true);
         ASSERT_TRUE(reaches(a, st::kDryerTransition, 0.5f));

@@ -14,6 +14,7 @@
 #include "engine/storage/TextAsset.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/ToolNumbers.h"
 #include "support/PlayScenes.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
         hidden.setTag("dirt_tag");
         hidden.setActive(false);
     });
-    NewPub::toolbar_num = 5;
+    NewPub::toolbar_num = groups::Accessories;
     NewPub::show_front = 0.4f;
     NewPub::select_color = {0, 1, 0, 1};
     Pub_FindName::gospecial = "yesyes";
@@ -97,8 +98,8 @@ TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
     Pub_FindName::specialfilter = 4;
     Pub_FindName::autoloadname = "7KID.jpg"; // the cycle of stored looks is not reset here
     d.open("s_sporty");
-    EXPECT_EQ(NewPub::toolbar_num, 0);
-    EXPECT_EQ(NewPub::toolnum, 12) << "reset to 0 at creation, then the shampoo";
+    EXPECT_EQ(NewPub::toolbar_num, groups::Clean);
+    EXPECT_EQ(NewPub::toolnum, tools::Shampoo) << "reset to 0 at creation, then the shampoo";
     EXPECT_FLOAT_EQ(NewPub::show_front, 0.0f);
     EXPECT_EQ(NewPub::select_color, (eng::Color{0.871f, 0.0f, 0.141f, 1.0f}));
     EXPECT_EQ(Pub_FindName::gospecial, "nono");

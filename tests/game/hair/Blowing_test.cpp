@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/core/ToolNumbers.h"
 #include "game/hair/BlowHair.h"
 #include "game/hair/BlowHairTail.h"
 #include "game/hair/FindNearP.h"
@@ -157,14 +158,14 @@ TEST_F(Blowing, FollowPointsAreFreedForGroomingAndSnapOtherwise) {
         int finds, frees;
     };
     const Step steps[] = {
-        {12, 0, 1, 0},  // shampoo: snap
-        {11, 0, 1, 0},  // still snapped, sent once
-        {13, 0, 1, 1},  // brush: free
-        {14, 0, 1, 1},  // dryer: still free
-        {31, 2, 2, 1},  // wave iron: snap again
-        {22, 1, 2, 2},  // any tool on the haircut page: free
-        {100, 0, 2, 2}, // the hose keeps it free
-        {43, 3, 3, 2},
+        {tools::Shampoo, groups::Clean, 1, 0},      // shampoo: snap
+        {tools::Sponge, groups::Clean, 1, 0},       // still snapped, sent once
+        {tools::Brush, groups::Clean, 1, 1},        // brush: free
+        {tools::HairDryer, groups::Clean, 1, 1},    // dryer: still free
+        {tools::WaveIron, groups::Hairstyle, 2, 1}, // wave iron: snap again
+        {tools::Scissors, groups::Haircut, 2, 2},   // any tool on the haircut page: free
+        {tools::ShowerHose, groups::Clean, 2, 2},   // the hose keeps it free
+        {tools::BodySpray, groups::ColourLab, 3, 2},
     };
     for (const Step& st : steps) {
         NewPub::toolnum = st.tool;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/Bezier.h"
 #include "game/hair/HairMessages.h"
 #include "tests/game/hair/HairTestScene.h"
@@ -299,7 +300,7 @@ TEST_F(StrandModel, HairSprayBlendsPointsByDistance) {
     eng::Object& s = strand("s", {0, 4, 0}, kStraight);
     soundPlayer();
     frame();
-    NewPub::toolnum = 41;
+    NewPub::toolnum = tools::HairSpray;
     NewPub::select_color_hairs = {1, 0, 0, 1};
     // Aim at sample 5 (0.75 below the root); its neighbours lie 0.15 apart.
     const Vec3 aim{0, 4 - 0.75f, 0};
@@ -322,7 +323,7 @@ TEST_F(StrandModel, HairSprayBlendsPointsByDistance) {
 TEST_F(StrandModel, HairSprayWeightJustOutsideTheCoreIsPointSixFive) {
     eng::Object& s = strand("s", {0, 4, 0}, kStraight);
     frame();
-    NewPub::toolnum = 41;
+    NewPub::toolnum = tools::HairSpray;
     NewPub::select_color_hairs = {0, 0, 0, 1};
     press({0.1001f, 4 - 0.75f, 0});
     frame();
@@ -338,7 +339,7 @@ TEST_F(StrandModel, ShampooHangsAtMostTwoFoamBlobsOnAMarker) {
     for (auto& slot : model(s).shampooprefabs)
         slot = foam;
     frame();
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     eng::Object* marker = model(s).cubes[1].get(); // sample 5, 0.75 below the root
     press(marker->position());
     frame();

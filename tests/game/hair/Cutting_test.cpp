@@ -7,6 +7,7 @@
 #include "engine/core/Signal.h"
 #include "engine/physics/MeshCollider.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CamHitHair.h"
 #include "game/hair/CutHairs.h"
 #include "game/hair/HairColliderHide.h"
@@ -88,7 +89,7 @@ TEST_F(Cutting, ScissorsCutBetweenTheRootAndTheTipLimits) {
     };
     const Case cases[] = {{0.9249f, true, 0.92f}, {0.926f, false, 0.93f}, {0.116f, true, 0.12f},
                           {0.114f, false, 0.12f}, {0.5f, true, 0.5f},     {0.08f, false, 0.12f}};
-    NewPub::toolnum = 22;
+    NewPub::toolnum = tools::Scissors;
     press({0, 5, 0});
     for (const Case& c : cases) {
         eng::Object& t = target("t", c.u);
@@ -113,7 +114,7 @@ TEST_F(Cutting, RazorReachesCloserToTheRoot) {
         bool cut;
     };
     const Case cases[] = {{0.079f, true}, {0.074f, false}, {0.925f, true}, {0.926f, false}, {0.1f, true}};
-    NewPub::toolnum = 23;
+    NewPub::toolnum = tools::Razor;
     press({0, 5, 0});
     for (const Case& c : cases) {
         eng::Object& t = target("t", c.u);
@@ -131,7 +132,7 @@ TEST_F(Cutting, EveryStrandUnderTheScissorsIsCutAtItsOwnPosition) {
     target("far", 0.6f, {0.3f, 5, 1});
     target("beside", 0.7f, {1.35f, 5, 0}); // its edge is within the sphere's 0.4
     target("away", 0.7f, {3, 5, 0});
-    NewPub::toolnum = 22;
+    NewPub::toolnum = tools::Scissors;
     press({0, 5, 0});
     frame();
     ASSERT_EQ(cuts.size(), 3u);
@@ -144,7 +145,7 @@ TEST_F(Cutting, EveryStrandUnderTheScissorsIsCutAtItsOwnPosition) {
 }
 
 TEST_F(Cutting, ScissorsInTheAirSnipOnlyAboveTheToolbar) {
-    NewPub::toolnum = 22;
+    NewPub::toolnum = tools::Scissors;
     press({0, 1, 0});
     frame();
     EXPECT_EQ(sound->CutHairAudio.get(), nullptr);
@@ -155,7 +156,7 @@ TEST_F(Cutting, ScissorsInTheAirSnipOnlyAboveTheToolbar) {
 
 TEST_F(Cutting, RazorIsSilentAndIdleWhileTheToolbarTurnsItsPage) {
     target("t", 0.5f);
-    NewPub::toolnum = 23;
+    NewPub::toolnum = tools::Razor;
     Pub_FindName::toolBarIsChange = true;
     press({5, 8, 0}); // in the air: normally the running sound starts
     frame();
@@ -176,7 +177,7 @@ TEST_F(Cutting, StrandIsCutAgainOnlyOnceItsColliderIsBack) {
     eng::Object& s = strand("s", {0, 5, 0}, {{0, -1.8667f}, {0, 1.8667f}, {0, -5.6f}, 0.7f});
     frame();
     shaping(s).AddM();
-    NewPub::toolnum = 22;
+    NewPub::toolnum = tools::Scissors;
     press({0, 3.6f, 0});
     world.runFor(0.5f, 0.01f);
     ASSERT_EQ(cuts.size(), 2u);
@@ -199,14 +200,14 @@ TEST_F(Cutting, CombAndBrushGrabTheHandleTheySweepOver) {
     const Vec3 cp2 = model(s).cubes[2]->position();
     const Vec3 cp4 = model(s).cubes[4]->position();
 
-    NewPub::toolnum = 22; // no grabbing with the scissors
+    NewPub::toolnum = tools::Scissors; // no grabbing with the scissors
     press(cp2);
     frame();
     EXPECT_FALSE(h.controlp2);
     release(cp2);
     frame();
 
-    NewPub::toolnum = 21;
+    NewPub::toolnum = tools::Comb;
     press(cp2);
     frame();
     EXPECT_TRUE(h.controlp2);
@@ -214,7 +215,7 @@ TEST_F(Cutting, CombAndBrushGrabTheHandleTheySweepOver) {
     frame();
     EXPECT_FALSE(h.controlp2);
 
-    NewPub::toolnum = 13;
+    NewPub::toolnum = tools::Brush;
     odd.setPosition(cp4);
     press(cp4);
     frame();
@@ -238,7 +239,8 @@ TEST_F(Cutting, HandleCollidersAreOnOnlyForCombAndBrush) {
         int tool;
         bool on;
     };
-    for (const Case c : {Case{12, false}, Case{21, true}, Case{22, false}, Case{13, true}, Case{23, false}}) {
+    for (const Case c : {Case{tools::Shampoo, false}, Case{tools::Comb, true}, Case{tools::Scissors, false},
+                         Case{tools::Brush, true}, Case{tools::Razor, false}}) {
         NewPub::toolnum = c.tool;
         frame();
         EXPECT_EQ(boxes(), std::vector<bool>(3, c.on)) << c.tool;
@@ -252,14 +254,14 @@ TEST_F(Cutting, HandleCollidersAreOnOnlyForCombAndBrush) {
 TEST_F(Cutting, TrailFollowsTheScissorsOverThePlayArea) {
     eng::Object& trail = world.createObject("trail");
     trail.addComponent<TrailRend>();
-    NewPub::toolnum = 22;
+    NewPub::toolnum = tools::Scissors;
     press({3, 6, 0});
     frame();
     expectNear(trail.position(), {3, 6, -42}, 1e-3f);
     moveTo({3, 1, 0});
     frame();
     expectNear(trail.position(), {3, 6, -42}, 1e-3f, "over the toolbar it stays");
-    NewPub::toolnum = 21;
+    NewPub::toolnum = tools::Comb;
     moveTo({-2, 7, 0});
     frame();
     expectNear(trail.position(), {3, 6, -42}, 1e-3f, "other tools leave it");

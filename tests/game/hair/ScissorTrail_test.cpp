@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Object.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CustomLineRenderer.h"
 #include "game/hair/ScissorTrail.h"
 #include "tests/game/hair/HairTestScene.h"
@@ -14,8 +15,6 @@ using namespace hair_test;
 
 namespace {
 
-constexpr int kScissors = 22;
-constexpr int kRazor = 23;
 constexpr int kLongest = 12;
 
 class ScissorTrailTest : public HairScene {
@@ -27,7 +26,7 @@ class ScissorTrailTest : public HairScene {
         streak.addComponent<eng::MeshFilter>();
         line = &streak.addComponent<CustomLineRenderer>();
         streak.addComponent<ScissorTrail>().target = target;
-        NewPub::toolnum = kScissors;
+        NewPub::toolnum = tools::Scissors;
     }
     // Moves the trail object to x = k for frame k while the pointer is held.
     void cutFrames(int first, int count) {
@@ -73,7 +72,7 @@ TEST_F(ScissorTrailTest, ReleasingThePointerOrAnotherToolLeavesNoStreak) {
     cutFrames(6, 1);
     EXPECT_EQ(points(), 0) << "a resting pointer clears the streak";
 
-    NewPub::toolnum = kRazor;
+    NewPub::toolnum = tools::Razor;
     press({0, 0, 0});
     cutFrames(7, 4);
     EXPECT_EQ(points(), 0) << "only the scissors leave a streak";

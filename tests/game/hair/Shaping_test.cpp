@@ -5,6 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CBezierClone.h"
 #include "game/hair/CutHairs.h"
 #include "game/hair/HairMessages.h"
@@ -110,11 +111,11 @@ TEST_F(Shaping, ManeLimitsRunOnlyWithCombOrBrushButTailLimitsAlways) {
         model(*s).hairlength = 0.1f;
         model(*s).setP1({0, 0.25f});
     }
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     frame();
     expectNear(model(mane).p1(), {0, 0.25f}, kTol, "mane with the shampoo");
     expectNear(model(tail).p1(), {0, 0.16f}, kTol, "tail with the shampoo");
-    for (int tool : {21, 13}) {
+    for (int tool : {tools::Comb, tools::Brush}) {
         model(mane).setP1({0, 0.5f});
         NewPub::toolnum = tool;
         frame();
@@ -136,7 +137,7 @@ TEST_F(Shaping, HeldHandleBendsTheStrandByThePointerStep) {
         {true, &msg::HitP2, {0, 0}, {1.15f, 1.15f}, {0.6f, 0.6f}},
         {true, &msg::HitP3, {0, 0}, {-1.25f, -1.25f}, {1, 1}},
     };
-    NewPub::toolnum = 21;
+    NewPub::toolnum = tools::Comb;
     int n = 0;
     for (const Case& c : cases) {
         const std::string what = std::string(c.tail ? "tail " : "mane ") + std::string(c.hit->name);
@@ -174,7 +175,7 @@ TEST_F(Shaping, OneHandleAtATimeUntilReleaseOrStraying) {
     EXPECT_TRUE(h.controlp2);
     EXPECT_FALSE(h.controlp3);
 
-    NewPub::toolnum = 21;
+    NewPub::toolnum = tools::Comb;
     press({0, 4, 0});
     frame();
     EXPECT_TRUE(h.controlp2) << "the pointer is near marker 2";

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/ToolNumbers.h"
 #include "game/hair/CutHairs.h"
 #include "game/hair/HairMessages.h"
 #include "game/washing/WashingMessages.h"
@@ -80,12 +81,13 @@ TEST_F(Styling, EachToolReachesAsFarAsItsRadius) {
         int tool;
         float radius;
     };
-    const Case cases[] = {{24, 0.9f}, {31, 0.8f}, {32, 0.8f}, {33, 0.5f}};
+    const Case cases[] = {
+        {tools::HairGrower, 0.9f}, {tools::WaveIron, 0.8f}, {tools::StraightIron, 0.8f}, {tools::Plait, 0.5f}};
     for (const Case& c : cases) {
         for (float off : {-0.03f, 0.03f}) {
             const std::string what = "tool " + std::to_string(c.tool) + (off < 0 ? " inside" : " outside");
             eng::Object& s = strand(what, {0, 8, 0}, kLong);
-            if (c.tool == 32)
+            if (c.tool == tools::StraightIron)
                 model(s).hairtexturenumber = 2;
             auto& st = styler();
             publishTextures();
@@ -113,7 +115,7 @@ TEST_F(Styling, GrowerBringsBackAShavedStrandAndClearsItsFoam) {
     CutHairs::razor.raise(&s, 0.1f);
     ASSERT_FALSE(s.activeSelf());
     const Vec3 cp1 = model(s).cubes[1]->position(); // the handles stay where the strand was
-    hold(24, cp1);
+    hold(tools::HairGrower, cp1);
     EXPECT_TRUE(s.activeSelf());
     // One grower step: the strand was switched on first, then grown.
     EXPECT_NEAR(model(s).hairlength, 0.05f + 0.032f, 1e-5f);
@@ -128,7 +130,7 @@ TEST_F(Styling, IronsAndPlaitLeaveSwitchedOffStrandsAlone) {
     const Vec3 cp1 = model(s).cubes[1]->position();
     s.setActive(false);
     eng::LogCapture log;
-    for (int tool : {31, 32, 33, 34})
+    for (int tool : {tools::WaveIron, tools::StraightIron, tools::Plait, tools::Knot})
         hold(tool, cp1);
     EXPECT_EQ(model(s).hairtexturenumber, 0);
     EXPECT_EQ(model(s).hairtexture_state, 0);
@@ -141,11 +143,11 @@ TEST_F(Styling, KnotMeasuresFromTheRootAndPlaitFromTheHandles) {
     publishTextures();
     frame();
     const Vec3 tip = model(s).cubes[4]->position();
-    hold(34, tip);
+    hold(tools::Knot, tip);
     EXPECT_EQ(model(s).hairtexture_state, 0) << "the tip is far from the root";
-    hold(33, tip);
+    hold(tools::Plait, tip);
     EXPECT_EQ(model(s).hairtexture_state, 1) << "the plait reaches the tip's handle";
-    hold(34, Vec3{0.95f, 8, 0});
+    hold(tools::Knot, Vec3{0.95f, 8, 0});
     EXPECT_EQ(model(s).hairtexture_state, 2);
 }
 
@@ -154,7 +156,7 @@ TEST_F(Styling, HoldingTheKnotToolSetsThePoseAgainEveryFrameWithItsSound) {
     styler();
     publishTextures();
     frame();
-    NewPub::toolnum = 34;
+    NewPub::toolnum = tools::Knot;
     press({0.5f, 8, 0});
     frame();
     const Vec2 pose = model(s).p3();
@@ -178,6 +180,6 @@ TEST_F(Styling, AStrandSwitchedOffAtStartIsNeverKnotted) {
     EXPECT_TRUE(st.gms.empty());
     s.setActive(true);
     frame();
-    hold(34, {0.5f, 8, 0});
+    hold(tools::Knot, {0.5f, 8, 0});
     EXPECT_EQ(model(s).hairtexture_state, 0);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
+#include "game/core/ToolNumbers.h"
 #include "game/toolbar/MoveToolBar.h"
 #include "game/toolbar/ToolbarMessages.h"
 #include "support/PlayScenes.h"
@@ -74,9 +75,18 @@ struct Check {
 
 TEST_F(MoveToolBarTest, AReleaseSnapsBackInsideItsBandOrMovesOneGroup) {
     const Check cases[] = {
-        {0, 3.0f, 0, -1},  {0, 3.5f, 1, 21},   {1, 27.0f, 1, -1},  {1, 26.5f, 0, 12},
-        {1, 32.0f, 1, -1}, {1, 32.5f, 2, 31},  {2, 63.0f, 2, -1},  {2, 63.5f, 3, 43},
-        {3, 93.5f, 4, 0},  {4, 116.5f, 3, 43}, {5, 147.0f, 5, -1}, {5, 146.5f, 4, 0},
+        {groups::Clean, 3.0f, groups::Clean, -1},
+        {groups::Clean, 3.5f, groups::Haircut, tools::Comb},
+        {groups::Haircut, 27.0f, groups::Haircut, -1},
+        {groups::Haircut, 26.5f, groups::Clean, tools::Shampoo},
+        {groups::Haircut, 32.0f, groups::Haircut, -1},
+        {groups::Haircut, 32.5f, groups::Hairstyle, tools::WaveIron},
+        {groups::Hairstyle, 63.0f, groups::Hairstyle, -1},
+        {groups::Hairstyle, 63.5f, groups::ColourLab, tools::BodySpray},
+        {groups::ColourLab, 93.5f, groups::Stickers, tools::None},
+        {groups::Stickers, 116.5f, groups::ColourLab, tools::BodySpray},
+        {groups::Accessories, 147.0f, groups::Accessories, -1},
+        {groups::Accessories, 146.5f, groups::Stickers, tools::None},
     };
     for (const Check& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + " at x " + std::to_string(c.x));
@@ -92,7 +102,8 @@ TEST_F(MoveToolBarTest, AReleaseSnapsBackInsideItsBandOrMovesOneGroup) {
         EXPECT_EQ(NewPub::toolnum, c.toolnum);
         const bool changed = c.toolnum != -1;
         EXPECT_EQ(strip().getComponent<StripProbe>()->calls - fastBefore, changed ? 1 : 0);
-        EXPECT_EQ(events, changed ? std::vector<int>{c.newGroup <= 3 ? c.newGroup : 0} : std::vector<int>{});
+        EXPECT_EQ(events, changed ? std::vector<int>{c.newGroup <= groups::ColourLab ? c.newGroup : groups::Clean}
+                                  : std::vector<int>{});
     }
 }
 
@@ -112,7 +123,7 @@ TEST_F(MoveToolBarTest, TheStripFollowsTheFingerWithinItsRangeAndTheDotFollowsTh
 TEST_F(MoveToolBarTest, AFlingGlidesOnBeforeTheGroupIsChecked) {
     for (bool fling : {false, true}) {
         SCOPED_TRACE(fling ? "fling" : "held still before the release");
-        NewPub::toolbar_num = 0;
+        NewPub::toolbar_num = groups::Clean;
         strip().setPosition({0, 0, 0});
         d.press(centre());
         d.dragBy(PlayDriver::screenDelta({2.5f, 0, 0}), 1);
@@ -125,7 +136,7 @@ TEST_F(MoveToolBarTest, AFlingGlidesOnBeforeTheGroupIsChecked) {
 }
 
 TEST_F(MoveToolBarTest, NotMovePutsTheStripOnTheCurrentGroup) {
-    NewPub::toolbar_num = 2;
+    NewPub::toolbar_num = groups::Hairstyle;
     PlayDriver::object("Bar").getComponent<MoveToolBar>()->NotMove();
     EXPECT_FLOAT_EQ(strip().position().x, 60.0f);
 }

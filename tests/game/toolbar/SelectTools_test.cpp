@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
+#include "game/core/ToolNumbers.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ TEST_F(SelectToolsTest, SceneStartsWithShampooAndEachGroupsFirstToolRaised) {
     open();
     EXPECT_FALSE(log.contains("attachPlayCore: scene has no")) << "every object the toolbar needs is in the scene";
     d.seconds(0.6f);
-    EXPECT_EQ(NewPub::toolnum, 12);
-    EXPECT_EQ(Pub_FindName::ToolNum_1, 12);
-    EXPECT_EQ(Pub_FindName::ToolNum_2, 21);
-    EXPECT_EQ(Pub_FindName::ToolNum_3, 31);
-    EXPECT_EQ(Pub_FindName::ToolNum_4, 43);
+    EXPECT_EQ(NewPub::toolnum, tools::Shampoo);
+    EXPECT_EQ(Pub_FindName::ToolNum_1, tools::Shampoo);
+    EXPECT_EQ(Pub_FindName::ToolNum_2, tools::Comb);
+    EXPECT_EQ(Pub_FindName::ToolNum_3, tools::WaveIron);
+    EXPECT_EQ(Pub_FindName::ToolNum_4, tools::BodySpray);
     for (int i = 0; i < 14; ++i) {
         const bool shown = i == 1 || i == 4 || i == 8 || i == 12;
         EXPECT_EQ(markerShown(i), shown) << "marker " << i;
@@ -145,10 +146,10 @@ struct Slip {
 // on to the haircut group, whose comb is restored).
 TEST_F(SelectToolsTest, APressThatEndsAwayFromWhereItStartedSelectsNothing) {
     const Slip slips[] = {
-        {"lifted 0.4 above the press", 0, 0.4f, 11, 0},
-        {"lifted 0.6 above the press", 0, 0.6f, 12, 0},
-        {"dragged a unit towards the previous group", -1, 0, 12, 0},
-        {"dragged a unit towards the next group", 1, 0, 21, 1},
+        {"lifted 0.4 above the press", 0, 0.4f, tools::Sponge, groups::Clean},
+        {"lifted 0.6 above the press", 0, 0.6f, tools::Shampoo, groups::Clean},
+        {"dragged a unit towards the previous group", -1, 0, tools::Shampoo, groups::Clean},
+        {"dragged a unit towards the next group", 1, 0, tools::Comb, groups::Haircut},
     };
     for (const Slip& s : slips) {
         SCOPED_TRACE(s.name);
@@ -161,19 +162,19 @@ TEST_F(SelectToolsTest, APressThatEndsAwayFromWhereItStartedSelectsNothing) {
         d.seconds(kSettle);
         EXPECT_EQ(NewPub::toolnum, s.toolnum);
         EXPECT_EQ(NewPub::toolbar_num, s.group);
-        EXPECT_EQ(Pub_FindName::ToolNum_1, s.toolnum == 11 ? 11 : 12);
-        EXPECT_EQ(markerShown(0), s.toolnum == 11) << "the sponge's marker";
+        EXPECT_EQ(Pub_FindName::ToolNum_1, s.toolnum == tools::Sponge ? tools::Sponge : tools::Shampoo);
+        EXPECT_EQ(markerShown(0), s.toolnum == tools::Sponge) << "the sponge's marker";
     }
 }
 
 TEST_F(SelectToolsTest, GlitterPullMakesOneColouredStickerAndTheIconComesBackOnRelease) {
     open();
-    goToGroup(4);
+    goToGroup(groups::Stickers);
     EXPECT_TRUE(eng::Input::multiTouchEnabled()) << "pinching stickers on the glitter page";
     NewPub::select_color_e2 = {0.2f, 0.4f, 0.6f, 1};
     d.press(d.screenOf("E_STICKERSGLITTERS_Flat2pIcon"));
     d.dragBy(PlayDriver::screenDelta({0, 2, 0}), 6);
-    EXPECT_EQ(NewPub::toolnum, 52);
+    EXPECT_EQ(NewPub::toolnum, tools::Glitter2);
     EXPECT_EQ(clones("E_STICKERSGLITTERS_Flat2p"), 1) << "one pull per press";
     EXPECT_FALSE(obj("E_STICKERSGLITTERS_Flat2pIcon").activeSelf());
     EXPECT_FALSE(paging().canControlToolBar);
@@ -185,14 +186,14 @@ TEST_F(SelectToolsTest, GlitterPullMakesOneColouredStickerAndTheIconComesBackOnR
     EXPECT_TRUE(obj("E_STICKERSGLITTERS_Flat2pIcon").activeSelf());
     EXPECT_TRUE(paging().canControlToolBar);
     EXPECT_TRUE(log.contains("SendMessageToColor 6"));
-    EXPECT_EQ(NewPub::toolbar_num, 4) << "a pull does not move the pages";
-    goToGroup(3);
+    EXPECT_EQ(NewPub::toolbar_num, groups::Stickers) << "a pull does not move the pages";
+    goToGroup(groups::ColourLab);
     EXPECT_FALSE(eng::Input::multiTouchEnabled());
 }
 
 TEST_F(SelectToolsTest, RosettePullsShowTheNextIconAndWrapAfterTheLast) {
     open();
-    goToGroup(5);
+    goToGroup(groups::Accessories);
     const std::vector<std::string> names = {"F1_BigRibbonIcon", "F2_PaqueretteIcon",  "F3_TournesolIcon",
                                             "F4_ViolettesIcon", "F5_SmallRibbonIcon", "F7_AwardGreenIcon",
                                             "F8_AwardBlueIcon", "F9_AwardRedIcon"};
@@ -201,7 +202,7 @@ TEST_F(SelectToolsTest, RosettePullsShowTheNextIconAndWrapAfterTheLast) {
         ASSERT_TRUE(obj(names[i]).activeSelf());
         d.press(d.screenOf(names[i]));
         d.dragBy(PlayDriver::screenDelta({0, 2, 0}), 4);
-        EXPECT_EQ(NewPub::toolnum, 64);
+        EXPECT_EQ(NewPub::toolnum, tools::Rosette);
         EXPECT_FALSE(obj(names[i]).activeSelf());
         EXPECT_EQ(clones(names[i]), 1);
         d.release(d.pointer());

@@ -2,6 +2,7 @@
 
 #include "PlaySceneTest.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/core/ToolNumbers.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
 
@@ -29,11 +30,11 @@ class ToolBarControlTest : public PlaySceneTest {
 
 TEST_F(ToolBarControlTest, ASwipeSettlesOnTheNextGroupAndRestoresItsTool) {
     open();
-    Pub_FindName::ToolNum_2 = 23; // remembered razor
+    Pub_FindName::ToolNum_2 = tools::Razor; // remembered razor
     swipeOnePage(true);
-    EXPECT_EQ(NewPub::toolbar_num, 1);
+    EXPECT_EQ(NewPub::toolbar_num, groups::Haircut);
     EXPECT_NEAR(page().position().x, pos(5).position().x, 1e-3f);
-    EXPECT_EQ(NewPub::toolnum, 23);
+    EXPECT_EQ(NewPub::toolnum, tools::Razor);
     ASSERT_GT(strands(), 0);
     EXPECT_EQ(strandColliders(), strands()) << "the razor cuts against strand colliders";
     EXPECT_EQ(groups, std::vector<int>{1});
@@ -88,7 +89,7 @@ TEST_F(ToolBarControlTest, AFlingReachesTwentyUnitsAheadInsteadOfTwelve) {
         SCOPED_TRACE(c.name);
         ms::test::resetSession();
         open();
-        goToGroup(1);
+        goToGroup(groups::Haircut);
         swipe(0.8f * pageStep(1) / follow(), 10, c.releaseExtra);
         d.seconds(kSettle);
         EXPECT_EQ(NewPub::toolbar_num, c.group);
@@ -98,21 +99,21 @@ TEST_F(ToolBarControlTest, AFlingReachesTwentyUnitsAheadInsteadOfTwelve) {
 
 TEST_F(ToolBarControlTest, APullOutOfTheToolbarHappensOncePerPressAndNeverAfterASwipe) {
     open();
-    goToGroup(4);
+    goToGroup(groups::Stickers);
     const eng::Vec2 icon = d.screenOf("E_STICKERSGLITTERS_Flat3pIcon");
     d.press(icon);
     d.dragBy(PlayDriver::screenDelta({0, 3, 0}), 6);
     EXPECT_EQ(clones(), 1);
-    EXPECT_EQ(NewPub::toolnum, 53);
+    EXPECT_EQ(NewPub::toolnum, tools::Glitter3);
     d.release(d.pointer());
     d.seconds(kSettle);
 
-    NewPub::toolnum = 0;
+    NewPub::toolnum = tools::None;
     d.press(d.screenOf("E_STICKERSGLITTERS_Flat5pIcon"));
     d.dragBy(PlayDriver::screenDelta({0.5f, 0, 0}), 2);
     d.dragBy(PlayDriver::screenDelta({0, 3, 0}), 6);
     EXPECT_EQ(clones(), 1) << "a press that moved the pages cannot become a pull";
-    EXPECT_EQ(NewPub::toolnum, 0);
+    EXPECT_EQ(NewPub::toolnum, tools::None);
     d.release(d.pointer());
     d.seconds(kSettle);
 }
@@ -133,7 +134,7 @@ TEST_F(ToolBarControlTest, AQuickTapOnAGlitterChoosesItWithoutASticker) {
         SCOPED_TRACE(c.name);
         ms::test::resetSession();
         open();
-        goToGroup(4);
+        goToGroup(groups::Stickers);
         log.clear();
         d.press(d.screenOf("E_STICKERSGLITTERS_Flat4pIcon"));
         d.seconds(c.hold);
@@ -141,7 +142,7 @@ TEST_F(ToolBarControlTest, AQuickTapOnAGlitterChoosesItWithoutASticker) {
             d.dragBy(PlayDriver::screenDelta({c.slideX, 0, 0}), 2);
         d.release(d.pointer());
         d.seconds(0.3f);
-        EXPECT_EQ(NewPub::toolnum, c.chooses ? 54 : 0);
+        EXPECT_EQ(NewPub::toolnum, c.chooses ? tools::Glitter4 : tools::None);
         EXPECT_EQ(log.contains("SendMessageToColor 8"), c.chooses);
         EXPECT_EQ(clones(), 0);
         d.seconds(kSettle);
@@ -150,43 +151,43 @@ TEST_F(ToolBarControlTest, AQuickTapOnAGlitterChoosesItWithoutASticker) {
 
 TEST_F(ToolBarControlTest, SnappingBackOntoTheSameGroupDoesNotRestoreItsToolAgain) {
     open();
-    goToGroup(1);
+    goToGroup(groups::Haircut);
     groups.clear();
-    NewPub::toolnum = 100;         // the shower hose is held
-    swipe(-0.25f * towardsNext()); // a nudge: the snap looks 12 units ahead and stays
+    NewPub::toolnum = tools::ShowerHose; // the shower hose is held
+    swipe(-0.25f * towardsNext());       // a nudge: the snap looks 12 units ahead and stays
     d.seconds(kSettle);
-    EXPECT_EQ(NewPub::toolbar_num, 1);
-    EXPECT_EQ(NewPub::toolnum, 100);
+    EXPECT_EQ(NewPub::toolbar_num, groups::Haircut);
+    EXPECT_EQ(NewPub::toolnum, tools::ShowerHose);
     EXPECT_TRUE(groups.empty());
 
-    goToGroup(2);
-    goToGroup(1);
-    EXPECT_EQ(NewPub::toolnum, 21) << "arriving from another group restores";
+    goToGroup(groups::Hairstyle);
+    goToGroup(groups::Haircut);
+    EXPECT_EQ(NewPub::toolnum, tools::Comb) << "arriving from another group restores";
     EXPECT_EQ(groups, (std::vector<int>{2, 1}));
 }
 
 TEST_F(ToolBarControlTest, CrossingBetweenAccessoriesAndThePhotoBoothOpensAndClosesIt) {
     openFadedIn();
-    goToGroup(5);
-    EXPECT_EQ(NewPub::toolnum, 61);
+    goToGroup(groups::Accessories);
+    EXPECT_EQ(NewPub::toolnum, tools::Saddle);
     d.seconds(0.3f);
     EXPECT_GT(obj("CameraButton").localScale().x, 1.01f) << "the camera button pulses on the accessories page";
     backEvents.clear();
 
     swipeOnePage(true);
-    EXPECT_EQ(NewPub::toolbar_num, 6);
-    EXPECT_EQ(NewPub::toolnum, 71);
+    EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
+    EXPECT_EQ(NewPub::toolnum, tools::PhotoBooth);
     EXPECT_EQ(backEvents, std::vector<std::string>{"camera"}) << "EnterPhoto";
     EXPECT_FALSE(obj("CameraButton").activeSelf());
 
     swipeOnePage(false);
-    EXPECT_EQ(NewPub::toolbar_num, 5);
-    EXPECT_EQ(NewPub::toolnum, 61);
+    EXPECT_EQ(NewPub::toolbar_num, groups::Accessories);
+    EXPECT_EQ(NewPub::toolnum, tools::Saddle);
     EXPECT_EQ(backEvents, (std::vector<std::string>{"camera", "back"})) << "ExitPhoto";
     EXPECT_TRUE(obj("CameraButton").activeSelf()) << "ShowCamHomeBt";
     EXPECT_TRUE(obj("HoneButton").activeSelf());
 
-    goToGroup(4);
+    goToGroup(groups::Stickers);
     EXPECT_FLOAT_EQ(obj("CameraButton").localScale().x, 1.0f) << "the pulse stops on other pages";
 }
 
@@ -229,9 +230,9 @@ TEST_F(ToolBarControlTest, TheWhiteDotFollowsThePageRootOntoThePageDotOfTheGroup
     d.seconds(kSettle);
     d.frames(1);
     expectDot();
-    EXPECT_EQ(NewPub::toolbar_num, 1);
+    EXPECT_EQ(NewPub::toolbar_num, groups::Haircut);
     expectOnPageDot(1);
-    goToGroup(6);
+    goToGroup(groups::PhotoBooth);
     d.frames(1);
     expectOnPageDot(6);
 }
@@ -246,11 +247,26 @@ struct Restore {
 
 TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
     const Restore cases[] = {
-        {0, 11, 11, false, 0}, {0, 13, 13, false, 0}, {0, 14, 14, false, 0}, {0, 0, 12, false, 0},
-        {0, 21, 12, false, 0}, {1, 22, 22, true, 0},  {1, 23, 23, true, 0},  {1, 24, 24, false, 0},
-        {1, 0, 21, false, 0},  {1, 12, 21, false, 0}, {2, 32, 32, false, 0}, {2, 33, 33, false, 0},
-        {2, 34, 34, false, 0}, {2, 0, 31, false, 0},  {3, 41, 41, false, 2}, {3, 43, 43, false, 1},
-        {3, 0, 43, false, 1},  {4, 0, 0, false, 0},   {5, 0, 61, false, 0},  {6, 0, 71, false, 0},
+        {groups::Clean, tools::Sponge, tools::Sponge, false, 0},
+        {groups::Clean, tools::Brush, tools::Brush, false, 0},
+        {groups::Clean, tools::HairDryer, tools::HairDryer, false, 0},
+        {groups::Clean, tools::None, tools::Shampoo, false, 0},
+        {groups::Clean, tools::Comb, tools::Shampoo, false, 0},
+        {groups::Haircut, tools::Scissors, tools::Scissors, true, 0},
+        {groups::Haircut, tools::Razor, tools::Razor, true, 0},
+        {groups::Haircut, tools::HairGrower, tools::HairGrower, false, 0},
+        {groups::Haircut, tools::None, tools::Comb, false, 0},
+        {groups::Haircut, tools::Shampoo, tools::Comb, false, 0},
+        {groups::Hairstyle, tools::StraightIron, tools::StraightIron, false, 0},
+        {groups::Hairstyle, tools::Plait, tools::Plait, false, 0},
+        {groups::Hairstyle, tools::Knot, tools::Knot, false, 0},
+        {groups::Hairstyle, tools::None, tools::WaveIron, false, 0},
+        {groups::ColourLab, tools::HairSpray, tools::HairSpray, false, 2},
+        {groups::ColourLab, tools::BodySpray, tools::BodySpray, false, 1},
+        {groups::ColourLab, tools::None, tools::BodySpray, false, 1},
+        {groups::Stickers, tools::None, tools::None, false, 0},
+        {groups::Accessories, tools::None, tools::Saddle, false, 0},
+        {groups::PhotoBooth, tools::None, tools::PhotoBooth, false, 0},
     };
     int* fields[] = {&Pub_FindName::ToolNum_1, &Pub_FindName::ToolNum_2, &Pub_FindName::ToolNum_3,
                      &Pub_FindName::ToolNum_4};
@@ -263,7 +279,7 @@ TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
         obj("SwatchStrip").setActive(false);
         d.frames(1);
         log.clear();
-        if (c.group < 4)
+        if (c.group <= groups::ColourLab)
             *fields[c.group] = c.remembered;
         grouptool::restore(c.group, select);
         d.seconds(0.3f);

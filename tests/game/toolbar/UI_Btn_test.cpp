@@ -1,6 +1,7 @@
 #include "PlaySceneTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "game/core/ToolNumbers.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/ToolbarMessages.h"
 
@@ -36,7 +37,7 @@ TEST_F(UI_BtnTest, ButtonsTakeNoPressUntilTheSceneHasFadedIn) {
     d.tap("HoneButton");
     d.seconds(2.0f);
     EXPECT_EQ(scene(), "s_sporty");
-    EXPECT_EQ(NewPub::toolnum, 12);
+    EXPECT_EQ(NewPub::toolnum, tools::Shampoo);
     EXPECT_TRUE(backEvents.empty());
     EXPECT_TRUE(obj("HoneButton").getComponent<eng::Collider>()->enabled());
     EXPECT_TRUE(obj("CameraButton").getComponent<eng::Collider>()->enabled());
@@ -52,7 +53,7 @@ TEST_F(UI_BtnTest, HomeFadesToBlackAndOpensTheMenuWhenThePonyIsUnchanged) {
     EXPECT_EQ(backEvents, std::vector<std::string>{"home"});
     EXPECT_EQ(obj("Main Camera").tag(), "Untagged");
     EXPECT_EQ(obj("Camera_Filter").tag(), "MainCamera");
-    EXPECT_EQ(NewPub::toolnum, 0);
+    EXPECT_EQ(NewPub::toolnum, tools::None);
     d.seconds(1.52f);
     EXPECT_FLOAT_EQ(darkAlpha(), 1.0f);
     d.seconds(0.14f);
@@ -85,7 +86,7 @@ TEST_F(UI_BtnTest, LeavingAChangedPonyGoesThroughTheExitScreen) {
         else
             d.tap("HoneButton");
         EXPECT_EQ(log.contains("Escape"), c.backKey);
-        EXPECT_EQ(NewPub::toolnum, 0);
+        EXPECT_EQ(NewPub::toolnum, tools::None);
         d.seconds(2.0f);
 #if __has_include("game/flow/Exit_LoadExitObj.h")
         EXPECT_EQ(scene(), c.changed ? "s_sporty" : "Menu");
@@ -125,19 +126,19 @@ TEST_F(UI_BtnTest, SlidingOffAPressedButtonRestoresTheToolAndDoesNothing) {
     openFadedIn();
     d.press(d.screenOf("HoneButton"));
     d.frames(3);
-    EXPECT_EQ(NewPub::toolnum, 0);
+    EXPECT_EQ(NewPub::toolnum, tools::None);
     EXPECT_GT(obj("HoneButton").localScale().x, 1.0f);
     d.moveTo(playArea());
     d.release(playArea());
     d.seconds(2.0f);
-    EXPECT_EQ(NewPub::toolnum, 12);
+    EXPECT_EQ(NewPub::toolnum, tools::Shampoo);
     EXPECT_EQ(scene(), "s_sporty");
     EXPECT_FLOAT_EQ(obj("HoneButton").localScale().x, 1.0f);
 }
 
 TEST_F(UI_BtnTest, CameraOpensTheBoothAndBackReturnsToThePageItCameFrom) {
     openFadedIn();
-    goToGroup(2);
+    goToGroup(groups::Hairstyle);
     eng::Renderer* backdrop = obj("Background").getComponent<eng::Renderer>();
     const auto picture = backdrop->sharedMaterial()->mainTexture();
     backdrop->material()->setMainTexture(nullptr); // the booth shows its own backdrop
@@ -146,16 +147,16 @@ TEST_F(UI_BtnTest, CameraOpensTheBoothAndBackReturnsToThePageItCameFrom) {
     d.tap("CameraButton");
     d.seconds(0.3f);
     EXPECT_EQ(backEvents, std::vector<std::string>{"camera"});
-    EXPECT_EQ(NewPub::toolnum, 71);
-    EXPECT_EQ(NewPub::toolbar_num, 6);
+    EXPECT_EQ(NewPub::toolnum, tools::PhotoBooth);
+    EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
     EXPECT_FALSE(obj("CameraButton").activeSelf());
     EXPECT_NEAR(page().position().x, 151.2632f, 1e-3f);
 
     d.tap("BackButton");
     d.seconds(0.3f);
     EXPECT_EQ(backEvents, (std::vector<std::string>{"camera", "back"}));
-    EXPECT_EQ(NewPub::toolbar_num, 2);
-    EXPECT_EQ(NewPub::toolnum, 31);
+    EXPECT_EQ(NewPub::toolbar_num, groups::Hairstyle);
+    EXPECT_EQ(NewPub::toolnum, tools::WaveIron);
     EXPECT_NEAR(page().position().x, pos(4).position().x, 1e-3f);
     EXPECT_EQ(backdrop->material()->mainTexture(), picture);
     EXPECT_FALSE(obj("CameraButton").activeSelf());
@@ -198,7 +199,7 @@ TEST_F(UI_BtnTest, AStoredLookWithTheBoothOpenReopensIt) {
     obj("A_StaticObj").sendMessage(msg::UI_GoSpecial);
     d.seconds(0.3f);
     EXPECT_EQ(probe.changes, 1);
-    EXPECT_EQ(NewPub::toolbar_num, 6);
+    EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
     EXPECT_EQ(backEvents, std::vector<std::string>{"camera"});
     EXPECT_NEAR(page().position().x, 151.2632f, 1e-3f);
 }

@@ -1,6 +1,7 @@
 #include "game/washing/Dirt_Body.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "game/core/ToolNumbers.h"
 #include "tests/game/washing/WashScene.h"
 
 namespace {
@@ -41,7 +42,7 @@ class DirtBodyTest : public washtest::WashScene {
 
 TEST_F(DirtBodyTest, HeldSpongeCleansAtFirstContactThenOneStagePerStepAndFinallyLeaves) {
     Dirt_Body& d = patch("GIRLY:dirt_01", {2, 10});
-    NewPub::toolnum = 11;
+    NewPub::toolnum = tools::Sponge;
     press({2, 10});
     frame();
     EXPECT_EQ(d.num_show, 1) << "the first contact shows stage 1 at once";
@@ -65,13 +66,13 @@ TEST_F(DirtBodyTest, HeldSpongeCleansAtFirstContactThenOneStagePerStepAndFinally
 TEST_F(DirtBodyTest, SpongeOnAnotherPatchOrWithAnotherToolLeavesThisOneAlone) {
     Dirt_Body& near = patch("GIRLY:dirt_01", {2, 10});
     Dirt_Body& other = patch("GIRLY:dirt_02", {8, 10});
-    NewPub::toolnum = 11;
+    NewPub::toolnum = tools::Sponge;
     press({8, 10});
     frame();
     EXPECT_EQ(near.num_show, 0);
     EXPECT_EQ(other.num_show, 1);
 
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     moveTo({2, 10});
     seconds(0.5f);
     EXPECT_EQ(near.num_show, 0) << "only the sponge scrubs";

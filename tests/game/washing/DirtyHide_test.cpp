@@ -1,6 +1,7 @@
 #include "game/washing/DirtyHide.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/ToolNumbers.h"
 #include "tests/game/washing/WashScene.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(DirtyHideTest, BrushPicksOffGrassWithinReachAboveTheToolbar) {
     grass("GIRLY:grass_01", {0, 10});
     grass("GIRLY:grass_02", {0.7f, 10});
     grass("GIRLY:grass_03", {0, 2.3f});
-    NewPub::toolnum = 13;
+    NewPub::toolnum = tools::Brush;
     press({0.1f, 10});
     frame(2);
     EXPECT_EQ(countNamed("GIRLY:grass_01"), 0);
@@ -50,7 +51,7 @@ TEST_F(DirtyHideTest, BrushPicksOffGrassWithinReachAboveTheToolbar) {
     frame(2);
     EXPECT_EQ(countNamed("GIRLY:grass_03"), 1) << "the toolbar strip is not brushed";
 
-    NewPub::toolnum = 11;
+    NewPub::toolnum = tools::Sponge;
     moveTo({0.7f, 10});
     frame(2);
     EXPECT_EQ(countNamed("GIRLY:grass_02"), 1) << "only the brush takes grass";
@@ -58,7 +59,7 @@ TEST_F(DirtyHideTest, BrushPicksOffGrassWithinReachAboveTheToolbar) {
 
 TEST_F(DirtyHideTest, CleanPonySparklesOnceHalfASecondAfterTheRelease) {
     eng::Object& last = grass("GIRLY:grass_01", {0, 10});
-    NewPub::toolnum = 13;
+    NewPub::toolnum = tools::Brush;
     press({0, 10});
     frame();
     ASSERT_TRUE(NewPub::findgrass.empty());

@@ -1,6 +1,7 @@
 #include "game/washing/RedEye.h"
 
 #include "engine/render/Renderer.h"
+#include "game/core/ToolNumbers.h"
 #include "tests/game/washing/WashScene.h"
 
 namespace {
@@ -76,7 +77,9 @@ TEST_F(RedEyeTest, SpongeRubbedNearTheEyeTurnsItRed) {
         eng::Vec2 pointer;
         bool red;
     };
-    const Case cases[] = {{11, {-9.5f, 14.0f}, true}, {11, {-9, 13.65f}, false}, {12, {-9, 14.6f}, false}};
+    const Case cases[] = {{tools::Sponge, {-9.5f, 14.0f}, true},
+                          {tools::Sponge, {-9, 13.65f}, false},
+                          {tools::Shampoo, {-9, 14.6f}, false}};
     for (const Case& c : cases) {
         redEye->ChangeBack();
         NewPub::toolnum = c.tool;

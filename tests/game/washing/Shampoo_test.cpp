@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tween.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/ShampooShow.h"
 #include "game/washing/Shampoo_Body.h"
 #include "tests/game/washing/WashScene.h"
@@ -50,7 +51,7 @@ class ShampooTest : public washtest::WashScene {
 
 TEST_F(ShampooTest, LocatorUnderThePointerKeepsAtMostFourBlobs) {
     body({{0, 10}, {5, 10}});
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     press({0.2f, 10});
     frame(12);
     EXPECT_EQ(locator(0)->childCount(), 4);
@@ -63,7 +64,7 @@ TEST_F(ShampooTest, LeavingAFullLocatorDropsItsOldestBlobUnlessThatIsGrassOrASti
     body({{0, 10}, {5, 10}, {10, 10}, {15, 10}});
     for (int i = 0; i < 3; ++i)
         world.createObject("first", locator(i)).setTag(tags[i]);
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     press({0, 10});
     for (int i = 0; i < 3; ++i) {
         moveTo({5.0f * static_cast<float>(i), 10});
@@ -78,7 +79,7 @@ TEST_F(ShampooTest, LeavingAFullLocatorDropsItsOldestBlobUnlessThatIsGrassOrASti
 
 TEST_F(ShampooTest, ShampooHeldOnTheEyeAlternatesAndNeverHoldsMoreThanFour) {
     body({}, {-12, 15});
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     press({-12, 15});
     int most = 0;
     for (int i = 0; i < 30; ++i) {
@@ -93,7 +94,7 @@ TEST_F(ShampooTest, ShampooHeldOnTheEyeAlternatesAndNeverHoldsMoreThanFour) {
 
 TEST_F(ShampooTest, BlobIsPlacedAtThePointerJustInFrontOfItsHolderAndSized) {
     body({{0, 10}});
-    NewPub::toolnum = 12;
+    NewPub::toolnum = tools::Shampoo;
     press({0, 10});
     frame();
     ASSERT_EQ(locator(0)->childCount(), 1);
@@ -153,8 +154,8 @@ TEST_F(ShampooTest, SpongeOrBrushNearTheBlobWipesItButNotOnTheToolbar) {
         bool wiped;
     };
     const Case cases[] = {
-        {11, {0.5f, 10}, true}, {13, {0, 10.7f}, true}, {11, {0.9f, 10}, false},
-        {12, {0, 10}, false},   {11, {0, 2.4f}, false},
+        {tools::Sponge, {0.5f, 10}, true}, {tools::Brush, {0, 10.7f}, true},  {tools::Sponge, {0.9f, 10}, false},
+        {tools::Shampoo, {0, 10}, false},  {tools::Sponge, {0, 2.4f}, false},
     };
     for (const Case& c : cases) {
         const float blobY = c.pointer.y < 2.5f ? 2.4f : 10.0f; // on the toolbar case, right under the pointer
@@ -178,7 +179,7 @@ TEST_F(ShampooTest, DryerPressBlowsAllFoamOfThePony) {
     eng::Object& inEye = eng::Object::instantiate(*templates[0], {-12, 15, -1}, {}, eye);
     eng::Object& elsewhere = eng::Object::instantiate(*templates[0], {8, 10, -1}, {});
     frame();
-    NewPub::toolnum = 14;
+    NewPub::toolnum = tools::HairDryer;
     press({5, 12});
     frame();
     EXPECT_FALSE(onBody.getComponent<ShampooShow>()->first);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/core/Layers.h"
+#include "game/core/ToolNumbers.h"
 #include "game/washing/Waterpipe.h"
 #include "game/washing/Waterpipe_LookA.h"
 #include "tests/game/washing/WashScene.h"
@@ -39,8 +40,8 @@ class WaterpipeTest : public washtest::WashScene {
         }
         for (std::size_t k = 0; k < 4; ++k)
             control->waterprefab[k] = drops[k].get();
-        NewPub::toolbar_num = 0;
-        NewPub::toolnum = 12;
+        NewPub::toolbar_num = groups::Clean;
+        NewPub::toolnum = tools::Shampoo;
         seconds(1.0f); // the hose drops in
     }
     eng::Vec2 grabPoint() const { return {grab->position().x, grab->position().y}; }
@@ -69,13 +70,13 @@ class WaterpipeTest : public washtest::WashScene {
 
 TEST_F(WaterpipeTest, HoseHangsInOnTheCleaningPageAndRisesOnOthersAndInTheBooth) {
     EXPECT_NEAR(hose->position().y, 16.2f, 0.01f);
-    NewPub::toolbar_num = 2;
+    NewPub::toolbar_num = groups::Hairstyle;
     seconds(0.5f);
     EXPECT_NEAR(hose->position().y, 18.8f, 0.01f);
-    NewPub::toolbar_num = 0;
+    NewPub::toolbar_num = groups::Clean;
     seconds(1.0f);
     EXPECT_NEAR(hose->position().y, 16.2f, 0.01f);
-    NewPub::toolnum = 71;
+    NewPub::toolnum = tools::PhotoBooth;
     seconds(0.5f);
     EXPECT_NEAR(hose->position().y, 18.8f, 0.01f);
 }
@@ -84,17 +85,17 @@ TEST_F(WaterpipeTest, OnlyAPressOnTheGrabColliderTakesTheHose) {
     press(grabPoint() + eng::Vec2{3, 0});
     frame();
     EXPECT_FALSE(control->controlp3);
-    EXPECT_EQ(NewPub::toolnum, 12);
+    EXPECT_EQ(NewPub::toolnum, tools::Shampoo);
     EXPECT_EQ(newDrops(), 0);
     release(grabPoint() + eng::Vec2{3, 0});
     frame();
 
-    NewPub::toolnum = 14;
+    NewPub::toolnum = tools::HairDryer;
     press(grabPoint());
     frame();
     EXPECT_TRUE(control->controlp3);
-    EXPECT_EQ(NewPub::toolnum, 100);
-    EXPECT_EQ(control->temptoolnum, 14);
+    EXPECT_EQ(NewPub::toolnum, tools::ShowerHose);
+    EXPECT_EQ(control->temptoolnum, tools::HairDryer);
     EXPECT_TRUE(WaterpipeControl::is14);
 }
 
@@ -121,7 +122,7 @@ TEST_F(WaterpipeTest, EveryHeldFrameSpraysTwoDropsAndAThirdEverySixHundredths) {
 }
 
 TEST_F(WaterpipeTest, ReachingTheToolbarPutsTheHoseBackAfterOneLastSprayWithoutDrag) {
-    Pub_FindName::ToolNum_1 = 13;
+    Pub_FindName::ToolNum_1 = tools::Brush;
     press(grabPoint());
     frame();
     newDrops();
@@ -131,7 +132,7 @@ TEST_F(WaterpipeTest, ReachingTheToolbarPutsTheHoseBackAfterOneLastSprayWithoutD
     EXPECT_EQ(control->x, 0.0f);
     EXPECT_EQ(control->y, 0.0f);
     EXPECT_EQ(newDrops(), 2);
-    EXPECT_EQ(NewPub::toolnum, 13);
+    EXPECT_EQ(NewPub::toolnum, tools::Brush);
     frame(3);
     EXPECT_EQ(newDrops(), 0);
     seconds(1.0f);
@@ -144,14 +145,16 @@ TEST_F(WaterpipeTest, LettingGoRestoresTheCleaningPagesRememberedTool) {
         int remembered;
         int after;
     };
-    const Case cases[] = {{11, 11}, {13, 13}, {14, 14}, {12, 12}, {0, 12}, {22, 12}};
+    const Case cases[] = {{tools::Sponge, tools::Sponge},       {tools::Brush, tools::Brush},
+                          {tools::HairDryer, tools::HairDryer}, {tools::Shampoo, tools::Shampoo},
+                          {tools::None, tools::Shampoo},        {tools::Scissors, tools::Shampoo}};
     for (const Case& c : cases) {
         Pub_FindName::ToolNum_1 = c.remembered;
-        NewPub::toolnum = 43; // whatever was in hand
+        NewPub::toolnum = tools::BodySpray; // whatever was in hand
         seconds(1.0f);
         press(grabPoint());
         frame();
-        ASSERT_EQ(NewPub::toolnum, 100);
+        ASSERT_EQ(NewPub::toolnum, tools::ShowerHose);
         release(grabPoint());
         frame();
         EXPECT_EQ(NewPub::toolnum, c.after) << "remembered " << c.remembered;
