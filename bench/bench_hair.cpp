@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/CBezier.h"
 #include "game/hair/CustomLineRenderer.h"
@@ -44,7 +45,7 @@ struct HairFrame {
         for (const char* name : kPlayScenes) {
             world.loadScene(name);
             world.step(1.0f / 60.0f);
-            const std::size_t n = eng::Object::findGameObjectsWithTag("hairtag").size();
+            const std::size_t n = eng::Object::findGameObjectsWithTag(tags::hairtag).size();
             if (n > most) {
                 most = n;
                 scene = name;
@@ -55,7 +56,7 @@ struct HairFrame {
         world.loadScene(scene);
         world.step(1.0f / 60.0f);
         NewPub::toolnum = tools::None;
-        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag")) {
+        for (eng::Object* s : eng::Object::findGameObjectsWithTag(tags::hairtag)) {
             models.push_back(s->getComponent<CBezier>());
             lines.push_back(s->getComponent<CustomLineRenderer>());
         }

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct Scene {
         world = std::make_unique<eng::World>();
         renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
 
-        eng::Object& cam = world->createObject("Main Camera");
+        eng::Object& cam = world->createObject(std::string(names::MainCamera));
         cam.setPosition({0, 0, -10});
         auto& c = cam.addComponent<eng::Camera>();
         c.setOrthographic(true);

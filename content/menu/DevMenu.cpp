@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 
 namespace ms::content {
 
@@ -54,7 +55,7 @@ void tidy(Object& pony) {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (o->compareTag("dirt_tag"))
+        if (o->compareTag(tags::dirt_tag))
             o->setActive(false);
         for (Object* c : o->children())
             stack.push_back(c);
@@ -91,8 +92,8 @@ void buildDevMenu() {
     const float aspect = h > 0 ? w / h : 16.0f / 9.0f;
     const float halfWidth = kHalfHeight * aspect;
 
-    Object& cam = makeEmpty("Main Camera", nullptr, {0, 0, kCameraZ});
-    cam.setTag("MainCamera");
+    Object& cam = makeEmpty(std::string(names::MainCamera), nullptr, {0, 0, kCameraZ});
+    cam.setTag(eng::Camera::kMainTag);
     auto& c = cam.addComponent<eng::Camera>();
     c.setOrthographic(true);
     c.setOrthographicSize(kHalfHeight);

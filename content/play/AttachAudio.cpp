@@ -13,6 +13,7 @@
 #include "game/animation_audio/WindyAudioPlay.h"
 #include "game/animation_audio/usingtool.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 
 namespace ms::content {
 
@@ -115,17 +116,17 @@ template <class T, std::size_t N> int fill(T& player, std::string_view component
 } // namespace
 
 void attachPlayAudio(int) {
-    eng::Object& tab = findOrCreate("goTabSound");
+    eng::Object& tab = findOrCreate(names::goTabSound);
     playerSource(tab);
     auto& tap = ensure<TapSound>(tab);
     tap.toollayer = layers::mask(layers::Tool);
     int missing = fill(tap, "TapSound", kTapFields);
 
-    eng::Object& tool = findOrCreate("goToolAudio");
+    eng::Object& tool = findOrCreate(names::goToolAudio);
     playerSource(tool);
     missing += fill(ensure<ToolAudio>(tool), "ToolAudio", kToolFields);
 
-    ensure<usingtool>(findOrCreate("AudioWithFade"));
+    ensure<usingtool>(findOrCreate(names::AudioWithFade));
 
     eng::Object& loops = findOrCreate("AudioLoop");
     ensure<ShowerAudio>(loops);

@@ -14,6 +14,7 @@
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/SetVisByVisObj.h"
 #include "game/core/ToolNumbers.h"
 #include "game/core/Vis.h"
@@ -39,7 +40,6 @@ constexpr const char* kRightBorder = "RightBorder";
 constexpr const char* kWhiteDot = "WhiteDot";
 constexpr const char* kMarkerPrefix = "SelectionMarker";
 constexpr const char* kStartSwatchPrefix = "StartSwatch";
-constexpr const char* kSwatchStrip = "SwatchStrip";
 constexpr const char* kBackground = "Background";
 constexpr const char* kKidApple = "kidapple";
 constexpr const char* kBoothProp = "TheApple";
@@ -48,13 +48,13 @@ constexpr const char* kGlitterTemplatePrefix = "E_STICKERSGLITTERS_Flat";
 // Looks objects up by name and remembers the ones that are missing, for one log line.
 class Finder {
   public:
-    eng::Object* operator()(const std::string& name) {
+    eng::Object* operator()(std::string_view name) {
         eng::Object* o = eng::Object::findIncludingInactive(name);
         if (!o)
-            missing_ += (missing_.empty() ? "" : ", ") + name;
+            missing_ += (missing_.empty() ? "" : ", ") + std::string(name);
         return o;
     }
-    eng::Object* optional(const std::string& name) { return eng::Object::findIncludingInactive(name); }
+    eng::Object* optional(std::string_view name) { return eng::Object::findIncludingInactive(name); }
     void report() const {
         if (!missing_.empty())
             eng::logWarning("attachPlayCore: scene has no " + missing_);
@@ -85,7 +85,7 @@ std::vector<eng::Handle<eng::Object>> groupIcons(Finder& find, int group) {
 }
 
 void attachSession(Finder& find) {
-    eng::Object* scripts = find("ActionScripts");
+    eng::Object* scripts = find(names::ActionScripts);
     if (!scripts)
         return;
     ensure<Pub_FindName>(*scripts);
@@ -95,12 +95,12 @@ void attachSession(Finder& find) {
 }
 
 void attachSelectTools(Finder& find) {
-    eng::Object* bar = find("Toolbar");
+    eng::Object* bar = find(names::Toolbar);
     if (!bar)
         return;
     SelectTools& s = ensure<SelectTools>(*bar);
     s.toollayer = layers::mask(layers::Tool);
-    s.colors = find(kSwatchStrip);
+    s.colors = find(names::SwatchStrip);
     for (std::size_t k = 0; k < s.E_STICKERSGLITTERS.size(); ++k)
         s.E_STICKERSGLITTERS[k] = eng::Resources::loadTemplate(kGlitterTemplatePrefix + std::to_string(k + 1) + "p");
     if (eng::Object* first = find(std::string(toolcat::kGlitterIcons[0])))
@@ -118,7 +118,7 @@ void attachSelectTools(Finder& find) {
 }
 
 void attachToolBarControl(Finder& find) {
-    eng::Object* root = find("PageRoot");
+    eng::Object* root = find(names::PageRoot);
     if (!root)
         return;
     ToolBarControl& c = ensure<ToolBarControl>(*root);
@@ -130,39 +130,39 @@ void attachToolBarControl(Finder& find) {
     c.leftBorder = find(kLeftBorder);
     c.rightBorder = find(kRightBorder);
     c.whilteDot = find(kWhiteDot);
-    c.toolbar = find("Toolbar");
+    c.toolbar = find(names::Toolbar);
     c.layerTool = layers::mask(layers::Tool);
 }
 
 eng::Camera* cameraOf(eng::Object* o) { return o ? o->getComponent<eng::Camera>() : nullptr; }
 
 void attachButtons(Finder& find) {
-    eng::Object* statics = find("A_StaticObj");
+    eng::Object* statics = find(names::A_StaticObj);
     if (!statics)
         return;
     UI_Btn& b = ensure<UI_Btn>(*statics);
-    b.bt_home = find("HoneButton");
-    b.bt_cam = find("CameraButton");
+    b.bt_home = find(names::HoneButton);
+    b.bt_cam = find(names::CameraButton);
     b.ui_layer = layers::mask(layers::UI);
-    b.toolbar = find("Toolbar");
+    b.toolbar = find(names::Toolbar);
     b.toolbardot = find(kWhiteDot);
-    b.toolbarcam = find("ToolbarPhoto");
+    b.toolbarcam = find(names::ToolbarPhoto);
     b.background = find(kBackground);
     if (eng::Object* bg = b.background.get())
         if (auto* r = bg->getComponent<eng::Renderer>(); r && r->sharedMaterial())
             b.backgroundpic = r->sharedMaterial()->mainTexture();
     b.kidapple = find.optional(kKidApple);
-    b.filtercam = cameraOf(find("Camera_Filter"));
-    b.maincam = cameraOf(find("Main Camera"));
+    b.filtercam = cameraOf(find(names::Camera_Filter));
+    b.maincam = cameraOf(find(names::MainCamera));
     if (eng::Object* prop = find.optional(kBoothProp))
         ensure<TheApple>(*statics).gm = prop;
 }
 
 void attachFade(Finder& find) {
-    eng::Object* dark = find("DarkObj");
+    eng::Object* dark = find(names::DarkObj);
     if (!dark)
         return;
-    ensure<H_UI_DarkDelay>(*dark).target = find.optional("A_StaticObj");
+    ensure<H_UI_DarkDelay>(*dark).target = find.optional(names::A_StaticObj);
 }
 
 bool endsWith(std::string_view s, std::string_view suffix) {

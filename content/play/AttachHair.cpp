@@ -10,6 +10,7 @@
 #include "content/washing/WashingTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +19,7 @@
 #include "engine/storage/Resources.h"
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
+#include "game/core/SceneNames.h"
 #include "game/hair/Bezier.h"
 #include "game/hair/BlowHair.h"
 #include "game/hair/BlowHairTail.h"
@@ -243,7 +245,7 @@ void addMarker(eng::Object& strand, const char* name, bool handle) {
     eng::Object& m = eng::Object::create(name, &strand);
     if (!handle)
         return;
-    m.setTag("cp_tag");
+    m.setTag(tags::cp_tag);
     m.setLayer(layers::Control);
     m.addComponent<eng::BoxCollider>(Vec3{}, kHandleBox);
 }
@@ -258,7 +260,7 @@ struct StrandPlan {
 
 eng::Object& addStrand(const StrandPlan& s, const PonyHair& pony, const eng::Ref<eng::Material>& material) {
     eng::Object& strand = eng::Object::create(s.name, s.group);
-    strand.setTag("hairtag");
+    strand.setTag(tags::hairtag);
     strand.setLayer(layers::Hair);
     strand.setLocalPosition(s.localPosition);
     strand.setLocalEulerAngles({0.0f, 180.0f, 0.0f});
@@ -316,7 +318,7 @@ eng::Object& originFrame(const char* name, eng::Object& follow, const eng::Objec
 // One hair group per root (the group's name is saved with its shown state).
 eng::Object& addGroup(const std::string& name, eng::Object& parent, Vec3 worldRoot) {
     eng::Object& g = eng::Object::create(name, &parent);
-    g.setTag("hairparent_tag");
+    g.setTag(tags::hairparent_tag);
     g.setPosition(worldRoot);
     return g;
 }
@@ -461,9 +463,9 @@ void attachPlayHair(int ponyscene) {
     styler.hairknot = lockTexture(kBraidTexture);
     styler.hairknotsmall = texture(kKnotsTexture);
     auto& cutter = tools.addComponent<CutHairs>();
-    cutter.audioWithFade = eng::Object::findIncludingInactive("AudioWithFade");
+    cutter.audioWithFade = eng::Object::findIncludingInactive(names::AudioWithFade);
     tools.addComponent<UpdateMesh>();
-    if (eng::Object* cam = eng::Object::findWithTag("MainCamera"))
+    if (eng::Object* cam = eng::Object::findWithTag(eng::Camera::kMainTag))
         cam->addComponent<CamHitHair>();
     else
         eng::logWarning("attachPlayHair: no main camera; the comb cannot grab strands");

@@ -16,6 +16,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 
 namespace ms::content {
 
@@ -31,8 +32,8 @@ constexpr float kBackdropFloorY = 3.2f;
 constexpr float kCoverMargin = 2.0f; // the fade object and the tap guard reach past every edge
 constexpr eng::Color kClearColour{0.93f, 0.78f, 0.55f, 1};
 
-void makeCamera(const char* name, const char* tag, bool draws) {
-    Object& o = makeEmpty(name);
+void makeCamera(std::string_view name, std::string_view tag, bool draws) {
+    Object& o = makeEmpty(std::string(name));
     o.setTag(tag);
     auto& c = o.addComponent<eng::Camera>();
     c.setOrthographic(true);
@@ -49,7 +50,7 @@ void makeCamera(const char* name, const char* tag, bool draws) {
 }
 
 void placeCameras(const ViewFit& fit) {
-    for (const char* name : {"Main Camera", "Camera_Filter"})
+    for (std::string_view name : {names::MainCamera, names::Camera_Filter})
         if (Object* o = Object::findIncludingInactive(name)) {
             o->setLocalPosition({fit.center.x, fit.center.y, kCameraZ});
             if (auto* c = o->getComponent<eng::Camera>())
@@ -70,7 +71,7 @@ void placeBackdrop(const ViewFit& fit) {
 }
 
 // Covers the whole view: the fade object.
-void placeCover(const char* name, const ViewFit& fit, float z) {
+void placeCover(std::string_view name, const ViewFit& fit, float z) {
     Object* o = Object::findIncludingInactive(name);
     if (!o)
         return;
@@ -83,29 +84,29 @@ void placeCover(const char* name, const ViewFit& fit, float z) {
 void placeButtons(const ViewFit& fit) {
     const float inset = kButtonInset * 2.0f * fit.halfHeight;
     const float y = fit.top() - inset;
-    if (Object* o = Object::findIncludingInactive("HoneButton"))
+    if (Object* o = Object::findIncludingInactive(names::HoneButton))
         o->setPosition({fit.left() + inset, y, kButtonsZ});
-    if (Object* o = Object::findIncludingInactive("homecollider"))
+    if (Object* o = Object::findIncludingInactive(names::homecollider))
         o->setPosition({fit.left() + inset, y, kGuardZ});
-    for (const char* name : {"CameraButton", "BackButton"})
+    for (std::string_view name : {names::CameraButton, names::BackButton})
         if (Object* o = Object::findIncludingInactive(name))
             o->setPosition({fit.right() - inset, y, kButtonsZ});
 }
 
-Object& button(const char* name, Object& parent) {
-    Object& b = makePicture(name, &parent, {}, {kButtonSize, kButtonSize}, std::string("ui/") + name);
+Object& button(std::string_view name, Object& parent) {
+    Object& b = makePicture(std::string(name), &parent, {}, {kButtonSize, kButtonSize}, "ui/" + std::string(name));
     b.setLayer(layers::UI);
     addBox(b, {}, eng::Vec2{1, 1} * (kButtonSize * 0.9f), 0.4f);
     return b;
 }
 
 void buildButtons() {
-    Object& statics = makeEmpty("A_StaticObj", nullptr, {0, 0, kButtonsZ});
-    button("HoneButton", statics);
-    button("CameraButton", statics);
+    Object& statics = makeEmpty(std::string(names::A_StaticObj), nullptr, {0, 0, kButtonsZ});
+    button(names::HoneButton, statics);
+    button(names::CameraButton, statics);
     // Shown only while the photo booth is open.
     Object& boothOnly = makeEmpty("TheApple", &statics);
-    button("BackButton", boothOnly);
+    button(names::BackButton, boothOnly);
     boothOnly.setActive(false);
 }
 
@@ -116,10 +117,10 @@ void buildBackdrop() {
 
 void buildFadeAndGuard() {
     // Over the home button until the scene has faded in (the buttons' components then remove it).
-    Object& guard = makeEmpty("homecollider");
+    Object& guard = makeEmpty(std::string(names::homecollider));
     addBox(guard, {}, {kButtonSize, kButtonSize}, 0.1f);
     // The fade object starts black.
-    Object& dark = makeEmpty("DarkObj");
+    Object& dark = makeEmpty(std::string(names::DarkObj));
     addQuad(dark, {1, 1}, pictureMaterial("", eng::Color::black()));
 }
 
@@ -128,27 +129,27 @@ void buildFadeAndGuard() {
 void applyPlayView(const ViewFit& fit) {
     placeCameras(fit);
     placeBackdrop(fit);
-    placeCover("DarkObj", fit, kDarkZ);
+    placeCover(names::DarkObj, fit, kDarkZ);
     placeToolbar(fit);
     placeButtons(fit);
 }
 
 void buildPlayScene(const PonyInfo& pony) {
     const ViewFit fit = fitScreen();
-    makeCamera("Main Camera", "MainCamera", true);
-    makeCamera("Camera_Filter", "Untagged", false);
+    makeCamera(names::MainCamera, eng::Camera::kMainTag, true);
+    makeCamera(names::Camera_Filter, eng::Object::kUntagged, false);
     buildBackdrop();
     instantiatePony(pony, {0, 0, kPonyZ});
     buildToolbar(fit);
     buildButtons();
     buildSwatchStrip();
-    for (const char* holder : {"ActionScripts", "goTabSound", "goToolAudio", "AudioWithFade"})
-        makeEmpty(holder);
+    for (std::string_view holder : {names::ActionScripts, names::goTabSound, names::goToolAudio, names::AudioWithFade})
+        makeEmpty(std::string(holder));
     buildFadeAndGuard();
     applyPlayView(fit);
-    if (Object* cam = Object::findIncludingInactive("Main Camera"))
+    if (Object* cam = Object::findIncludingInactive(names::MainCamera))
         cam->addComponent<PlayViewFit>();
-    if (Object* toolbar = Object::findIncludingInactive("Toolbar"))
+    if (Object* toolbar = Object::findIncludingInactive(names::Toolbar))
         toolbar->addComponent<ToolbarPageCulling>();
 
     attachPlayCore(pony.ponyscene);

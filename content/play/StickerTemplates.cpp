@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 
 namespace ms::content {
 
@@ -18,7 +19,7 @@ constexpr float kRosetteSize = 1.9f;
 void look(eng::Object& root, const std::string& picture, float size) {
     root.setLocalPosition({0, 0, kStickerZ});
     root.setLayer(layers::Tool);
-    root.setTag("sticker");
+    root.setTag(tags::sticker);
     addQuad(root, {size, size}, pictureMaterial(picture));
     addBox(root, {}, {size * 0.9f, size * 0.9f}, 0.2f);
 }

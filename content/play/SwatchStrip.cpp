@@ -9,6 +9,7 @@
 #include "content/play/PlaySceneParts.h"
 #include "engine/scene/Object.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 
 namespace ms::content {
 
@@ -57,7 +58,7 @@ eng::Color startSwatchColour(int k) {
 }
 
 void buildSwatchStrip() {
-    eng::Object& strip = makeEmpty("SwatchStrip", nullptr, {2, 0, kSwatchZ});
+    eng::Object& strip = makeEmpty(std::string(names::SwatchStrip), nullptr, {2, 0, kSwatchZ});
     for (std::size_t i = 0; i < kSwatches.size(); ++i) {
         const Swatch& s = kSwatches[i];
         eng::Object& o =

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 
 namespace ms::content {
@@ -183,7 +184,7 @@ void frame(Object& root) {
     // Catches presses anywhere along the bottom, also where a swipe runs past the last page.
     Object& back = makeEmpty("ToolBarBack", &f, {0, 0.5f * (kToolbarTop + kBandBottom), 1.0f});
     back.setLayer(layers::Toolbar);
-    back.setTag("ToolBarTag");
+    back.setTag(tags::ToolBarTag);
     addBox(back, {}, {200.0f, kToolbarTop - kBandBottom}, 0.2f);
 
     for (int side : {-1, 1}) {
@@ -198,7 +199,7 @@ void frame(Object& root) {
                       {s * (kWindowHalfWidth + 0.5f * kCoverWidth), 0.5f * (kToolbarTop + kBandBottom), kCoverZ});
         addQuad(cover, {kCoverWidth, kToolbarTop - kBandBottom}, pictureMaterial("", kCoverColour, "Unlit/Color"));
         cover.setLayer(layers::Tool);
-        cover.setTag("ToolBarTag");
+        cover.setTag(tags::ToolBarTag);
         addBox(cover, {}, {kCoverWidth, kToolbarTop - kBandBottom}, 0.2f);
         Object& edge =
             makeEmpty("CoverEdge", &cover, {0, 0.5f * (kToolbarTop - kBandBottom) - 0.5f * kCoverEdge, -0.01f});
@@ -223,11 +224,11 @@ void frame(Object& root) {
 } // namespace
 
 void buildToolbar(const ViewFit& fit) {
-    Object& root = makeEmpty("ToolBarRoot", nullptr, {0, 0, kToolbarZ});
+    Object& root = makeEmpty(std::string(names::ToolBarRoot), nullptr, {0, 0, kToolbarZ});
     Object& posRoot = makeEmpty("PagePOSRoot", &root, {kPosParentX, 0, 0});
     Object& posParent = makeEmpty("PosParent", &posRoot);
     posParent.setLocalEulerAngles({0, 180, 0});
-    Object& pageRoot = makeEmpty("PageRoot", &posParent);
+    Object& pageRoot = makeEmpty(std::string(names::PageRoot), &posParent);
     Object& pageParent = makeEmpty("PageParent", &pageRoot); // group 0 at the start
     for (int i = 0; i < groups::Count; ++i)
         makeEmpty("Pos" + std::to_string(i), &posParent,
@@ -235,7 +236,7 @@ void buildToolbar(const ViewFit& fit) {
     makeEmpty("LeftBorder", &posParent, {-kBorderSlack, 0, 0});
     makeEmpty("RightBorder", &posParent, {6.0f * kPageSpacing + kBorderSlack, 0, 0});
 
-    Object& toolbar = makeEmpty("Toolbar", &pageParent);
+    Object& toolbar = makeEmpty(std::string(names::Toolbar), &pageParent);
     toolbar.setLocalEulerAngles({0, 180, 0});
     tapPage(page(groups::Clean, toolbar), icons::kClean, 0);
     tapPage(page(groups::Haircut, toolbar), icons::kHaircut, 4);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/SceneNames.h"
 #include <array>
 #include <string_view>
 
@@ -56,14 +57,14 @@ inline constexpr std::string_view kBoothBackgroundStack = "G_PHOTOBOOTH_Backgrou
 inline constexpr std::string_view kBoothFrameStack = "G_PHOTOBOOTH_Frames";
 
 /// Scene object names of the seven pages (the booth's page is the booth toolbar "ToolbarPhoto").
-inline constexpr std::array<std::string_view, 7> kPages = {"Page0", "Page1", "Page2",       "Page3",
-                                                           "Page4", "Page5", "ToolbarPhoto"};
+inline constexpr std::array<std::string_view, 7> kPages = {
+    "Page0", "Page1", "Page2", "Page3", "Page4", "Page5", names::ToolbarPhoto};
 /// The tag on page g's collider.
 constexpr std::string_view pageTag(int g) {
-    constexpr std::array<std::string_view, 7> tags = {"ToolBarState0", "ToolBarState1", "ToolBarState2",
-                                                      "ToolBarState3", "ToolBarState4", "ToolBarState5",
-                                                      "ToolBarTag"};
-    return tags[static_cast<std::size_t>(g)];
+    constexpr std::array<std::string_view, 7> pageTags = {
+        tags::ToolBarState[0], tags::ToolBarState[1], tags::ToolBarState[2], tags::ToolBarState[3],
+        tags::ToolBarState[4], tags::ToolBarState[5], tags::ToolBarTag};
+    return pageTags[static_cast<std::size_t>(g)];
 }
 
 } // namespace ms::content::icons

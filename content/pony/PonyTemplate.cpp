@@ -14,6 +14,7 @@
 #include "engine/storage/Resources.h"
 #include "game/colour/PonyPartInfo.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 
 namespace ms::content {
 
@@ -39,15 +40,15 @@ bool isAccessoryVariant(const RigPart& part) {
 int colliderLayer(const RigPart& part) {
     if (part.collider == kAccessoryDropArea)
         return layers::AccessoryArea;
-    if (part.tag == "dirt_collider_tag")
+    if (part.tag == tags::dirt_collider_tag)
         return layers::Dirt;
-    if (part.tag == "legtape_tag")
+    if (part.tag == tags::legtape_tag)
         return layers::Leg;
     return layers::Colour;
 }
 
 int partLayer(const RigPart& part) {
-    if (part.tag == "dirt_collider_tag" || part.tag == "dirt_tag")
+    if (part.tag == tags::dirt_collider_tag || part.tag == tags::dirt_tag)
         return layers::Dirt;
     if (isAccessoryVariant(part))
         return layers::Accessory;

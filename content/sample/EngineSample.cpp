@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneNames.h"
 
 namespace sample_msg {
 ENG_MESSAGE(SayHello);
@@ -99,8 +100,8 @@ eng::Object& quad(const char* name, eng::Vec3 pos, eng::Vec2 size, eng::Color co
 }
 
 void buildEngineSample() {
-    eng::Object& cam = eng::Object::create("Main Camera");
-    cam.setTag("MainCamera");
+    eng::Object& cam = eng::Object::create(std::string(names::MainCamera));
+    cam.setTag(eng::Camera::kMainTag);
     cam.setLocalPosition({0, 0, -10});
     auto& c = cam.addComponent<eng::Camera>();
     c.setOrthographic(true);

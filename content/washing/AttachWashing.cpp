@@ -15,6 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 #include "game/washing/Dirt_Body.h"
 #include "game/washing/DirtyHide.h"
 #include "game/washing/RedEye.h"
@@ -38,7 +39,6 @@ constexpr float kSpoutSpread = 0.09f;
 const eng::Vec3 kPatchSize{2.4f, 1.7f, 0.2f};
 
 const char* const kAudioLoop = "AudioLoop";
-const char* const kToolbar = "Toolbar";
 const char* const kControl = "WashingControl";
 
 template <class T> T& ensure(eng::Object& o) {
@@ -97,7 +97,7 @@ void buildHose(float z) {
     for (std::size_t k = 0; k < 4; ++k)
         control.waterprefab[k] = templateAt(kDropTemplates[k]);
     control.audiogm = eng::Object::findIncludingInactive(kAudioLoop);
-    control.toolbar = eng::Object::findIncludingInactive(kToolbar);
+    control.toolbar = eng::Object::findIncludingInactive(names::Toolbar);
 }
 
 void attachDirt(eng::Object& root, const PonyId& id) {

@@ -31,7 +31,7 @@ Camera* Camera::main() {
     int matches = 0;
     for (Camera* c : liveCameras()) {
         Object& o = c->object();
-        if (!c->enabled() || !o.compareTag("MainCamera") || !o.activeInHierarchy())
+        if (!c->enabled() || !o.compareTag(kMainTag) || !o.activeInHierarchy())
             continue;
         if (o.scene() != &w->activeScene() && o.scene() != &w->persistentScene())
             continue;
@@ -41,7 +41,7 @@ Camera* Camera::main() {
     if (matches <= 1)
         return found;
     // Several tagged cameras: the first in scene order wins.
-    for (Object* o : Object::findGameObjectsWithTag("MainCamera"))
+    for (Object* o : Object::findGameObjectsWithTag(kMainTag))
         for (Camera* c : o->getComponents<Camera>())
             if (c->enabled())
                 return c;

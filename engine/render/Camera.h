@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,6 +28,8 @@ class Camera : public Component {
   public:
     /// Every layer.
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+    /// The tag that makes a camera the main camera.
+    static constexpr std::string_view kMainTag = "MainCamera";
 
     /// The first enabled camera on an active object tagged "MainCamera", or null (looked up on each call).
     static Camera* main();

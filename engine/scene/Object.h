@@ -41,10 +41,13 @@ class Object : public Tracked {
     const std::string& name() const { return name_; }
     /// Renames the object.
     void setName(std::string n) { name_ = std::move(n); }
-    /// The tag ("Untagged" by default).
+    /// The tag of an object that was given none.
+    static constexpr std::string_view kUntagged = "Untagged";
+
+    /// The tag (kUntagged by default).
     const std::string& tag() const { return tag_; }
     /// Sets the tag.
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string_view t) { tag_ = t; }
     /// True when the tag equals t.
     bool compareTag(std::string_view t) const { return tag_ == t; }
     /// The layer, 0..31.
@@ -259,7 +262,7 @@ class Object : public Tracked {
     std::unique_ptr<Object> cloneTree(std::vector<std::pair<const Object*, Object*>>& pairs) const;
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;

@@ -10,6 +10,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 
@@ -49,7 +50,7 @@ void PlayAnimation::start() {
     if (eng::Object* a = blowaudio.get())
         wap = a->getComponent<WindyAudioPlay>();
     allhairs.clear();
-    for (eng::Object* h : eng::Object::findGameObjectsWithTag("hairtag"))
+    for (eng::Object* h : eng::Object::findGameObjectsWithTag(tags::hairtag))
         allhairs.emplace_back(h);
 }
 

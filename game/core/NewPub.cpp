@@ -10,6 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 
 namespace {
@@ -75,15 +76,15 @@ int NewPub::screenClass(float ratio) {
     return 32;
 }
 
-void NewPub::GetListPoint() { findcp = tagged<FindCp>("cp_tag", std::array<std::string_view, 2>{"cp1", "cp2"}); }
+void NewPub::GetListPoint() { findcp = tagged<FindCp>(tags::cp_tag, std::array<std::string_view, 2>{"cp1", "cp2"}); }
 
 void NewPub::GetListPointAll() {
-    findcpall = tagged<FindCpAll>("cp_tag", std::array<std::string_view, 3>{"cp1", "cp2", "cp4"});
+    findcpall = tagged<FindCpAll>(tags::cp_tag, std::array<std::string_view, 3>{"cp1", "cp2", "cp4"});
 }
 
-void NewPub::GetListDirtCollider() { finddirt = tagged<FindDirt>("dirt_collider_tag"); }
+void NewPub::GetListDirtCollider() { finddirt = tagged<FindDirt>(tags::dirt_collider_tag); }
 
-void NewPub::GetListDirtGrass() { findgrass = tagged<FindDirtGrass>("dirt_tag"); }
+void NewPub::GetListDirtGrass() { findgrass = tagged<FindDirtGrass>(tags::dirt_tag); }
 
 void NewPub::SetFirstColor() {
     // Start swatch k seeds the colour field of its slot; swatch 3 seeds nothing.

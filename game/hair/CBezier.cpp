@@ -12,6 +12,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/CustomLineRenderer.h"
 #include "game/hair/HairMessages.h"
@@ -76,9 +77,9 @@ void CBezier::start() {
         const eng::Color c = naturalHairColor(Pub_FindName::ponyscene);
         l->SetColor(c, c);
     }
-    if (eng::Object* o = eng::Object::find("goToolAudio"))
+    if (eng::Object* o = eng::Object::find(names::goToolAudio))
         m_ToolAudio = o->getComponent<ToolAudio>();
-    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+    if (eng::Object* o = eng::Object::find(names::AudioWithFade))
         changehairstyle = o->getComponent<usingtool>();
 }
 

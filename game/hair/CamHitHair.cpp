@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "game/animation_audio/ToolAudio.h"
 #include "game/core/NewPub.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 
@@ -15,7 +16,7 @@ constexpr float kReach = 100.0f;
 } // namespace
 
 void CamHitHair::start() {
-    if (eng::Object* o = eng::Object::find("goToolAudio"))
+    if (eng::Object* o = eng::Object::find(names::goToolAudio))
         m_ToolAudio = o->getComponent<ToolAudio>();
 }
 

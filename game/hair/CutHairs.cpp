@@ -7,6 +7,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr float kRazorRoot = 0.08f;
 } // namespace
 
 void CutHairs::start() {
-    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+    if (eng::Object* o = eng::Object::find(names::AudioWithFade))
         usingtoolaudio = o->getComponent<usingtool>();
 }
 

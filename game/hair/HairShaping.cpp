@@ -12,6 +12,7 @@
 #include "game/animation_audio/usingtool.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/CBezier.h"
 #include "game/hair/CBezierClone.h"
@@ -62,7 +63,7 @@ void HairShaping::start() {
     razorLink_.hold(CutHairs::razor.connect([this](eng::Object* me, float numb) { SetHairLengthRazor(me, numb); }));
     CheckMaxDis();
     randommove = eng::Random::range(kDragGainMin, kDragGainMax);
-    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+    if (eng::Object* o = eng::Object::find(names::AudioWithFade))
         growhairaudio = o->getComponent<usingtool>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 #include "game/washing/WashingMessages.h"
@@ -18,7 +19,7 @@ constexpr float kKnotRadius = 1.0f;
 
 void Hair_Grow_ChangeTexture::start() {
     gms.clear();
-    for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag"))
+    for (eng::Object* o : eng::Object::findGameObjectsWithTag(tags::hairtag))
         gms.emplace_back(o);
     hairtextures = hairtexture;
     hairknots = hairknot;

@@ -13,6 +13,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/toolbar/ToolCatalogue.h"
 #include "game/toolbar/ToolbarMessages.h"
@@ -66,11 +67,11 @@ void SelectTools::bindMessages(eng::MessageTable<SelectTools>& t) {
 }
 
 void SelectTools::start() {
-    if (eng::Object* o = eng::Object::find("goTabSound"))
+    if (eng::Object* o = eng::Object::find(names::goTabSound))
         tapsound = o->getComponent<TapSound>();
-    newtoolbar = eng::Object::find("PageRoot");
+    newtoolbar = eng::Object::find(names::PageRoot);
     gm.clear();
-    for (eng::Object* o : eng::Object::findGameObjectsWithTag("hairtag"))
+    for (eng::Object* o : eng::Object::findGameObjectsWithTag(tags::hairtag))
         gm.emplace_back(o);
 
     NewPub::toolnum = tools::Shampoo;

@@ -16,6 +16,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/GroupTool.h"
@@ -47,7 +48,8 @@ constexpr std::array<std::string_view, 7> kRepresentatives = {"A_CLEAN_ShampooIc
                                                               "G_PHOTOBOOTH_filterIcon"};
 
 constexpr std::array<std::string_view, 7> kToolbarTags = {
-    "ToolBarTag", "ToolBarState0", "ToolBarState1", "ToolBarState2", "ToolBarState3", "ToolBarState4", "ToolBarState5"};
+    tags::ToolBarTag,      tags::ToolBarState[0], tags::ToolBarState[1], tags::ToolBarState[2],
+    tags::ToolBarState[3], tags::ToolBarState[4], tags::ToolBarState[5]};
 
 bool onToolbar(const eng::RaycastHit& h) {
     const eng::Object* o = h.object();
@@ -66,8 +68,8 @@ void ToolBarControl::bindMessages(eng::MessageTable<ToolBarControl>& t) {
 
 void ToolBarControl::start() {
     eng::Input::setSimulateMouseWithTouches(true);
-    cammain = eng::Object::find("Main Camera");
-    camfilter = eng::Object::findIncludingInactive("Camera_Filter");
+    cammain = eng::Object::find(names::MainCamera);
+    camfilter = eng::Object::findIncludingInactive(names::Camera_Filter);
     if (eng::Object* t = toolbar.get())
         select = t->getComponent<SelectTools>();
     if (eng::Object* dot = whilteDot.get())
@@ -232,15 +234,15 @@ void ToolBarControl::useCamera(bool filterStandsIn) {
     if (!mainCam)
         return;
     if (filterStandsIn) {
-        if (!mainCam->compareTag("MainCamera"))
+        if (!mainCam->compareTag(eng::Camera::kMainTag))
             return;
-        mainCam->setTag("Untagged");
+        mainCam->setTag(eng::Object::kUntagged);
         if (filter)
-            filter->setTag("MainCamera");
-    } else if (!mainCam->compareTag("MainCamera")) {
-        mainCam->setTag("MainCamera");
+            filter->setTag(eng::Camera::kMainTag);
+    } else if (!mainCam->compareTag(eng::Camera::kMainTag)) {
+        mainCam->setTag(eng::Camera::kMainTag);
         if (filter)
-            filter->setTag("Untagged");
+            filter->setTag(eng::Object::kUntagged);
     }
 }
 
@@ -290,7 +292,7 @@ void ToolBarControl::nearestGroup() {
 }
 
 void ToolBarControl::sendToStatic(const eng::Message& m) {
-    if (eng::Object* o = eng::Object::find("A_StaticObj"))
+    if (eng::Object* o = eng::Object::find(names::A_StaticObj))
         o->sendMessage(m);
 }
 
@@ -308,7 +310,7 @@ void ToolBarControl::SetToolBarState() {
         NewPub::toolnum = tools::Saddle;
         eventchangetoolbar.raise(groups::Accessories);
         eng::logInfo("call s");
-        if (eng::Object* photo = eng::Object::find("ToolbarPhoto"))
+        if (eng::Object* photo = eng::Object::find(names::ToolbarPhoto))
             photo->sendMessage(msg::Play_Idle);
     } else {
         NewPub::toolnum = tools::PhotoBooth;

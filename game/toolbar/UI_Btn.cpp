@@ -14,6 +14,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/flow/FlowMessages.h"
 #include "game/photo/PhotoMessages.h"
@@ -60,7 +61,7 @@ void UI_Btn::bindMessages(eng::MessageTable<UI_Btn>& t) {
 }
 
 void UI_Btn::start() {
-    if (eng::Object* o = eng::Object::find("AudioWithFade"))
+    if (eng::Object* o = eng::Object::find(names::AudioWithFade))
         toolaudio = o->getComponent<usingtool>();
     toolbarChanged_.hold(ToolBarControl::eventchangetoolbar.connect([self = eng::Handle<UI_Btn>(this)](int group) {
         if (self)
@@ -68,8 +69,8 @@ void UI_Btn::start() {
     }));
     if (eng::Object* t = toolbar.get())
         select = t->getComponent<SelectTools>();
-    newtoolbar = eng::Object::find("PageRoot");
-    if (eng::Object* o = eng::Object::find("goTabSound"))
+    newtoolbar = eng::Object::find(names::PageRoot);
+    if (eng::Object* o = eng::Object::find(names::goTabSound))
         m_TapSound = o->getComponent<TapSound>();
     _pageParent = eng::Object::find("ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent");
 
@@ -128,16 +129,16 @@ void UI_Btn::pressed() {
     }
     eng::Object* button = hit.object();
     const std::string& name = button->name();
-    if (name == "HoneButton") {
+    if (name == names::HoneButton) {
         tap();
         stopShaver();
         lasttool = NewPub::toolnum;
         NewPub::toolnum = tools::None;
-    } else if (name == "CameraButton") {
+    } else if (name == names::CameraButton) {
         tap();
         lasttool = NewPub::toolnum;
         NewPub::toolnum = tools::None;
-    } else if (name == "BackButton") {
+    } else if (name == names::BackButton) {
         tap();
     }
     firsthitgm = button;
@@ -152,13 +153,13 @@ void UI_Btn::released() {
         lasthitgm = button;
         if (button != firsthitgm.get()) {
             NewPub::toolnum = lasttool;
-        } else if (button->name() == "HoneButton") {
+        } else if (button->name() == names::HoneButton) {
             leave();
-        } else if (button->name() == "CameraButton") {
+        } else if (button->name() == names::CameraButton) {
             EnterPhoto();
             if (eng::Object* bar = newtoolbar.get())
                 bar->sendMessage(msg::SwitchPhoto);
-        } else if (button->name() == "BackButton") {
+        } else if (button->name() == names::BackButton) {
             backToToolbar();
         }
     } else {
@@ -205,13 +206,13 @@ void UI_Btn::OldGoMenu() {
     GoMenu();
     BackBtn.raise("home");
     if (eng::Camera* cam = maincam.get())
-        cam->object().setTag("Untagged");
+        cam->object().setTag(eng::Object::kUntagged);
     if (eng::Camera* cam = filtercam.get())
-        cam->object().setTag("MainCamera");
+        cam->object().setTag(eng::Camera::kMainTag);
 }
 
 void UI_Btn::GoMenu() {
-    if (eng::Object* dark = eng::Object::find("DarkObj"))
+    if (eng::Object* dark = eng::Object::find(names::DarkObj))
         dark->sendMessage(msg::TurnDark);
     auto load = eng::World::current().loadSceneAsync("Menu");
     load->allowSceneActivation = false;
@@ -225,7 +226,7 @@ void UI_Btn::FinishFadeToDark() {
 
 void UI_Btn::FinishFadeToBright() {
     setButtonColliders(true);
-    if (eng::Object* blocker = eng::Object::find("homecollider"))
+    if (eng::Object* blocker = eng::Object::find(names::homecollider))
         eng::Object::destroy(blocker);
 }
 

@@ -8,6 +8,7 @@
 #include "game/animation_audio/ToolAudio.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 
@@ -25,7 +26,7 @@ void Dirt_Body::bindMessages(eng::MessageTable<Dirt_Body>& t) {
 }
 
 void Dirt_Body::start() {
-    if (eng::Object* a = eng::Object::find("goToolAudio"))
+    if (eng::Object* a = eng::Object::find(names::goToolAudio))
         m_ToolAudio = a->getComponent<ToolAudio>();
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 
@@ -21,7 +22,7 @@ constexpr float kSparkleLife = 3.1f;
 void DirtyHide::bindMessages(eng::MessageTable<DirtyHide>& t) { t.on(msg::ToPlaysparkel, &DirtyHide::ToPlaysparkel); }
 
 void DirtyHide::start() {
-    if (eng::Object* a = eng::Object::find("goToolAudio"))
+    if (eng::Object* a = eng::Object::find(names::goToolAudio))
         m_ToolAudio = a->getComponent<ToolAudio>();
 }
 

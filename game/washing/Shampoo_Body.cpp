@@ -5,6 +5,7 @@
 #include "game/animation_audio/ToolAudio.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/washing/WashingMessages.h"
 
@@ -16,12 +17,14 @@ constexpr int kMaxFoam = 4;    // blobs one locator or the eye keeps
 constexpr float kJitter = 0.22f;
 constexpr float kFoamInFront = 0.02f; // foam sits just in front of what it lies on
 
-bool keepsFirstChild(const eng::Object& child) { return child.compareTag("dirt_tag") || child.compareTag("sticker"); }
+bool keepsFirstChild(const eng::Object& child) {
+    return child.compareTag(tags::dirt_tag) || child.compareTag(tags::sticker);
+}
 
 } // namespace
 
 void Shampoo_Body::start() {
-    if (eng::Object* a = eng::Object::find("goToolAudio"))
+    if (eng::Object* a = eng::Object::find(names::goToolAudio))
         m_ToolAudio = a->getComponent<ToolAudio>();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/storage/Resources.h"
 #include "game/colour/PonyPartInfo.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST(PonyModel, BuildsEachPartWithItsDepthVisibilityCollidersAndSceneData) {
     eng::Object& tape = *root.findDeep("KID:KID_frontLegTape");
     EXPECT_TRUE(tape.activeSelf());
     EXPECT_FALSE(tape.getComponent<eng::Renderer>()->enabled());
-    EXPECT_EQ(tape.tag(), "legtape_tag");
+    EXPECT_EQ(tape.tag(), tags::legtape_tag);
     EXPECT_EQ(tape.findChild("KID:KID_frontLegTape_Collider")->layer(), layers::Leg);
     EXPECT_FALSE(root.findDeep("KID:KID_eyeWhiteRed")->activeSelf());
 

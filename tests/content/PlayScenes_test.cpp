@@ -19,6 +19,7 @@
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -252,14 +253,14 @@ class PlayScenes : public ::testing::Test {
     }
     void open(const std::string& scene) { ASSERT_TRUE(world.loadScene(scene)) << scene; }
 
-    static Object* find(const std::string& name) { return Object::findIncludingInactive(name); }
-    static Object& need(const std::string& name) {
+    static Object* find(std::string_view name) { return Object::findIncludingInactive(name); }
+    static Object& need(std::string_view name) {
         Object* o = find(name);
         if (!o)
-            throw std::runtime_error("no scene object " + name);
+            throw std::runtime_error("no scene object " + std::string(name));
         return *o;
     }
-    static eng::Camera& mainCamera() { return *need("Main Camera").getComponent<eng::Camera>(); }
+    static eng::Camera& mainCamera() { return *need(names::MainCamera).getComponent<eng::Camera>(); }
 
     eng::LogCapture log;
     eng::World world;
@@ -307,10 +308,10 @@ TEST_F(PlayScenes, EveryToolbarIconHasAColliderOnTheToolLayer) {
             ASSERT_NE(o, nullptr) << name;
             EXPECT_EQ(o->layer(), layers::Tool) << name;
             EXPECT_NE(o->getComponent<eng::BoxCollider>(), nullptr) << name;
-            EXPECT_TRUE(o->isChildOf(need("Toolbar"))) << name << " moves with the pages";
+            EXPECT_TRUE(o->isChildOf(need(names::Toolbar))) << name << " moves with the pages";
         }
         // The accessories page is a child of "Toolbar"'s page: the leg tape's grandparent is the tool handler.
-        EXPECT_EQ(need("group5").parent()->parent(), &need("Toolbar"));
+        EXPECT_EQ(need("group5").parent()->parent(), &need(names::Toolbar));
     }
 }
 
@@ -340,27 +341,29 @@ TEST_F(PlayScenes, StacksShowOneIconAndMarkersStartHidden) {
 
 TEST_F(PlayScenes, TheNamedHoldersButtonsCamerasAndFadeObjectExist) {
     open("s_girly");
-    for (const char* name :
-         {"A_StaticObj", "Toolbar", "ToolbarPhoto", "ActionScripts", "goTabSound", "goToolAudio", "AudioWithFade",
-          "PageRoot", "LeftBorder", "RightBorder", "WhiteDot", "SwatchStrip", "Background", "homecollider"})
+    const std::string_view held[] = {names::A_StaticObj, names::Toolbar,     names::ToolbarPhoto,  names::ActionScripts,
+                                     names::goTabSound,  names::goToolAudio, names::AudioWithFade, names::PageRoot,
+                                     "LeftBorder",       "RightBorder",      "WhiteDot",           names::SwatchStrip,
+                                     "Background",       names::homecollider};
+    for (std::string_view name : held)
         EXPECT_NE(find(name), nullptr) << name;
-    for (const char* name : {"HoneButton", "CameraButton", "BackButton"}) {
+    for (std::string_view name : {names::HoneButton, names::CameraButton, names::BackButton}) {
         Object& b = need(name);
         EXPECT_EQ(b.layer(), layers::UI) << name;
         EXPECT_NE(b.getComponent<eng::BoxCollider>(), nullptr) << name;
-        EXPECT_TRUE(b.isChildOf(need("A_StaticObj"))) << name;
+        EXPECT_TRUE(b.isChildOf(need(names::A_StaticObj))) << name;
     }
-    EXPECT_FALSE(need("BackButton").activeInHierarchy()) << "the back button waits for the photo booth";
+    EXPECT_FALSE(need(names::BackButton).activeInHierarchy()) << "the back button waits for the photo booth";
 
-    Object& cam = need("Main Camera");
-    EXPECT_EQ(cam.tag(), "MainCamera");
+    Object& cam = need(names::MainCamera);
+    EXPECT_EQ(cam.tag(), eng::Camera::kMainTag);
     EXPECT_TRUE(cam.getComponent<eng::Camera>()->orthographic());
-    Object& filter = need("Camera_Filter");
-    EXPECT_EQ(filter.tag(), "Untagged");
+    Object& filter = need(names::Camera_Filter);
+    EXPECT_EQ(filter.tag(), eng::Object::kUntagged);
     EXPECT_EQ(filter.position(), cam.position()) << "the filter camera stands in for the main camera";
 
     // The fade object starts black and lies in front of everything drawn.
-    Object& dark = need("DarkObj");
+    Object& dark = need(names::DarkObj);
     EXPECT_EQ(dark.getComponent<eng::Renderer>()->sharedMaterial()->color(), eng::Color::black());
     EXPECT_TRUE(dark.getComponent<eng::Renderer>()->sharedMaterial()->isTransparent());
     world.forEachObject([&](Object& o) {
@@ -374,7 +377,7 @@ TEST_F(PlayScenes, EachSnapPositionShowsItsGroupAndTheWhiteDotSitsOnItsPageDot) 
     Object& pageParent = need("ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent");
     EXPECT_LT(pageParent.right().x, -0.99f) << "moving by -dx along its own x follows the finger";
     EXPECT_NEAR(need("ToolBarRoot/PagePOSRoot/PosParent/Pos0").position().x, 151.2632f, 1e-3f);
-    const eng::Vec3 eye = need("Main Camera").position();
+    const eng::Vec3 eye = need(names::MainCamera).position();
     for (int i = 0; i < 7; ++i) {
         const int group = 6 - i;
         SCOPED_TRACE("Pos" + std::to_string(i));
@@ -388,7 +391,7 @@ TEST_F(PlayScenes, EachSnapPositionShowsItsGroupAndTheWhiteDotSitsOnItsPageDot) 
                 nearest = g;
         EXPECT_EQ(nearest, group);
         // Only the page on screen is drawn in front of the backdrop.
-        const char* pages[] = {"Page0", "Page1", "Page2", "Page3", "Page4", "Page5", "ToolbarPhoto"};
+        const std::string_view pages[] = {"Page0", "Page1", "Page2", "Page3", "Page4", "Page5", names::ToolbarPhoto};
         for (int g = 0; g < 7; ++g)
             EXPECT_EQ(need(pages[g]).position().z < need("Background").position().z, g == group) << pages[g];
         // The page root lies strictly between the borders at every snap position.
@@ -445,7 +448,7 @@ TEST_F(PlayScenes, EveryScreenShapeShowsThePonyAndTheToolbarWhole) {
             // Where the strip stands once shown: 0.03 screen heights in from the left edge.
             const float stripX = cam.viewportToWorldPoint({0.03f * cam.pixelHeight() / cam.pixelWidth(), 0, 0}).x;
             float stripRight = -1e9f;
-            for (Object* s : need("SwatchStrip").children())
+            for (Object* s : need(names::SwatchStrip).children())
                 if (auto* c = s->getComponent<eng::BoxCollider>())
                     stripRight = std::max(stripRight, stripX + c->center().x + 0.5f * c->size().x);
             EXPECT_LT(stripRight, ponyLeft) << "the swatch strip overlaps the pony";
@@ -462,12 +465,12 @@ TEST_F(PlayScenes, AScreenThatChangesShapeIsFramedAnew) {
     eng::Screen::setSize(1024, 768);
     world.step(0.02f);
     EXPECT_GT(cam.orthographicSize(), wide) << "a narrower screen sees more toolbar, not less pony";
-    EXPECT_EQ(need("Camera_Filter").position(), need("Main Camera").position());
+    EXPECT_EQ(need(names::Camera_Filter).position(), need(names::MainCamera).position());
     // The shown page and the toolbar frame follow the camera sideways.
-    const float camX = need("Main Camera").position().x;
+    const float camX = need(names::MainCamera).position().x;
     EXPECT_NEAR(need("Page0").position().x, camX, 1e-3f);
     EXPECT_NEAR(need("ToolbarFrame").position().x, camX, 1e-3f);
-    const eng::Vec3 dark = need("DarkObj").localScale();
+    const eng::Vec3 dark = need(names::DarkObj).localScale();
     EXPECT_GE(dark.x, 2.0f * cam.orthographicSize() * cam.aspect());
     EXPECT_GE(dark.y, 2.0f * cam.orthographicSize());
 }

@@ -52,11 +52,11 @@ void PlayDriver::frames(int n) { world_.runFrames(n, kFrame); }
 
 void PlayDriver::seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
 
-Object& PlayDriver::object(const std::string& name) {
+Object& PlayDriver::object(std::string_view name) {
     Object* o = Object::findIncludingInactive(name);
     EXPECT_NE(o, nullptr) << "scene object " << name;
     if (!o)
-        throw std::runtime_error("missing scene object " + name);
+        throw std::runtime_error("missing scene object " + std::string(name));
     return *o;
 }
 
@@ -68,7 +68,7 @@ eng::Vec2 PlayDriver::screenOf(Vec3 world) {
     return {p.x, p.y};
 }
 
-eng::Vec2 PlayDriver::screenOf(const std::string& name) {
+eng::Vec2 PlayDriver::screenOf(std::string_view name) {
     Object& o = object(name);
     if (auto* c = o.getComponent<eng::Collider>())
         return screenOf(c->bounds().center);

@@ -37,11 +37,11 @@ class PlayDriver {
     void seconds(float s);
 
     /// The object of that name (active or not); fails the test when it is missing.
-    static eng::Object& object(const std::string& name);
+    static eng::Object& object(std::string_view name);
     /// Screen point of a world point, by the camera tagged "MainCamera".
     static eng::Vec2 screenOf(eng::Vec3 world);
     /// Screen point of an object's collider centre (its position when it has no collider).
-    static eng::Vec2 screenOf(const std::string& name);
+    static eng::Vec2 screenOf(std::string_view name);
     /// Screen offset of a world offset (orthographic main camera).
     static eng::Vec2 screenDelta(eng::Vec3 worldDelta);
 
@@ -54,7 +54,7 @@ class PlayDriver {
     /// Press at p, hold for holdSeconds, release at p.
     void tap(eng::Vec2 p, float holdSeconds = 0.06f);
     /// Taps the collider of a named object.
-    void tap(const std::string& name) { tap(screenOf(name)); }
+    void tap(std::string_view name) { tap(screenOf(name)); }
     /// Moves the held pointer from its last point by delta in steps equal parts, one frame each.
     void dragBy(eng::Vec2 delta, int steps);
     /// Presses the device back key and runs one frame.

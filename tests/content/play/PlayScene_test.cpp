@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/NewPub.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/CBezier.h"
 #include "game/hair/CutHairs.h"
@@ -85,7 +86,7 @@ TEST_F(PlayScene, TheHoseHangsInViewBesideTheButtonsAndRisesOutOfViewAtEveryShap
         EXPECT_LE(h.max().x, v.max().x) << "beyond the right edge";
         EXPECT_LE(h.max().y, v.max().y + 0.01f) << "above the top edge";
         EXPECT_GT(h.min().y, 2.5f) << "down in the toolbar";
-        for (const char* button : {"CameraButton", "HoneButton"}) {
+        for (std::string_view button : {names::CameraButton, names::HoneButton}) {
             const eng::Bounds b = drawn(PlayDriver::object(button));
             const bool apart =
                 h.max().x < b.min().x || h.min().x > b.max().x || h.max().y < b.min().y || h.min().y > b.max().y;
@@ -114,17 +115,17 @@ TEST_F(PlayScene, TheToolbarStripLooksWholeWhenSwipedPastEitherEnd) {
         eng::Screen::setSize(shape.width, shape.height);
         play.open("s_sporty");
         Object& pageParent = PlayDriver::object("ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent");
-        Object& toolbar = PlayDriver::object("Toolbar");
+        Object& toolbar = PlayDriver::object(names::Toolbar);
         const float backdropZ = PlayDriver::object("Background").position().z;
         const eng::Bounds v = view();
         const float camX = v.center.x;
         const eng::Bounds capL = drawn(PlayDriver::object("ToolbarCapLeft"));
         const eng::Bounds capR = drawn(PlayDriver::object("ToolbarCapRight"));
         struct End {
-            const char* page;
+            std::string_view page;
             float side; // +1: the pages are pulled right, past the first page
         };
-        for (const End end : {End{"Page0", 1.0f}, End{"ToolbarPhoto", -1.0f}}) {
+        for (const End end : {End{"Page0", 1.0f}, End{names::ToolbarPhoto, -1.0f}}) {
             for (float over : {0.5f, 4.0f, 9.0f, 20.0f}) {
                 SCOPED_TRACE(std::string(end.page) + " over-swiped by " + std::to_string(over));
                 const float shift = camX + end.side * over - PlayDriver::object(end.page).position().x;
@@ -149,7 +150,7 @@ TEST_F(PlayScene, TheToolbarStripLooksWholeWhenSwipedPastEitherEnd) {
 std::vector<Object*> strandsOf(const char* word) {
     std::vector<Object*> out;
     eng::World::current().forEachObject([&](Object& o) {
-        if (o.tag() == "hairtag" && o.name().rfind(std::string(word) + "_", 0) == 0)
+        if (o.tag() == tags::hairtag && o.name().rfind(std::string(word) + "_", 0) == 0)
             out.push_back(&o);
     });
     return out;

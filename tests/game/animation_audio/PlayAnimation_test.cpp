@@ -14,6 +14,7 @@
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 #include "tests/game/animation_audio/PonyTestCamera.h"
@@ -64,7 +65,7 @@ class PlayAnimationTest : public ::testing::Test {
 
         for (int i = 0; i < 3; ++i) {
             eng::Object& strand = world.createObject("GIRLY:mane_0" + std::to_string(i + 1));
-            strand.setTag("hairtag");
+            strand.setTag(tags::hairtag);
             strands.push_back(&strand.addComponent<BlowCounter>());
         }
         eng::Object& pony = world.createObject("04_GIRLY_02_noAreaLoc");

@@ -4,13 +4,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "game/core/SceneNames.h"
 
 namespace ponytest {
 
 void addMainCamera(eng::World& world) {
     eng::Screen::setSize(1600, 900);
-    eng::Object& cam = world.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    eng::Object& cam = world.createObject(std::string(names::MainCamera));
+    cam.setTag(eng::Camera::kMainTag);
     cam.setPosition({0, 9.5f, -50});
     auto& c = cam.addComponent<eng::Camera>();
     c.setOrthographic(true);

@@ -18,6 +18,7 @@
 #include "engine/storage/Resources.h"
 #include "game/animation_audio/TapSound.h"
 #include "game/animation_audio/ToolAudio.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -172,8 +173,8 @@ TEST_F(SoundLibraryTest, EveryResourcePathIsAnAudibleSoundObject) {
 TEST_F(SoundLibraryTest, EveryClipFieldOfThePlayersIsFilledWithAnAudibleClip) {
     world.registerScene("play", [] { ms::content::attachPlayAudio(1); });
     world.loadScene("play");
-    auto* tap = eng::Object::find("goTabSound")->getComponent<TapSound>();
-    auto* tool = eng::Object::find("goToolAudio")->getComponent<ToolAudio>();
+    auto* tap = eng::Object::find(names::goTabSound)->getComponent<TapSound>();
+    auto* tool = eng::Object::find(names::goToolAudio)->getComponent<ToolAudio>();
     ASSERT_TRUE(tap && tool);
 
     for (const auto& [name, field] : kTapFields)

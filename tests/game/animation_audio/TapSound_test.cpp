@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/animation_audio/TapSound.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneNames.h"
 #include "tests/game/animation_audio/AudioTestScene.h"
 
 using audiotest::clip;
@@ -62,15 +63,15 @@ class TapSoundTest : public audiotest::SoundWorld {
     TapSoundTest() {
         eng::Screen::setSize(1280, 720);
         world.registerScene("play", [this] {
-            eng::Object& o = eng::Object::create("goTabSound");
+            eng::Object& o = eng::Object::create(std::string(names::goTabSound));
             source = &o.addComponent<eng::AudioSource>();
             source->setPlayOnAwake(false);
             player = &o.addComponent<TapSound>();
             for (const auto& k : kKeys)
                 player->*k.member = clip(k.field, 0.3f);
 
-            eng::Object& cam = eng::Object::create("Main Camera");
-            cam.setTag("MainCamera");
+            eng::Object& cam = eng::Object::create(std::string(names::MainCamera));
+            cam.setTag(eng::Camera::kMainTag);
             cam.setPosition({0, 0, -10});
             auto& c = cam.addComponent<eng::Camera>();
             c.setOrthographic(true);

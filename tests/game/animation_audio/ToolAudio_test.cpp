@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/animation_audio/ToolAudio.h"
+#include "game/core/SceneNames.h"
 #include "tests/game/animation_audio/AudioTestScene.h"
 
 using audiotest::clip;
@@ -22,7 +23,7 @@ class ToolAudioTest : public audiotest::SoundWorld {
   protected:
     ToolAudioTest() {
         world.registerScene("play", [this] {
-            eng::Object& o = eng::Object::create("goToolAudio");
+            eng::Object& o = eng::Object::create(std::string(names::goToolAudio));
             source = &o.addComponent<eng::AudioSource>();
             source->setPlayOnAwake(false);
             player = &o.addComponent<ToolAudio>();
@@ -157,8 +158,8 @@ TEST_F(ToolAudioTest, AccessorySoundsSwitchLoopingOff) {
 TEST_F(ToolAudioTest, PointerOnTheToolbarOrReleasedStopsTheSound) {
     // A camera whose view spans y -10..10: screen y 540 of 720 is world y 5, screen y 180 is -5.
     eng::Screen::setSize(1280, 720);
-    eng::Object& cam = eng::Object::create("Main Camera");
-    cam.setTag("MainCamera");
+    eng::Object& cam = eng::Object::create(std::string(names::MainCamera));
+    cam.setTag(eng::Camera::kMainTag);
     cam.setPosition({0, 0, -10});
     auto& c = cam.addComponent<eng::Camera>();
     c.setOrthographic(true);

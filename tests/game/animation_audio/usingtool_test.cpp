@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/animation_audio/AudioMessages.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/SceneNames.h"
 #include "game/toolbar/UI_Btn.h"
 #include "tests/game/animation_audio/AudioTestScene.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 class UsingToolTest : public audiotest::SoundWorld {
   protected:
-    eng::Object& carrier = eng::Object::create("AudioWithFade");
+    eng::Object& carrier = eng::Object::create(std::string(names::AudioWithFade));
     usingtool& player = carrier.addComponent<usingtool>();
 };
 

@@ -14,6 +14,7 @@
 #include "engine/storage/TextAsset.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "support/PlayScenes.h"
 
@@ -84,9 +85,9 @@ TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
     ms::test::registerPlayScene(world, "s_sporty", [] {
         eng::Object& handles = eng::Object::create("FixtureHandles");
         for (const char* name : {"cp1", "cp2", "cp4", "cp3"})
-            eng::Object::create(name, &handles).setTag("cp_tag");
+            eng::Object::create(name, &handles).setTag(tags::cp_tag);
         eng::Object& hidden = eng::Object::create("FixtureGrass");
-        hidden.setTag("dirt_tag");
+        hidden.setTag(tags::dirt_tag);
         hidden.setActive(false);
     });
     NewPub::toolbar_num = groups::Accessories;

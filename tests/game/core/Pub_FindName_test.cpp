@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ class PubFindNameTest : public ::testing::Test {
 
     // Loads a scene of the given name holding only the identity component.
     void enter(const std::string& scene) {
-        world.registerScene(scene, [] { eng::Object::create("ActionScripts").addComponent<Pub_FindName>(); });
+        world.registerScene(
+            scene, [] { eng::Object::create(std::string(names::ActionScripts)).addComponent<Pub_FindName>(); });
         world.loadScene(scene);
     }
     eng::World world;

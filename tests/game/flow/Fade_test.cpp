@@ -11,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/flow/FlowMessages.h"
 #include "game/flow/H_UI_DarkDelay.h"
 #include "game/flow/H_UI_DarkObj.h"
@@ -55,7 +56,7 @@ class FadeTest : public ::testing::Test {
             }
             eng::Object& button = eng::Object::create("ParentArea");
             auto& group = button.addComponent<eng::CanvasGroup>();
-            eng::Object& dark = eng::Object::create("DarkObj");
+            eng::Object& dark = eng::Object::create(std::string(names::DarkObj));
             dark.addComponent<eng::MeshFilter>(eng::Ref<eng::Mesh>::make(eng::Mesh::quad(10, 10)));
             dark.addComponent<eng::MeshRenderer>(eng::Ref<eng::Material>::make("Unlit/Transparent"));
             if (kind == Kind::DarkObj) {
@@ -73,7 +74,7 @@ class FadeTest : public ::testing::Test {
         while (world.time().time + kDt * 0.5f < t)
             world.step(kDt);
     }
-    static float alpha() { return eng::Object::find("DarkObj")->getComponent<eng::Renderer>()->tint().a; }
+    static float alpha() { return eng::Object::find(names::DarkObj)->getComponent<eng::Renderer>()->tint().a; }
     static FadeListener& listener() { return *eng::Object::find("Listener")->getComponent<FadeListener>(); }
 
     eng::LogCapture log;
@@ -119,7 +120,7 @@ TEST_F(FadeTest, TurnDarkBlackensAndReportsToTheTarget1_7SecondsLater) {
         build(kind, true);
         until(world.time().time + 2.0f);
         const float t0 = world.time().time;
-        eng::Object::find("DarkObj")->sendMessage(msg::TurnDark);
+        eng::Object::find(names::DarkObj)->sendMessage(msg::TurnDark);
         until(t0 + 1.54f);
         EXPECT_FLOAT_EQ(alpha(), 1.0f);
         EXPECT_TRUE(listener().dark.empty());
@@ -137,7 +138,7 @@ TEST_F(FadeTest, WithoutATargetTheFadeObjectAnswersItsOwnMessages) {
     for (Kind kind : {Kind::DarkObj, Kind::DarkDelay}) {
         build(kind, false);
         until(world.time().time + 2.0f);
-        eng::Object::find("DarkObj")->sendMessage(msg::TurnDark);
+        eng::Object::find(names::DarkObj)->sendMessage(msg::TurnDark);
         until(world.time().time + 2.0f);
         EXPECT_FLOAT_EQ(alpha(), 1.0f);
     }

@@ -10,8 +10,10 @@
 #include "content/pony/HairAnchor.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
+#include "game/core/SceneNames.h"
 #include "game/hair/BlowHair.h"
 #include "game/hair/BlowHairTail.h"
 #include "game/hair/CBezierClone.h"
@@ -65,13 +67,13 @@ class AttachHair : public HairScene {
     void enter(int ponyscene, bool withAnchors = true) {
         const std::string name = "hair_scene_" + std::to_string(ponyscene) + (withAnchors ? "" : "_bare");
         world.registerScene(name, [this, ponyscene, withAnchors] {
-            eng::Object& cam = eng::Object::create("Main Camera");
-            cam.setTag("MainCamera");
+            eng::Object& cam = eng::Object::create(std::string(names::MainCamera));
+            cam.setTag(eng::Camera::kMainTag);
             cam.setPosition({-1.5f, 8.8f, -100});
             camera = &cam.addComponent<eng::Camera>();
             camera->setOrthographic(true);
             camera->setOrthographicSize(10.125f);
-            eng::Object::create("AudioWithFade");
+            eng::Object::create(std::string(names::AudioWithFade));
             buildSkeleton(kWords[ponyscene - 1], withAnchors);
             ms::content::attachPlayHair(ponyscene);
         });
@@ -80,7 +82,7 @@ class AttachHair : public HairScene {
         frame();
     }
 
-    static std::vector<eng::Object*> strands() { return eng::Object::findGameObjectsWithTag("hairtag"); }
+    static std::vector<eng::Object*> strands() { return eng::Object::findGameObjectsWithTag(tags::hairtag); }
     static bool isTail(const eng::Object& s) { return s.getComponent<ControlTail>() != nullptr; }
 };
 
@@ -100,7 +102,7 @@ TEST_F(AttachHair, EveryPonyGetsAFullManeAndTailOfCompleteStrands) {
                 << what << ": strand names are unique (looks are saved by name)";
             EXPECT_EQ(s->layer(), layers::Hair) << what;
             ASSERT_NE(s->parent(), nullptr);
-            EXPECT_EQ(s->parent()->tag(), "hairparent_tag") << what;
+            EXPECT_EQ(s->parent()->tag(), tags::hairparent_tag) << what;
             EXPECT_LE(s->parent()->childCount(), 2) << what << ": a saved group records at most two strands";
             // Falling pieces drop in the grandparent's frame, which rests on the model's origin.
             ASSERT_NE(s->parent()->parent(), nullptr);
@@ -116,7 +118,7 @@ TEST_F(AttachHair, EveryPonyGetsAFullManeAndTailOfCompleteStrands) {
                 EXPECT_EQ(c->name(), markers[m]);
                 EXPECT_EQ(c->parent(), s);
                 const bool handle = m == 1 || m == 2 || m == 4;
-                EXPECT_EQ(c->tag(), handle ? "cp_tag" : "Untagged") << what << " " << markers[m];
+                EXPECT_EQ(c->tag(), handle ? tags::cp_tag : eng::Object::kUntagged) << what << " " << markers[m];
                 EXPECT_EQ(c->getComponent<eng::BoxCollider>() != nullptr, handle) << what << " " << markers[m];
                 if (handle) {
                     EXPECT_EQ(c->layer(), layers::Control);
@@ -175,7 +177,7 @@ TEST_F(AttachHair, TheSceneGetsTheHairToolsTheTrailAndThePieceTemplate) {
     EXPECT_NE(tools->getComponent<UpdateMesh>(), nullptr);
     auto* cutter = tools->getComponent<CutHairs>();
     ASSERT_NE(cutter, nullptr);
-    EXPECT_EQ(cutter->audioWithFade.get(), eng::Object::find("AudioWithFade"));
+    EXPECT_EQ(cutter->audioWithFade.get(), eng::Object::find(names::AudioWithFade));
     EXPECT_EQ(cutter->hairlayer, layers::mask(layers::Hair));
     auto* grab = camera->object().getComponent<CamHitHair>();
     ASSERT_NE(grab, nullptr);

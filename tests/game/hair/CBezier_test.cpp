@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/Bezier.h"
 #include "game/hair/HairMessages.h"
@@ -28,7 +29,7 @@ class StrandModel : public HairScene {
               "audiousingtools/12_RUBBERcaps", "audiousingtools/14_HAIRcolourSpray", "audiousingtools/8_HAIRgrow"})
             if (!eng::Resources::templateExists(path))
                 eng::Resources::addTemplate(path, [](eng::Object&) {});
-        return world.createObject("AudioWithFade").addComponent<usingtool>();
+        return world.createObject(std::string(names::AudioWithFade)).addComponent<usingtool>();
     }
 };
 

@@ -178,7 +178,7 @@ TEST_F(LineTest, EveryDrawingCameraGetsARibbonFacingIt) {
     l.object().addComponent<eng::MeshRenderer>();
     auto& probe = l.object().addComponent<SpreadProbe>();
     eng::Object& front = world.createObject("Front");
-    front.setTag("MainCamera");
+    front.setTag(eng::Camera::kMainTag);
     front.setPosition({0, -1, -20});
     front.addComponent<eng::Camera>().setDepth(0);
     eng::Object& side = world.createObject("Side");

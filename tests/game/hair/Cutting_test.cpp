@@ -7,6 +7,7 @@
 #include "engine/core/Signal.h"
 #include "engine/physics/MeshCollider.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/CamHitHair.h"
 #include "game/hair/CutHairs.h"
@@ -33,7 +34,7 @@ class Cutting : public HairScene {
                                  "audiousingtools/7b_SHAVERloopCUTTING"})
             if (!eng::Resources::templateExists(path))
                 eng::Resources::addTemplate(path, [](eng::Object&) {});
-        sound = &world.createObject("AudioWithFade").addComponent<usingtool>();
+        sound = &world.createObject(std::string(names::AudioWithFade)).addComponent<usingtool>();
         eng::Object& tools = world.createObject("HairTools");
         cutter = &tools.addComponent<CutHairs>();
         cutter->audioWithFade = &sound->object();

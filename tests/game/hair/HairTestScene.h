@@ -22,6 +22,7 @@
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/hair/CBezier.h"
 #include "game/hair/ControlHair.h"
 #include "game/hair/ControlTail.h"
@@ -76,8 +77,8 @@ class HairScene : public ::testing::Test {
         eng::Screen::setSize(800, 600);
         world.addSystem<eng::RenderSystem>();
         eng::InputSystem::get();
-        eng::Object& camObj = world.createObject("Main Camera");
-        camObj.setTag("MainCamera");
+        eng::Object& camObj = world.createObject(std::string(names::MainCamera));
+        camObj.setTag(eng::Camera::kMainTag);
         camObj.setPosition({0, 0, -50});
         camera = &camObj.addComponent<eng::Camera>();
         camera->setOrthographic(true);
@@ -113,9 +114,9 @@ class HairScene : public ::testing::Test {
     eng::Object& strand(const std::string& name, Vec3 root, Controls c, bool tail = false, bool mirrored = false) {
         eng::Object& grand = world.createObject(name + "_grand");
         eng::Object& group = world.createObject(name + "_group", &grand);
-        group.setTag("hairparent_tag");
+        group.setTag(tags::hairparent_tag);
         eng::Object& s = world.createObject(name, &group);
-        s.setTag("hairtag");
+        s.setTag(tags::hairtag);
         s.setLayer(layers::Hair);
         s.setPosition(root);
         if (mirrored)
@@ -124,7 +125,7 @@ class HairScene : public ::testing::Test {
             eng::Object& marker = world.createObject(m, &s);
             if (std::string(m) == "cp0" || std::string(m) == "cp3")
                 continue;
-            marker.setTag("cp_tag");
+            marker.setTag(tags::cp_tag);
             marker.setLayer(layers::Control);
             marker.addComponent<eng::BoxCollider>(Vec3{}, Vec3{0.9f, 0.9f, 1.0f});
         }

@@ -5,6 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/CBezierClone.h"
 #include "game/hair/CutHairs.h"
@@ -369,7 +370,7 @@ TEST_F(Shaping, CutStrandGetsItsColliderBackAfterAFifthOfASecond) {
 }
 
 TEST_F(Shaping, GrowerStepsTheLengthUpToItsLimitAndLocksBriefly) {
-    usingtool& sound = world.createObject("AudioWithFade").addComponent<usingtool>();
+    usingtool& sound = world.createObject(std::string(names::AudioWithFade)).addComponent<usingtool>();
     struct Case {
         bool tail;
         float start;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/animation_audio/usingtool.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/CutHairs.h"
 #include "game/hair/HairMessages.h"
@@ -33,13 +34,13 @@ class Styling : public HairScene {
         for (const char* path : {"audiousingtools/12_RUBBERcaps", "audiousingtools/8_HAIRgrow"})
             if (!eng::Resources::templateExists(path))
                 eng::Resources::addTemplate(path, [](eng::Object&) {});
-        sound = &world.createObject("AudioWithFade").addComponent<usingtool>();
+        sound = &world.createObject(std::string(names::AudioWithFade)).addComponent<usingtool>();
     }
 
     // Builds the styler once the strands exist, with the handle registry the session state keeps.
     Hair_Grow_ChangeTexture& styler() {
         NewPub::findcpall.clear();
-        for (eng::Object* o : eng::Object::findGameObjectsWithTag("cp_tag"))
+        for (eng::Object* o : eng::Object::findGameObjectsWithTag(tags::cp_tag))
             if (o->name() == "cp1" || o->name() == "cp2" || o->name() == "cp4")
                 NewPub::findcpall.push_back({o});
         auto& s = world.createObject("HairTools").addComponent<Hair_Grow_ChangeTexture>();

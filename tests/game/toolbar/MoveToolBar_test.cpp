@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/toolbar/MoveToolBar.h"
 #include "game/toolbar/ToolbarMessages.h"
@@ -34,8 +35,8 @@ class MoveToolBarTest : public ::testing::Test {
     void SetUp() override {
         ms::test::resetSession();
         world.registerScene("strip", [] {
-            eng::Object& cam = eng::Object::create("Main Camera");
-            cam.setTag("MainCamera");
+            eng::Object& cam = eng::Object::create(std::string(names::MainCamera));
+            cam.setTag(eng::Camera::kMainTag);
             cam.setLocalPosition({0, 0, -10});
             auto& c = cam.addComponent<eng::Camera>();
             c.setOrthographic(true);

@@ -12,6 +12,7 @@
 #include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/toolbar/ToolBarControl.h"
 #include "game/toolbar/UI_Btn.h"
 #include "support/PlayScenes.h"
@@ -46,8 +47,8 @@ class PlaySceneTest : public ::testing::Test {
     static eng::Object& pos(int i) {
         return ms::test::PlayDriver::object("ToolBarRoot/PagePOSRoot/PosParent/Pos" + std::to_string(i));
     }
-    static eng::Object& obj(const std::string& name) { return ms::test::PlayDriver::object(name); }
-    static ToolBarControl& paging() { return *obj("PageRoot").getComponent<ToolBarControl>(); }
+    static eng::Object& obj(std::string_view name) { return ms::test::PlayDriver::object(name); }
+    static ToolBarControl& paging() { return *obj(names::PageRoot).getComponent<ToolBarControl>(); }
 
     // How far the page root moves along world x for one world unit of finger movement along x.
     static float follow() { return -page().right().x; }
@@ -56,7 +57,7 @@ class PlaySceneTest : public ::testing::Test {
     // The finger's direction along world x (+1 or -1) that brings the next group.
     static float towardsNext() { return pageStep(0) / follow() > 0 ? 1.0f : -1.0f; }
     // The strands of the pony's mane and tail.
-    static int strands() { return static_cast<int>(eng::Object::findGameObjectsWithTag("hairtag").size()); }
+    static int strands() { return static_cast<int>(eng::Object::findGameObjectsWithTag(tags::hairtag).size()); }
 
     // A point on the toolbar's background (not on an icon), in screen pixels.
     static eng::Vec2 toolbarPoint() {

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 
 namespace {
@@ -20,7 +21,7 @@ class SelectToolsTest : public PlaySceneTest {
     static float markerY(int i) { return obj("SelectionMarker" + std::to_string(i)).localPosition().y; }
     int strandColliders() {
         int n = 0;
-        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag"))
+        for (eng::Object* s : eng::Object::findGameObjectsWithTag(tags::hairtag))
             n += s->getComponent<eng::MeshCollider>() ? 1 : 0;
         return n;
     }
@@ -124,7 +125,7 @@ TEST_F(SelectToolsTest, EveryIconOfGroupsZeroToThreeSelectsItsTool) {
         EXPECT_NEAR(icon.localScale().x, p.scale, 0.02f);
         EXPECT_FLOAT_EQ(icon.getComponent<eng::BoxCollider>()->center().y, p.colliderY);
         if (p.swatchSlot != 0) {
-            EXPECT_TRUE(obj("SwatchStrip").activeSelf());
+            EXPECT_TRUE(obj(names::SwatchStrip).activeSelf());
             EXPECT_TRUE(log.contains("SendMessageToColor " + std::to_string(p.swatchSlot)));
         }
     }

@@ -2,6 +2,8 @@
 
 #include "PlaySceneTest.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
@@ -19,11 +21,11 @@ class ToolBarControlTest : public PlaySceneTest {
     }
     static int strandColliders() {
         int n = 0;
-        for (eng::Object* s : eng::Object::findGameObjectsWithTag("hairtag"))
+        for (eng::Object* s : eng::Object::findGameObjectsWithTag(tags::hairtag))
             n += s->getComponent<eng::MeshCollider>() ? 1 : 0;
         return n;
     }
-    static std::string tagOf(const char* name) { return obj(name).tag(); }
+    static std::string tagOf(std::string_view name) { return obj(name).tag(); }
 };
 
 } // namespace
@@ -171,39 +173,39 @@ TEST_F(ToolBarControlTest, CrossingBetweenAccessoriesAndThePhotoBoothOpensAndClo
     goToGroup(groups::Accessories);
     EXPECT_EQ(NewPub::toolnum, tools::Saddle);
     d.seconds(0.3f);
-    EXPECT_GT(obj("CameraButton").localScale().x, 1.01f) << "the camera button pulses on the accessories page";
+    EXPECT_GT(obj(names::CameraButton).localScale().x, 1.01f) << "the camera button pulses on the accessories page";
     backEvents.clear();
 
     swipeOnePage(true);
     EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
     EXPECT_EQ(NewPub::toolnum, tools::PhotoBooth);
     EXPECT_EQ(backEvents, std::vector<std::string>{"camera"}) << "EnterPhoto";
-    EXPECT_FALSE(obj("CameraButton").activeSelf());
+    EXPECT_FALSE(obj(names::CameraButton).activeSelf());
 
     swipeOnePage(false);
     EXPECT_EQ(NewPub::toolbar_num, groups::Accessories);
     EXPECT_EQ(NewPub::toolnum, tools::Saddle);
     EXPECT_EQ(backEvents, (std::vector<std::string>{"camera", "back"})) << "ExitPhoto";
-    EXPECT_TRUE(obj("CameraButton").activeSelf()) << "ShowCamHomeBt";
-    EXPECT_TRUE(obj("HoneButton").activeSelf());
+    EXPECT_TRUE(obj(names::CameraButton).activeSelf()) << "ShowCamHomeBt";
+    EXPECT_TRUE(obj(names::HoneButton).activeSelf());
 
     goToGroup(groups::Stickers);
-    EXPECT_FLOAT_EQ(obj("CameraButton").localScale().x, 1.0f) << "the pulse stops on other pages";
+    EXPECT_FLOAT_EQ(obj(names::CameraButton).localScale().x, 1.0f) << "the pulse stops on other pages";
 }
 
 TEST_F(ToolBarControlTest, TheFilterCameraStandsInAsMainCameraWhileAPageSettles) {
     open();
     swipe(0.5f * pageStep(0) / follow());
-    EXPECT_EQ(tagOf("Main Camera"), "Untagged");
-    EXPECT_EQ(tagOf("Camera_Filter"), "MainCamera");
+    EXPECT_EQ(tagOf(names::MainCamera), eng::Object::kUntagged);
+    EXPECT_EQ(tagOf(names::Camera_Filter), eng::Camera::kMainTag);
     EXPECT_TRUE(Pub_FindName::toolBarIsChange);
     d.seconds(kSettle);
-    EXPECT_EQ(tagOf("Main Camera"), "MainCamera");
-    EXPECT_EQ(tagOf("Camera_Filter"), "Untagged");
+    EXPECT_EQ(tagOf(names::MainCamera), eng::Camera::kMainTag);
+    EXPECT_EQ(tagOf(names::Camera_Filter), eng::Object::kUntagged);
     EXPECT_FALSE(Pub_FindName::toolBarIsChange);
 
     swipe(0.25f * towardsNext());
-    EXPECT_EQ(tagOf("Main Camera"), "MainCamera") << "snapping back to the same group keeps the cameras";
+    EXPECT_EQ(tagOf(names::MainCamera), eng::Camera::kMainTag) << "snapping back to the same group keeps the cameras";
     EXPECT_FALSE(Pub_FindName::toolBarIsChange);
     d.seconds(kSettle);
 }
@@ -272,11 +274,11 @@ TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
                      &Pub_FindName::ToolNum_4};
     open();
     ASSERT_GT(strands(), 0);
-    SelectTools* select = obj("Toolbar").getComponent<SelectTools>();
+    SelectTools* select = obj(names::Toolbar).getComponent<SelectTools>();
     for (const Restore& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + " remembering " + std::to_string(c.remembered));
         select->RemoveMesh();
-        obj("SwatchStrip").setActive(false);
+        obj(names::SwatchStrip).setActive(false);
         d.frames(1);
         log.clear();
         if (c.group <= groups::ColourLab)
@@ -285,7 +287,7 @@ TEST_F(ToolBarControlTest, ReenteringAGroupRestoresItsRememberedTool) {
         d.seconds(0.3f);
         EXPECT_EQ(NewPub::toolnum, c.toolnum);
         EXPECT_EQ(strandColliders(), c.strandColliders ? strands() : 0);
-        EXPECT_EQ(obj("SwatchStrip").activeSelf(), c.swatchSlot != 0);
+        EXPECT_EQ(obj(names::SwatchStrip).activeSelf(), c.swatchSlot != 0);
         if (c.swatchSlot != 0) {
             EXPECT_TRUE(log.contains("SendMessageToColor " + std::to_string(c.swatchSlot)));
         }

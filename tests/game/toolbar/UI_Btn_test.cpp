@@ -1,6 +1,8 @@
 #include "PlaySceneTest.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/ToolbarMessages.h"
@@ -21,7 +23,7 @@ class BoothProbe : public eng::Component {
 class UI_BtnTest : public PlaySceneTest {
   protected:
     std::string scene() { return world.activeScene().name(); }
-    static float darkAlpha() { return obj("DarkObj").getComponent<eng::Renderer>()->tint().a; }
+    static float darkAlpha() { return obj(names::DarkObj).getComponent<eng::Renderer>()->tint().a; }
     // A point in the play area, well above the toolbar.
     static eng::Vec2 playArea() { return PlayDriver::screenOf(eng::Vec3{4, 10, -40}); }
     static eng::Vec2 onToolbar() { return PlayDriver::screenOf(eng::Vec3{4, 2.2f, -60}); }
@@ -33,15 +35,15 @@ TEST_F(UI_BtnTest, ButtonsTakeNoPressUntilTheSceneHasFadedIn) {
     open();
     EXPECT_FALSE(Pub_FindName::needautosave);
     d.seconds(0.5f);
-    EXPECT_FALSE(obj("HoneButton").getComponent<eng::Collider>()->enabled());
-    d.tap("HoneButton");
+    EXPECT_FALSE(obj(names::HoneButton).getComponent<eng::Collider>()->enabled());
+    d.tap(names::HoneButton);
     d.seconds(2.0f);
     EXPECT_EQ(scene(), "s_sporty");
     EXPECT_EQ(NewPub::toolnum, tools::Shampoo);
     EXPECT_TRUE(backEvents.empty());
-    EXPECT_TRUE(obj("HoneButton").getComponent<eng::Collider>()->enabled());
-    EXPECT_TRUE(obj("CameraButton").getComponent<eng::Collider>()->enabled());
-    EXPECT_EQ(eng::Object::find("homecollider"), nullptr);
+    EXPECT_TRUE(obj(names::HoneButton).getComponent<eng::Collider>()->enabled());
+    EXPECT_TRUE(obj(names::CameraButton).getComponent<eng::Collider>()->enabled());
+    EXPECT_EQ(eng::Object::find(names::homecollider), nullptr);
     EXPECT_FLOAT_EQ(darkAlpha(), 0.0f);
 }
 
@@ -49,10 +51,10 @@ TEST_F(UI_BtnTest, ButtonsTakeNoPressUntilTheSceneHasFadedIn) {
 // lets it in.
 TEST_F(UI_BtnTest, HomeFadesToBlackAndOpensTheMenuWhenThePonyIsUnchanged) {
     openFadedIn();
-    d.tap("HoneButton");
+    d.tap(names::HoneButton);
     EXPECT_EQ(backEvents, std::vector<std::string>{"home"});
-    EXPECT_EQ(obj("Main Camera").tag(), "Untagged");
-    EXPECT_EQ(obj("Camera_Filter").tag(), "MainCamera");
+    EXPECT_EQ(obj(names::MainCamera).tag(), eng::Object::kUntagged);
+    EXPECT_EQ(obj(names::Camera_Filter).tag(), eng::Camera::kMainTag);
     EXPECT_EQ(NewPub::toolnum, tools::None);
     d.seconds(1.52f);
     EXPECT_FLOAT_EQ(darkAlpha(), 1.0f);
@@ -84,7 +86,7 @@ TEST_F(UI_BtnTest, LeavingAChangedPonyGoesThroughTheExitScreen) {
         if (c.backKey)
             d.backKey();
         else
-            d.tap("HoneButton");
+            d.tap(names::HoneButton);
         EXPECT_EQ(log.contains("Escape"), c.backKey);
         EXPECT_EQ(NewPub::toolnum, tools::None);
         d.seconds(2.0f);
@@ -114,7 +116,7 @@ TEST_F(UI_BtnTest, OnlyTouchesAboveTheToolbarOutsideTheBoothMarkThePonyAsChanged
         ms::test::resetSession();
         openFadedIn();
         if (c.boothOpen) {
-            d.tap("CameraButton");
+            d.tap(names::CameraButton);
             d.seconds(0.2f);
         }
         d.tap(c.playAreaTouch ? playArea() : onToolbar());
@@ -124,16 +126,16 @@ TEST_F(UI_BtnTest, OnlyTouchesAboveTheToolbarOutsideTheBoothMarkThePonyAsChanged
 
 TEST_F(UI_BtnTest, SlidingOffAPressedButtonRestoresTheToolAndDoesNothing) {
     openFadedIn();
-    d.press(d.screenOf("HoneButton"));
+    d.press(d.screenOf(names::HoneButton));
     d.frames(3);
     EXPECT_EQ(NewPub::toolnum, tools::None);
-    EXPECT_GT(obj("HoneButton").localScale().x, 1.0f);
+    EXPECT_GT(obj(names::HoneButton).localScale().x, 1.0f);
     d.moveTo(playArea());
     d.release(playArea());
     d.seconds(2.0f);
     EXPECT_EQ(NewPub::toolnum, tools::Shampoo);
     EXPECT_EQ(scene(), "s_sporty");
-    EXPECT_FLOAT_EQ(obj("HoneButton").localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(obj(names::HoneButton).localScale().x, 1.0f);
 }
 
 TEST_F(UI_BtnTest, CameraOpensTheBoothAndBackReturnsToThePageItCameFrom) {
@@ -144,24 +146,24 @@ TEST_F(UI_BtnTest, CameraOpensTheBoothAndBackReturnsToThePageItCameFrom) {
     backdrop->material()->setMainTexture(nullptr); // the booth shows its own backdrop
     backEvents.clear();
 
-    d.tap("CameraButton");
+    d.tap(names::CameraButton);
     d.seconds(0.3f);
     EXPECT_EQ(backEvents, std::vector<std::string>{"camera"});
     EXPECT_EQ(NewPub::toolnum, tools::PhotoBooth);
     EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
-    EXPECT_FALSE(obj("CameraButton").activeSelf());
+    EXPECT_FALSE(obj(names::CameraButton).activeSelf());
     EXPECT_NEAR(page().position().x, 151.2632f, 1e-3f);
 
-    d.tap("BackButton");
+    d.tap(names::BackButton);
     d.seconds(0.3f);
     EXPECT_EQ(backEvents, (std::vector<std::string>{"camera", "back"}));
     EXPECT_EQ(NewPub::toolbar_num, groups::Hairstyle);
     EXPECT_EQ(NewPub::toolnum, tools::WaveIron);
     EXPECT_NEAR(page().position().x, pos(4).position().x, 1e-3f);
     EXPECT_EQ(backdrop->material()->mainTexture(), picture);
-    EXPECT_FALSE(obj("CameraButton").activeSelf());
+    EXPECT_FALSE(obj(names::CameraButton).activeSelf());
     d.seconds(1.3f);
-    EXPECT_TRUE(obj("CameraButton").activeSelf()) << "the buttons come back 1.5 s after the booth closes";
+    EXPECT_TRUE(obj(names::CameraButton).activeSelf()) << "the buttons come back 1.5 s after the booth closes";
 }
 
 struct Apple {
@@ -177,12 +179,12 @@ TEST_F(UI_BtnTest, BoothPropsFollowThePonyAndTheBooth) {
         ms::test::registerPlayScene(world, c.scene, [] { eng::Object::create("kidapple"); });
         openFadedIn(c.scene);
         EXPECT_FALSE(obj("TheApple").activeSelf()) << "shown only in the booth";
-        d.tap("CameraButton");
+        d.tap(names::CameraButton);
         d.seconds(0.2f);
         EXPECT_TRUE(obj("TheApple").activeSelf());
         EXPECT_EQ(obj("kidapple").activeSelf(), !c.hiddenInBooth);
         obj("kidapple").setActive(false);
-        d.tap("BackButton");
+        d.tap(names::BackButton);
         d.seconds(0.2f);
         EXPECT_FALSE(obj("TheApple").activeSelf());
         EXPECT_EQ(obj("kidapple").activeSelf(), std::string(c.scene) != "s_sporty")
@@ -192,11 +194,11 @@ TEST_F(UI_BtnTest, BoothPropsFollowThePonyAndTheBooth) {
 
 TEST_F(UI_BtnTest, AStoredLookWithTheBoothOpenReopensIt) {
     openFadedIn();
-    BoothProbe& probe = obj("ToolbarPhoto").addComponent<BoothProbe>();
-    obj("A_StaticObj").sendMessage(msg::UI_GoSpecial);
+    BoothProbe& probe = obj(names::ToolbarPhoto).addComponent<BoothProbe>();
+    obj(names::A_StaticObj).sendMessage(msg::UI_GoSpecial);
     EXPECT_EQ(probe.changes, 0) << "only when the look asks for it";
     Pub_FindName::gospecial = "yesyes";
-    obj("A_StaticObj").sendMessage(msg::UI_GoSpecial);
+    obj(names::A_StaticObj).sendMessage(msg::UI_GoSpecial);
     d.seconds(0.3f);
     EXPECT_EQ(probe.changes, 1);
     EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);

@@ -1,6 +1,7 @@
 #include "game/washing/Dirt_Body.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "tests/game/washing/WashScene.h"
 
@@ -11,7 +12,7 @@ class DirtBodyTest : public washtest::WashScene {
     // A patch of `stages` stages centred at `at`, registered like the scene's set-up does.
     Dirt_Body& patch(const std::string& name, eng::Vec2 at, int stages = 4) {
         eng::Object& p = world.createObject(name);
-        p.setTag("dirt_collider_tag");
+        p.setTag(tags::dirt_collider_tag);
         p.setPosition({at.x, at.y, -1.0f});
         box = &p.addComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{2.4f, 1.7f, 0.1f});
         auto& d = p.addComponent<Dirt_Body>();

@@ -1,6 +1,7 @@
 #include "game/washing/DirtyHide.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "tests/game/washing/WashScene.h"
 
@@ -22,7 +23,7 @@ class DirtyHideTest : public washtest::WashScene {
     }
     eng::Object& grass(const std::string& name, eng::Vec2 at) {
         eng::Object& g = quad(name, {at.x, at.y, -1});
-        g.setTag("dirt_tag");
+        g.setTag(tags::dirt_tag);
         NewPub::findgrass.push_back({&g});
         return g;
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tween.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/washing/ShampooShow.h"
 #include "game/washing/Shampoo_Body.h"
@@ -60,20 +61,20 @@ TEST_F(ShampooTest, LocatorUnderThePointerKeepsAtMostFourBlobs) {
 }
 
 TEST_F(ShampooTest, LeavingAFullLocatorDropsItsOldestBlobUnlessThatIsGrassOrASticker) {
-    const char* tags[] = {"shampoo", "dirt_tag", "sticker"};
+    const std::string_view firstTags[] = {"shampoo", tags::dirt_tag, tags::sticker};
     body({{0, 10}, {5, 10}, {10, 10}, {15, 10}});
     for (int i = 0; i < 3; ++i)
-        world.createObject("first", locator(i)).setTag(tags[i]);
+        world.createObject("first", locator(i)).setTag(firstTags[i]);
     NewPub::toolnum = tools::Shampoo;
     press({0, 10});
     for (int i = 0; i < 3; ++i) {
         moveTo({5.0f * static_cast<float>(i), 10});
         frame(6);
-        ASSERT_EQ(locator(i)->childCount(), 4) << tags[i];
+        ASSERT_EQ(locator(i)->childCount(), 4) << firstTags[i];
         moveTo({5.0f * static_cast<float>(i + 1), 10});
         frame(2);
         const bool firstGone = locator(i)->childCount() == 3;
-        EXPECT_EQ(firstGone, std::string(tags[i]) == "shampoo") << tags[i];
+        EXPECT_EQ(firstGone, firstTags[i] == "shampoo") << firstTags[i];
     }
 }
 

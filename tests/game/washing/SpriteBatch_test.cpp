@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "game/core/SceneNames.h"
 #include "game/washing/BatchedSprite.h"
 #include "game/washing/SpriteBatch.h"
 
@@ -20,8 +21,8 @@ class SpriteBatchTest : public ::testing::Test {
         auto b = std::make_unique<eng::RecordingRenderBackend>();
         backend = b.get();
         world.addSystem<eng::RenderSystem>(std::move(b));
-        eng::Object& cam = world.createObject("Main Camera");
-        cam.setTag("MainCamera");
+        eng::Object& cam = world.createObject(std::string(names::MainCamera));
+        cam.setTag(eng::Camera::kMainTag);
         cam.setPosition({0, 0, -50});
         auto& c = cam.addComponent<eng::Camera>();
         c.setOrthographic(true);

@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/hair/HairMessages.h"
 #include "game/washing/WashingMessages.h"
 
@@ -50,8 +51,8 @@ class WashScene : public ::testing::Test {
         Pub_FindName::resetDefaults();
         eng::Screen::setSize(1600, 900);
         eng::Random::seed(20240611);
-        eng::Object& cam = world.createObject("Main Camera");
-        cam.setTag("MainCamera");
+        eng::Object& cam = world.createObject(std::string(names::MainCamera));
+        cam.setTag(eng::Camera::kMainTag);
         cam.setPosition({0.0f, 9.5f, -50.0f});
         auto& c = cam.addComponent<eng::Camera>();
         c.setOrthographic(true);
