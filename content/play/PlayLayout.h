@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "game/core/ToolbarLayout.h"
 
-// The play scenes' layout in world units. The numbers the game components use as they stand (the
-// toolbar top at y 2.5, the booth page at page-root x 151.2632, the white-dot rule, the swatch at
-// y 8, the head zone, the booth boards at y 7.68 and -8, the hose at y 16.2) fix the ones below;
-// content/README.md explains how.
+// The play scenes' layout in world units. The toolbar numbers the game components read (the toolbar
+// top, the booth page's page-root x, the white-dot rule) come from game/core/ToolbarLayout.h; those
+// and the numbers the components use as they stand (the swatch at y 8, the head zone, the booth
+// boards at y 7.68 and -8, the hose at y 16.2) fix the ones below; content/README.md explains how.
 namespace ms::content::layout {
 
 // Depths (the cameras look along +z; more negative is nearer).
@@ -25,14 +26,15 @@ inline constexpr float kViewTop = 18.9f;
 inline constexpr float kWideHalfHeight = 10.125f; // 16:9 then shows exactly the 36 x 20.25 backdrop
 inline constexpr float kPonyLeft = -14.1f;        // leftmost muzzle plus a little air
 inline constexpr float kPonyRight = 11.2f;        // tail tips
-inline constexpr float kToolbarTop = 2.5f;
+using toolbarlayout::kToolbarTop;
 
 // The toolbar.
-inline constexpr float kPhotoPageX = 151.2632f;           // page-root x of the photo-booth page
+using toolbarlayout::kPhotoPageX;                         // page-root x of the photo-booth page
 inline constexpr float kPageSpacing = kPhotoPageX / 6.0f; // page root x of group g is g x spacing
 inline constexpr float kPosParentX = 2.0f * kPhotoPageX;  // world x of the turned snap frame
-inline constexpr float kDotSlope = 0.373313f;             // white dot x = page root x x slope + offset
-inline constexpr float kDotOffset = -12.35121f;
+using toolbarlayout::kDotOffset;
+using toolbarlayout::kDotScale;             // the paging component's scale of the white dot
+using toolbarlayout::kDotSlope;             // white dot x = page root x x slope + offset
 inline constexpr float kBorderSlack = 0.1f; // borders lie this far beyond the first and last snap
 inline constexpr float kCapWidth = 1.9f;    // the arrow caps at the ends of the toolbar window
 inline constexpr float kCapHeight = 3.8f;

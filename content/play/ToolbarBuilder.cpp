@@ -215,7 +215,6 @@ void frame(Object& root) {
     const float railScale = kNavDotSpacing / (kDotSlope * kPageSpacing);
     Object& rail = makeEmpty("DotRail", &dots, {-3.0f * kNavDotSpacing - railScale * kDotOffset, 0, 0});
     rail.setLocalScale({railScale, railScale, railScale});
-    constexpr float kDotScale = 1.3f; // the paging component's scale of the dot
     Object& dot = makePicture("WhiteDot", &rail, {kDotOffset, 0, -0.05f / railScale},
                               eng::Vec2{1, 1} * (kWhiteDotSize / (kDotScale * railScale)), "ui/PageDot");
     dot.setLocalScale({kDotScale, kDotScale, kDotScale});

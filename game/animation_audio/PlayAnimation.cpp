@@ -12,13 +12,13 @@
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/hair/HairMessages.h"
 
 namespace {
 
 constexpr int kKid = 5;
 
-constexpr float kToolbarTop = 2.5f;     // pointer world y below this lies on the toolbar
 constexpr float kHighLowSplit = 10.0f;  // the dryer below this height makes the pony look up
 constexpr float kLongBlow = 4.0f;       // a press longer than this is a long blow
 constexpr float kBoredNoTool = 10.0f;   // quiet time before boredom with no tool
@@ -112,7 +112,7 @@ void PlayAnimation::hairDryer() {
         return;
     const eng::Vec3 p = play::pointerWorldPoint();
 
-    if (eng::Input::pointerDown() && p.y >= kToolbarTop) {
+    if (eng::Input::pointerDown() && p.y >= toolbarlayout::kToolbarTop) {
         if (play::raycastPointer(hit, kRayLength, waterlayer)) {
             if (eng::Object* o = hit.object(); o && o->name() == kWaterpipe)
                 NewPub::toolnum = tools::ShowerHose;
@@ -125,7 +125,7 @@ void PlayAnimation::hairDryer() {
         }
     }
 
-    if (eng::Input::pointerHeld() && p.y < kToolbarTop) {
+    if (eng::Input::pointerHeld() && p.y < toolbarlayout::kToolbarTop) {
         endBlow();
         if (isblow) {
             isblow = false;
@@ -133,7 +133,7 @@ void PlayAnimation::hairDryer() {
         }
     }
 
-    if (eng::Input::pointerHeld() && p.y >= kToolbarTop && isblow) {
+    if (eng::Input::pointerHeld() && p.y >= toolbarlayout::kToolbarTop && isblow) {
         timer += eng::World::current().time().deltaTime;
         const bool dryerState = inState(blowtrans) || inState(blowlow) || inState(blowhigh);
         if (p.y < kHighLowSplit) {

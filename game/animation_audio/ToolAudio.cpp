@@ -5,10 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/ToolbarLayout.h"
 
 namespace {
-
-constexpr float kToolbarTop = 2.5f; // pointer world y below this lies on the toolbar
 
 constexpr int kBrushStrokes = 4;
 constexpr int kCombStrokes = 3;
@@ -43,7 +42,7 @@ void ToolAudio::awake() {
 
 void ToolAudio::update() {
     // Without a main camera there is no pointer world point to test against the toolbar.
-    if (eng::Camera::main() && play::pointerWorldPoint().y < kToolbarTop)
+    if (eng::Camera::main() && play::pointerWorldPoint().y < toolbarlayout::kToolbarTop)
         playAudio("-1");
     if (eng::Input::getMouseButtonUp(0))
         playAudio("-1");

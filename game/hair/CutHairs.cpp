@@ -9,12 +9,12 @@
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 
 namespace {
 
 constexpr float kScissorsRadius = 0.4f;
 constexpr float kReach = 100.0f;
-constexpr float kToolbarTop = 2.5f; // pointer world y below this is over the toolbar
 constexpr float kTipLimit = 0.925f; // hits beyond this (towards the tip) are ignored
 constexpr float kScissorsRoot = 0.12f;
 constexpr float kRazorRoot = 0.08f;
@@ -55,7 +55,7 @@ void CutHairs::scissors() {
         return;
     hits = eng::Physics::sphereCastAll(ray, kScissorsRadius, kReach, hairlayer);
     if (hits.empty()) {
-        if (play::pointerWorldPoint().y >= kToolbarTop)
+        if (play::pointerWorldPoint().y >= toolbarlayout::kToolbarTop)
             if (usingtool* u = usingtoolaudio.get())
                 u->PlayScissorAudio();
         return;
@@ -89,7 +89,7 @@ void CutHairs::shave() {
     if (u)
         u->ChangeOutOfHairAudioVolumeLower();
     if (hits.empty()) {
-        if (play::pointerWorldPoint().y >= kToolbarTop && u) {
+        if (play::pointerWorldPoint().y >= toolbarlayout::kToolbarTop && u) {
             u->ChangeCutHairAudioVolumeLower();
             u->ChangeOutOfHairAudioVolumeHigh();
         }

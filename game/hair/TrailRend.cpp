@@ -6,9 +6,9 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 
 namespace {
-constexpr float kToolbarTop = 2.5f;
 constexpr float kDepth = 8.0f; // in front of the camera
 } // namespace
 
@@ -20,7 +20,7 @@ void TrailRend::update() {
     eng::Camera* cam = eng::Camera::main();
     if (!cam)
         return;
-    if (play::pointerWorldPoint(*cam).y < kToolbarTop)
+    if (play::pointerWorldPoint(*cam).y < toolbarlayout::kToolbarTop)
         return;
     eng::Vec3 p = eng::Input::mousePosition();
     p.z = kDepth;

@@ -18,6 +18,7 @@
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-constexpr float kDotScale = 1.3f;
-constexpr float kDotSlope = 0.373313f;
-constexpr float kDotOffset = -12.35121f;
 constexpr float kPullSlack = 0.2f;  // |dx| - |dy| below this, moving up, is a pull
 constexpr float kSoftFactor = 5.0f; // outside the borders the pages follow at a fifth
 constexpr float kTapTime = 0.5f;
@@ -39,7 +37,6 @@ constexpr float kFlingReach = 20.0f;
 constexpr float kSnapTime = 0.3f;
 constexpr float kSnapSlack = 0.01f;
 constexpr float kSettleDelay = 0.015f;
-constexpr float kPhotoPageX = 151.2632f;
 constexpr float kPhotoPageTime = 0.1f;
 
 constexpr std::array<std::string_view, 7> kRepresentatives = {"A_CLEAN_ShampooIcon",           "B_HAIRCUT_ScissorsIcon",
@@ -73,7 +70,7 @@ void ToolBarControl::start() {
     if (eng::Object* t = toolbar.get())
         select = t->getComponent<SelectTools>();
     if (eng::Object* dot = whilteDot.get())
-        dot->setLocalScale({kDotScale, kDotScale, kDotScale});
+        dot->setLocalScale({toolbarlayout::kDotScale, toolbarlayout::kDotScale, toolbarlayout::kDotScale});
     for (std::size_t i = 0; i < toolObj.size(); ++i)
         toolObj[i] = eng::Object::findIncludingInactive(kRepresentatives[i]);
 }
@@ -92,7 +89,7 @@ void ToolBarControl::pointerStep() {
 
     if (eng::Object* dot = whilteDot.get(); dot && pageParent) {
         eng::Vec3 p = dot->localPosition();
-        p.x = pageParent->localPosition().x * kDotSlope + kDotOffset;
+        p.x = pageParent->localPosition().x * toolbarlayout::kDotSlope + toolbarlayout::kDotOffset;
         dot->setLocalPosition(p);
     }
     if (!play::pointerRay(ray))
@@ -324,7 +321,7 @@ void ToolBarControl::ToolBarActive() { canControlToolBar = true; }
 
 void ToolBarControl::SwitchPhoto() {
     if (eng::Object* page = pageParent.get())
-        eng::Tween::moveX(page, kPhotoPageX, kPhotoPageTime).ease(eng::Ease::InQuart);
+        eng::Tween::moveX(page, toolbarlayout::kPhotoPageX, kPhotoPageTime).ease(eng::Ease::InQuart);
 }
 
 void ToolBarControl::ChangeDelayKey() { keyUpDelay = false; }

@@ -16,6 +16,7 @@
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/flow/FlowMessages.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/GroupTool.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr float kRayLength = 100.0f;
-constexpr float kPlayAreaY = 2.5f; // above this world y a touch is on the pony, below it the toolbar
 constexpr float kEdgeInset = 0.1f; // buttons sit a tenth of the screen height in from the sides
 constexpr float kTopRow = 0.9f;
 constexpr float kPressScale = 1.15f;
@@ -173,7 +173,7 @@ void UI_Btn::released() {
 
 // The first touch above the toolbar marks the pony as changed.
 void UI_Btn::playArea() {
-    if (eng::Camera* cam = maincam.get(); cam && play::pointerWorldPoint(*cam).y > kPlayAreaY)
+    if (eng::Camera* cam = maincam.get(); cam && play::pointerWorldPoint(*cam).y > toolbarlayout::kToolbarTop)
         Pub_FindName::needautosave = true;
 }
 

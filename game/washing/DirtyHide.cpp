@@ -8,11 +8,11 @@
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr float kToolbarTop = 2.5f;
 constexpr float kBrushReach = 0.6f; // grass this close to the pointer comes off
 constexpr float kSparkleDelay = 0.5f;
 constexpr float kSparkleLife = 3.1f;
@@ -35,7 +35,7 @@ void DirtyHide::update() {
     if (NewPub::toolnum != tools::Brush || !eng::Input::pointerHeld() || NewPub::findgrass.empty())
         return;
     const eng::Vec3 p = play::pointerWorldPoint();
-    if (p.y < kToolbarTop)
+    if (p.y < toolbarlayout::kToolbarTop)
         return;
     if (ToolAudio* a = m_ToolAudio.get())
         a->playAudio("13");

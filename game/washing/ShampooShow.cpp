@@ -9,12 +9,12 @@
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/washing/BatchedSprite.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr float kToolbarTop = 2.5f;
 constexpr float kWipeReach = 0.8f; // sponge and brush wipe blobs this close to the pointer
 constexpr float kSizeMin = 0.7f;
 constexpr float kSizeMax = 1.1f;
@@ -67,7 +67,7 @@ void ShampooShow::update() {
     if (!eng::Input::pointerHeld())
         return;
     const eng::Vec3 p = play::pointerWorldPoint();
-    if (p.y < kToolbarTop)
+    if (p.y < toolbarlayout::kToolbarTop)
         return;
     if (play::distanceXY(transform().position(), p) < kWipeReach)
         HideShampoo();

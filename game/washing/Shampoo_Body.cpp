@@ -7,11 +7,11 @@
 #include "game/core/PlayPointer.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/washing/WashingMessages.h"
 
 namespace {
 
-constexpr float kToolbarTop = 2.5f;
 constexpr float kReach = 0.5f; // a locator or the eye this close to the pointer takes foam
 constexpr int kMaxFoam = 4;    // blobs one locator or the eye keeps
 constexpr float kJitter = 0.22f;
@@ -30,7 +30,7 @@ void Shampoo_Body::start() {
 
 void Shampoo_Body::update() {
     if (NewPub::toolnum == tools::HairDryer && eng::Input::pointerDown() &&
-        play::pointerWorldPoint().y >= kToolbarTop) {
+        play::pointerWorldPoint().y >= toolbarlayout::kToolbarTop) {
         if (eng::Object* locators = bodyLocators.get())
             if (eng::Object* pony = locators->parent())
                 pony->broadcastMessage(msg::HideShampoo, {}, eng::SendOptions::DontRequireReceiver);

@@ -10,12 +10,12 @@
 #include "game/core/PlayPointer.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/washing/WashingMessages.h"
 #include "game/washing/Waterpipe.h"
 
 namespace {
 
-constexpr float kToolbarTop = 2.5f;
 constexpr float kRayLength = 100.0f;
 constexpr float kReachPerLength = 9.0f; // the end stays within this times hairlength of the root
 constexpr float kDragGain = 1.5f;
@@ -90,7 +90,7 @@ void WaterpipeControl::update() {
             s->Audio_L();
         const eng::Vec3 p = play::pointerWorldPoint();
         startp = {p.x, p.y};
-        if (startp.y < kToolbarTop) {
+        if (startp.y < toolbarlayout::kToolbarTop) {
             putBack();
             stopShower();
             restoreCleaningTool();

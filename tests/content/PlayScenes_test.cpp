@@ -20,6 +20,7 @@
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
+#include "game/core/ToolbarLayout.h"
 
 namespace {
 
@@ -376,7 +377,7 @@ TEST_F(PlayScenes, EachSnapPositionShowsItsGroupAndTheWhiteDotSitsOnItsPageDot) 
     open("s_sporty");
     Object& pageParent = need("ToolBarRoot/PagePOSRoot/PosParent/PageRoot/PageParent");
     EXPECT_LT(pageParent.right().x, -0.99f) << "moving by -dx along its own x follows the finger";
-    EXPECT_NEAR(need("ToolBarRoot/PagePOSRoot/PosParent/Pos0").position().x, 151.2632f, 1e-3f);
+    EXPECT_NEAR(need("ToolBarRoot/PagePOSRoot/PosParent/Pos0").position().x, toolbarlayout::kPhotoPageX, 1e-3f);
     const eng::Vec3 eye = need(names::MainCamera).position();
     for (int i = 0; i < 7; ++i) {
         const int group = 6 - i;
@@ -402,7 +403,7 @@ TEST_F(PlayScenes, EachSnapPositionShowsItsGroupAndTheWhiteDotSitsOnItsPageDot) 
         // The paging rule for the white dot puts it on the page's dot.
         Object& dot = need("WhiteDot");
         eng::Vec3 local = dot.localPosition();
-        local.x = pageParent.localPosition().x * 0.373313f - 12.35121f;
+        local.x = pageParent.localPosition().x * toolbarlayout::kDotSlope + toolbarlayout::kDotOffset;
         dot.setLocalPosition(local);
         EXPECT_NEAR(dot.position().x, need("PageDot" + std::to_string(group)).position().x, 1e-3f);
     }

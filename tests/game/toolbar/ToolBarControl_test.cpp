@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
 
@@ -210,13 +211,14 @@ TEST_F(ToolBarControlTest, TheFilterCameraStandsInAsMainCameraWhileAPageSettles)
     d.seconds(kSettle);
 }
 
-// The dot's local x is page root x x 0.373313 - 12.35121; the scene hangs it so that this puts it on
+// The dot's local x is page root x x kDotSlope + kDotOffset; the scene hangs it so that this puts it on
 // the page dot of the group on screen.
 TEST_F(ToolBarControlTest, TheWhiteDotFollowsThePageRootOntoThePageDotOfTheGroup) {
     open();
     eng::Object& dot = obj("WhiteDot");
     auto expectDot = [&] {
-        EXPECT_NEAR(dot.localPosition().x, page().localPosition().x * 0.373313f - 12.35121f, 1e-3f);
+        EXPECT_NEAR(dot.localPosition().x,
+                    page().localPosition().x * toolbarlayout::kDotSlope + toolbarlayout::kDotOffset, 1e-3f);
     };
     auto expectOnPageDot = [&](int g) {
         EXPECT_NEAR(dot.position().x, obj("PageDot" + std::to_string(g)).position().x, 1e-3f) << "group " << g;

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/core/ToolbarLayout.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/ToolbarMessages.h"
 
@@ -152,7 +153,7 @@ TEST_F(UI_BtnTest, CameraOpensTheBoothAndBackReturnsToThePageItCameFrom) {
     EXPECT_EQ(NewPub::toolnum, tools::PhotoBooth);
     EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
     EXPECT_FALSE(obj(names::CameraButton).activeSelf());
-    EXPECT_NEAR(page().position().x, 151.2632f, 1e-3f);
+    EXPECT_NEAR(page().position().x, toolbarlayout::kPhotoPageX, 1e-3f);
 
     d.tap(names::BackButton);
     d.seconds(0.3f);
@@ -203,5 +204,5 @@ TEST_F(UI_BtnTest, AStoredLookWithTheBoothOpenReopensIt) {
     EXPECT_EQ(probe.changes, 1);
     EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
     EXPECT_EQ(backEvents, std::vector<std::string>{"camera"});
-    EXPECT_NEAR(page().position().x, 151.2632f, 1e-3f);
+    EXPECT_NEAR(page().position().x, toolbarlayout::kPhotoPageX, 1e-3f);
 }
