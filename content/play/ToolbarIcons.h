@@ -1,42 +1,45 @@
 #pragma once
-#include "game/core/SceneNames.h"
 #include <array>
 #include <string_view>
 
-// What the seven toolbar pages hold, left to right, by scene object name.
+#include "game/core/SceneNames.h"
+#include "game/core/ToolNumbers.h"
+#include "game/toolbar/ToolCatalogue.h"
+
+// What the seven toolbar pages hold, left to right, by scene object name. The tools' icons are the
+// game's tool catalogue (game/toolbar/ToolCatalogue.h); the page objects and stacks are the scene's.
 namespace ms::content::icons {
 
+/// The catalogue's icons of a group, in catalogue order.
+template <std::size_t N> constexpr std::array<std::string_view, N> catalogueGroup(int group) {
+    std::array<std::string_view, N> names{};
+    std::size_t n = 0;
+    for (const toolcat::IconTool& t : toolcat::kIcons)
+        if (t.group == group && n < N)
+            names[n++] = t.icon;
+    return names;
+}
+
 /// Groups 0 … 3: the tapped tools, in the order of their page (and of SelectTools' group arrays).
-inline constexpr std::array<std::string_view, 4> kClean = {"A_CLEAN_SpongeIcon", "A_CLEAN_ShampooIcon",
-                                                           "A_CLEAN_BrushIcon", "A_CLEAN_HairDryerIcon"};
-inline constexpr std::array<std::string_view, 4> kHaircut = {"B_HAIRCUT_CombIcon", "B_HAIRCUT_ScissorsIcon",
-                                                             "B_HAIRCUT_RazorIcon", "B_HAIRCUT_GGIcon"};
-inline constexpr std::array<std::string_view, 4> kHairstyle = {
-    "C_HAIRSTYLE_WaveIronIcon", "C_HAIRSTYLE_StaraightIronIcon", "C_HAIRSTYLE_PlaitIcon", "C_HAIRSTYLE_KnotIcon"};
+inline constexpr std::array<std::string_view, 4> kClean = catalogueGroup<4>(groups::Clean);
+inline constexpr std::array<std::string_view, 4> kHaircut = catalogueGroup<4>(groups::Haircut);
+inline constexpr std::array<std::string_view, 4> kHairstyle = catalogueGroup<4>(groups::Hairstyle);
 /// Group 3 lists the body spray first (it is the group's starting tool); the bucket stands between.
-inline constexpr std::string_view kBodySpray = "D3_COLOURLAB_SprayBodyIcon";
-inline constexpr std::string_view kHairSpray = "D1_COLOURLAB_SprayBodyIconhair";
+inline constexpr std::string_view kBodySpray = toolcat::iconOf(tools::BodySpray);
+inline constexpr std::string_view kHairSpray = toolcat::iconOf(tools::HairSpray);
 inline constexpr std::string_view kBucket = "BUCKET_BucketColour";
 
-/// Group 4: the glitter stickers for tools 51 … 56, children of kGlitterParent in this order.
+/// Group 4: the glitter stickers for tools Glitter1 … Glitter6, children of kGlitterParent in this order.
 inline constexpr std::string_view kGlitterParent = "E_STICKERSGLITTERS";
-inline constexpr std::array<std::string_view, 6> kGlitters = {
-    "E_STICKERSGLITTERS_Flat1pIcon", "E_STICKERSGLITTERS_Flat2pIcon", "E_STICKERSGLITTERS_Flat3pIcon",
-    "E_STICKERSGLITTERS_Flat4pIcon", "E_STICKERSGLITTERS_Flat5pIcon", "E_STICKERSGLITTERS_Flat6pIcon"};
+inline constexpr const auto& kGlitters = toolcat::kGlitterIcons;
 
 /// Group 5: stacks of accessory icons (one shown at a time), the leg tape and the rosettes.
-inline constexpr std::array<std::string_view, 5> kSaddles = {"aussieSaddle", "englishSaddle", "mongolSaddle",
-                                                             "raceSaddle", "westernSaddle"};
-inline constexpr std::array<std::string_view, 12> kBlankets = {
-    "aussieBlanket_blanket", "englishBlanket_darkred", "englishBlanket_green", "englishBlanket_pink",
-    "mongolBlankets_dots",   "mongolBlankets_wine",    "raceBlanket_green",    "raceBlanket_purple",
-    "raceBlanket_yellow",    "westernBlanket_blue",    "westernBlanket_pink",  "westernBlanket_sheepskin"};
+inline constexpr const auto& kSaddles = toolcat::kSaddles;
+inline constexpr const auto& kBlankets = toolcat::kBlankets;
 inline constexpr std::array<std::string_view, 6> kHeadstalls = {"aussieHeadstall",      "englishHeadstall",
                                                                 "mongolHeadstall",      "raceHeadstall",
                                                                 "westernHeadstallBlue", "westernHeadstallPink"};
-inline constexpr std::array<std::string_view, 8> kRosettes = {
-    "F1_BigRibbonIcon",   "F2_PaqueretteIcon", "F3_TournesolIcon", "F4_ViolettesIcon",
-    "F5_SmallRibbonIcon", "F7_AwardGreenIcon", "F8_AwardBlueIcon", "F9_AwardRedIcon"};
+inline constexpr const auto& kRosettes = toolcat::kRosetteIcons;
 inline constexpr std::string_view kLegTape = "group5";
 inline constexpr std::string_view kSaddleStack = "F_ACCESSOIRES_Saddles";
 inline constexpr std::string_view kBlanketStack = "F_ACCESSOIRES_Blankets";

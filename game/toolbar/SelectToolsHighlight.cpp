@@ -21,8 +21,9 @@ constexpr float kUprightTime = 0.01f;
 constexpr const char* kWiggle = "wiggle";
 
 // The icon of each group whose wiggle runs from the start of the scene.
-constexpr std::array<std::string_view, 4> kStartIcons = {"A_CLEAN_ShampooIcon", "B_HAIRCUT_CombIcon",
-                                                         "C_HAIRSTYLE_WaveIronIcon", "D3_COLOURLAB_SprayBodyIcon"};
+constexpr std::array<std::string_view, 4> kStartIcons = {toolcat::iconOf(tools::Shampoo), toolcat::iconOf(tools::Comb),
+                                                         toolcat::iconOf(tools::WaveIron),
+                                                         toolcat::iconOf(tools::BodySpray)};
 
 } // namespace
 

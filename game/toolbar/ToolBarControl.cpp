@@ -22,6 +22,7 @@
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
+#include "game/toolbar/ToolCatalogue.h"
 #include "game/toolbar/ToolbarMessages.h"
 
 namespace {
@@ -39,10 +40,11 @@ constexpr float kSnapSlack = 0.01f;
 constexpr float kSettleDelay = 0.015f;
 constexpr float kPhotoPageTime = 0.1f;
 
-constexpr std::array<std::string_view, 7> kRepresentatives = {"A_CLEAN_ShampooIcon",           "B_HAIRCUT_ScissorsIcon",
-                                                              "C_HAIRSTYLE_StaraightIronIcon", "BUCKET_BucketColour",
-                                                              "E_STICKERSGLITTERS_Flat4pIcon", "group5",
-                                                              "G_PHOTOBOOTH_filterIcon"};
+// One object on each page, whose distance to the camera tells which page is in view.
+constexpr std::array<std::string_view, 7> kRepresentatives = {
+    toolcat::iconOf(tools::Shampoo), toolcat::iconOf(tools::Scissors), toolcat::iconOf(tools::StraightIron),
+    "BUCKET_BucketColour",           toolcat::kGlitterIcons[3],        "group5",
+    "G_PHOTOBOOTH_filterIcon"};
 
 constexpr std::array<std::string_view, 7> kToolbarTags = {
     tags::ToolBarTag,      tags::ToolBarState[0], tags::ToolBarState[1], tags::ToolBarState[2],

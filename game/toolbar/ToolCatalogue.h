@@ -48,6 +48,14 @@ constexpr std::array<int, 2> markerRange(int group) {
     return group >= 0 && group < 4 ? ranges[static_cast<std::size_t>(group)] : std::array<int, 2>{0, 0};
 }
 
+/// The icon name of a tool, empty for a tool without a catalogue icon.
+constexpr std::string_view iconOf(int toolnum) {
+    for (const IconTool& t : kIcons)
+        if (t.toolnum == toolnum)
+            return t.icon;
+    return {};
+}
+
 /// The catalogue entry of an icon name, or null.
 constexpr const IconTool* find(std::string_view icon) {
     for (const IconTool& t : kIcons)
