@@ -36,4 +36,16 @@ export ASAN_OPTIONS="detect_odr_violation=2:detect_leaks=1:check_initialization_
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Leaks inside the graphics, window and font libraries are theirs; the file lists each one it hides.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+# Mesa unloads its driver before the leak check runs, which leaves the driver's own allocations with
+# nameless stacks that no suppression can match; keeping it loaded lets the check see where they live.
+MULTIARCH="$(gcc -print-multiarch)"
+PRELOAD=""
+for lib in "/usr/lib/$MULTIARCH/dri/swrast_dri.so" "/usr/lib/$MULTIARCH/libEGL_mesa.so.0"; do
+  if [ -e "$lib" ]; then PRELOAD="$PRELOAD $lib"; fi
+done
+if [ -n "$PRELOAD" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+  LD_PRELOAD="${PRELOAD# }" ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+else
+  ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+fi
