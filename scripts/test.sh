@@ -1,15 +1,51 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test with CTest.
+# Installs what is missing, checks formatting, then builds and runs every test twice with CTest:
+# an optimised build with warnings as errors, and a sanitizer build (AddressSanitizer with leak and
+# ODR checks, UndefinedBehaviorSanitizer) whose first fault fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
+ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$PWD/$BUILD_DIR" ;; esac
+case "$ASAN_BUILD_DIR" in /*) ;; *) ASAN_BUILD_DIR="$PWD/$ASAN_BUILD_DIR" ;; esac
 JOBS="${JOBS:-$(nproc)}"
 
 scripts/install-deps.sh
+
+# Formatting: the root .clang-format is the truth for every tracked C++ file.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.h' '*.hpp' '*.cpp' '*.cc' | xargs -0 clang-format --dry-run --Werror
+else
+  find app bench content engine game tests tools \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \) \
+    -print0 | xargs -0 clang-format --dry-run --Werror
+fi
+
 export MESA_SHADER_CACHE_DISABLE=true
 export XDG_CACHE_HOME="$BUILD_DIR/cache"
 # Optimised without debug info: the tests and the game run fast and a clean build stays short.
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DMS_WERROR=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+
+# The sanitizer build: lightly optimised with line tables for readable reports, no benchmarks.
+cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" \
+  -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" -DMS_SANITIZE=ON -DMS_BUILD_BENCH=OFF >/dev/null
+cmake --build "$ASAN_BUILD_DIR" -j "$JOBS"
+export XDG_CACHE_HOME="$ASAN_BUILD_DIR/cache"
+export ASAN_OPTIONS="detect_odr_violation=2:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Leaks inside the graphics, window and font libraries are theirs; the file lists each one it hides.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+# Mesa unloads its driver before the leak check runs, which leaves the driver's own allocations with
+# nameless stacks that no suppression can match; keeping it loaded lets the check see where they live.
+MULTIARCH="$(gcc -print-multiarch)"
+PRELOAD=""
+for lib in "/usr/lib/$MULTIARCH/dri/swrast_dri.so" "/usr/lib/$MULTIARCH/libEGL_mesa.so.0"; do
+  if [ -e "$lib" ]; then PRELOAD="$PRELOAD $lib"; fi
+done
+if [ -n "$PRELOAD" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+  LD_PRELOAD="${PRELOAD# }" ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+else
+  ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+fi

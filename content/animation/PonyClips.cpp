@@ -77,7 +77,7 @@ eng::Ref<eng::AnimationClip> ClipMaker::build() const {
         std::vector<Pose> keys = keys_[static_cast<std::size_t>(ci)];
         if (keys.empty())
             keys.push_back({0, 0, 0, 0});
-        for (const RigPart& part : rc.parts) {
+        for (const ChannelPart& part : rc.parts) {
             std::vector<std::pair<float, float>> xs, ys, rs;
             for (const Pose& k : keys) {
                 const float turn = k.turn * reach;
@@ -114,7 +114,7 @@ eng::Ref<eng::AnimationClip> ClipMaker::build() const {
         merged.emplace_back(b + kBlinkClose, open);
     }
     std::sort(merged.begin(), merged.end());
-    for (const RigPart& part : rig_[Channel::Blink].parts) {
+    for (const ChannelPart& part : rig_[Channel::Blink].parts) {
         std::vector<std::pair<float, float>> hs;
         for (const auto& [t, v] : merged)
             hs.emplace_back(at(std::max(0.0f, t)), part.scale.y * v);

@@ -45,7 +45,7 @@ enum class Channel {
 inline constexpr int kChannels = static_cast<int>(Channel::Count);
 
 /// One moved object: its path below the animated root and its rest pose in its parent's space.
-struct RigPart {
+struct ChannelPart {
     std::string path;
     eng::Vec3 position;
     float rotationZ = 0.0f;
@@ -54,7 +54,7 @@ struct RigPart {
 
 /// The parts of a channel and the point they turn about (in the parts' common parent space).
 struct RigChannel {
-    std::vector<RigPart> parts;
+    std::vector<ChannelPart> parts;
     eng::Vec2 pivot{0, 0};
 };
 

@@ -275,8 +275,9 @@ TEST_F(PlayScenes, EachSceneHoldsItsPonysPartNamesAndNoneOfTheUnwrittenOnes) {
         for (std::size_t f = 0; f < kFields; ++f) {
             SCOPED_TRACE(kFieldNames[f]);
             if (const char* name = pony.names[f]) {
-                if (*name)
+                if (*name) {
                     EXPECT_NE(find(name), nullptr) << name;
+                }
                 continue;
             }
             // A field the scene leaves alone keeps the default or another pony's name: neither is here
@@ -285,18 +286,22 @@ TEST_F(PlayScenes, EachSceneHoldsItsPonysPartNamesAndNoneOfTheUnwrittenOnes) {
             for (std::size_t q = 0; q < kPonies.size(); ++q)
                 if (q != p && kPonies[q].names[f])
                     stale.push_back(kPonies[q].names[f]);
-            for (const char* n : stale)
-                if (*n && f != kPonyeye)
+            for (const char* n : stale) {
+                if (*n && f != kPonyeye) {
                     EXPECT_EQ(find(n), nullptr) << n;
+                }
+            }
         }
         EXPECT_NE(find("eyeloc"), nullptr);
         Object& root = need(pony.names[33]);
         EXPECT_EQ(root.position(), (eng::Vec3{0, 0, -40}));
         EXPECT_EQ(root.parent(), nullptr);
         // Foam put at world z -39 and stickers nearer than that lie in front of every part of the model.
-        for (eng::Renderer* r : root.getComponentsInChildren<eng::Renderer>(true))
-            if (r->object().isChildOf(root) && r->object().layer() != layers::Hair)
+        for (eng::Renderer* r : root.getComponentsInChildren<eng::Renderer>(true)) {
+            if (r->object().isChildOf(root) && r->object().layer() != layers::Hair) {
                 EXPECT_GT(r->object().position().z, -39.0f) << r->object().name();
+            }
+        }
     }
 }
 
@@ -368,8 +373,9 @@ TEST_F(PlayScenes, TheNamedHoldersButtonsCamerasAndFadeObjectExist) {
     EXPECT_EQ(dark.getComponent<eng::Renderer>()->sharedMaterial()->color(), eng::Color::black());
     EXPECT_TRUE(dark.getComponent<eng::Renderer>()->sharedMaterial()->isTransparent());
     world.forEachObject([&](Object& o) {
-        if (&o != &dark && o.getComponent<eng::Renderer>())
+        if (&o != &dark && o.getComponent<eng::Renderer>()) {
             EXPECT_GT(o.position().z, dark.position().z) << o.name();
+        }
     });
 }
 

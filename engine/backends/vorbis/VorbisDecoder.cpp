@@ -13,6 +13,13 @@ namespace eng {
 
 namespace {
 
+// The longest clip the game accepts: its music loops run about a minute.
+constexpr ogg_int64_t kMaxSeconds = 600;
+// Every audio packet costs at least one byte of its own and one lacing byte in its page.
+constexpr std::size_t kMinBytesPerPacket = 2;
+// Well above any rate a sound card plays; it keeps the limits below from overflowing.
+constexpr long kMaxRate = 768000;
+
 struct MemoryReader {
     std::span<const std::uint8_t> data;
     std::size_t pos = 0;
@@ -23,6 +30,9 @@ std::size_t readMem(void* dst, std::size_t size, std::size_t count, void* user) 
     if (size == 0)
         return 0;
     std::size_t n = std::min(count, (r->data.size() - r->pos) / size);
+    // An empty span has no storage at all, and memcpy must not be handed a null source even for 0 bytes.
+    if (n == 0)
+        return 0;
     std::memcpy(dst, r->data.data() + r->pos, n * size);
     r->pos += n * size;
     return n;
@@ -57,16 +67,25 @@ Ref<AudioClip> decodeOggVorbis(std::span<const std::uint8_t> data, const std::st
         return fail(name, "not an Ogg Vorbis stream");
 
     const vorbis_info* info = ov_info(&file, -1);
-    if (!info || info->channels < 1 || info->rate < 1) {
+    if (!info || info->channels < 1 || info->rate < 1 || info->rate > kMaxRate) {
         ov_clear(&file);
-        return fail(name, "stream without channels or sample rate");
+        return fail(name, "stream without channels or a usable sample rate");
     }
     const int channels = info->channels;
     const int rate = static_cast<int>(info->rate);
+    // The length in the last page's header is only a claim: a packet decodes to at most half the long
+    // block, so the bytes bound how many frames the stream can hold.
+    const int longBlock = std::max(vorbis_info_blocksize(const_cast<vorbis_info*>(info), 1), 0);
+    const ogg_int64_t frameLimit =
+        std::min(static_cast<ogg_int64_t>(data.size() / kMinBytesPerPacket) * (longBlock / 2), kMaxSeconds * rate);
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (total > frameLimit) {
+        ov_clear(&file);
+        return fail(name, "header claims " + std::to_string(total) + " frames, more than the stream can hold");
+    }
     std::vector<float> samples;
-    ogg_int64_t total = ov_pcm_total(&file, -1);
     if (total > 0)
-        samples.reserve(static_cast<std::size_t>(total) * channels);
+        samples.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels));
 
     int section = 0;
     for (;;) {
@@ -83,6 +102,10 @@ Ref<AudioClip> decodeOggVorbis(std::span<const std::uint8_t> data, const std::st
         if (!now || now->channels != channels || now->rate != info->rate) {
             ov_clear(&file);
             return fail(name, "chained streams with different formats are not supported");
+        }
+        if (static_cast<ogg_int64_t>(samples.size() / static_cast<std::size_t>(channels)) + frames > frameLimit) {
+            ov_clear(&file);
+            return fail(name, "more audio than " + std::to_string(kMaxSeconds) + " seconds or its size allows");
         }
         for (long f = 0; f < frames; ++f)
             for (int c = 0; c < channels; ++c)

@@ -23,7 +23,13 @@ class Ticker : public Component {
   public:
     static void bindMessages(MessageTable<Ticker>& t) { t.on(msg::Tick, &Ticker::Tick); }
     std::vector<float> at;
-    void Tick() { at.push_back(World::current().time().time); }
+    /// Also records here when set, for calls that would land after the component is gone.
+    std::vector<float>* outside = nullptr;
+    void Tick() {
+        at.push_back(World::current().time().time);
+        if (outside)
+            outside->push_back(World::current().time().time);
+    }
 
     std::vector<std::string> steps;
     Routine waits() {
@@ -96,10 +102,18 @@ TEST_F(TimingTest, RepeatingCallAndCancel) {
 }
 
 TEST_F(TimingTest, DestroyingTheComponentCancelsItsCalls) {
+    std::vector<float> destroyedCalls, keptCalls;
+    Ticker& kept = Object::create("kept").addComponent<Ticker>();
+    kept.outside = &keptCalls;
+    t.outside = &destroyedCalls;
     t.invoke(msg::Tick, 0.1f);
+    kept.invoke(msg::Tick, 0.1f);
+    const Handle<Object> gone(&o);
     Object::destroy(&o);
     world.runFrames(3, kDt);
-    SUCCEED(); // reaching here without touching freed memory is the point (run under ASan/valgrind)
+    EXPECT_EQ(gone.get(), nullptr);
+    EXPECT_TRUE(destroyedCalls.empty());
+    EXPECT_EQ(keptCalls.size(), 1u) << "the same call on a live component still runs";
 }
 
 TEST_F(TimingTest, InvokeOfAnUnknownHandlerLogs) {

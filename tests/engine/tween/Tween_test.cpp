@@ -401,9 +401,11 @@ TEST_F(TweenTest, TweensOfADestroyedObjectDieWithoutCompleting) {
             Object::destroy(&keeper);
     });
     steps(3);
+    const eng::Handle<Object> doomed(&o);
     Object::destroy(&o);
+    // Destroyed between frames, the object is freed at once: only its handle may be asked about it.
+    EXPECT_EQ(doomed.get(), nullptr);
     EXPECT_FALSE(t.isAlive());
-    EXPECT_FALSE(Tween::isTweening(&o));
     steps(10);
     EXPECT_FALSE(done);
     EXPECT_EQ(liveTweens(), 0);

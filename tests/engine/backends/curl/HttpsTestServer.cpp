@@ -89,7 +89,7 @@ bool waitFor(pid_t pid, std::chrono::milliseconds limit, int* status) {
 std::string testOutputDir() {
     if (const char* out = std::getenv("MS_TEST_OUTPUT"); out && *out)
         return out;
-    return std::string(MS_BINARY_DIR) + "/test-output";
+    return std::string(MS_BINARY_DIR "/test-output");
 }
 
 } // namespace

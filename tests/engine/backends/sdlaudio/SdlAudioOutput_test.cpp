@@ -45,7 +45,7 @@ namespace {
 
 std::string outputDir() {
     const char* env = std::getenv("MS_TEST_OUTPUT");
-    std::string dir = env ? env : std::string(MS_BINARY_DIR) + "/test-output";
+    std::string dir = env ? env : std::string(MS_BINARY_DIR "/test-output");
     std::filesystem::create_directories(dir);
     return dir;
 }

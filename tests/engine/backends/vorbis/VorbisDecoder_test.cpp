@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/audio/AudioDecoder.h"
@@ -39,6 +40,38 @@ int upwardZeroCrossings(const AudioClip& c, int channel) {
         if (c.sample(i - 1, channel) < 0.0f && c.sample(i, channel) >= 0.0f)
             ++n;
     return n;
+}
+
+// Ogg's page checksum: CRC-32 with polynomial 0x04C11DB7, most significant bit first, no reflection.
+std::uint32_t oggCrc(const std::uint8_t* p, std::size_t n) {
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        crc ^= static_cast<std::uint32_t>(p[i]) << 24;
+        for (int b = 0; b < 8; ++b)
+            crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// Rewrites the granule position (the stream's length so far) of the last page and fixes its checksum,
+// so the reader takes the claim at face value.
+std::vector<std::uint8_t> withLastGranule(std::vector<std::uint8_t> ogg, std::uint64_t granule) {
+    std::size_t page = ogg.size() - 4;
+    while (page > 0 && std::memcmp(&ogg[page], "OggS", 4) != 0)
+        --page;
+    const std::size_t segments = ogg[page + 26];
+    std::size_t size = 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i)
+        size += ogg[page + 27 + i];
+    EXPECT_EQ(page + size, ogg.size()) << "the last page runs to the end of the file";
+    for (int i = 0; i < 8; ++i)
+        ogg[page + 6 + i] = static_cast<std::uint8_t>(granule >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        ogg[page + 22 + i] = 0;
+    const std::uint32_t crc = oggCrc(&ogg[page], size);
+    for (int i = 0; i < 4; ++i)
+        ogg[page + 22 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    return ogg;
 }
 
 } // namespace
@@ -90,5 +123,30 @@ TEST(VorbisDecoder, DamagedDataGivesNullAndOneWarning) {
         EXPECT_FALSE(decodeOggVorbis(c.bytes, "broken.ogg")) << c.what;
         EXPECT_EQ(log.entries().size(), 1u) << c.what;
         EXPECT_TRUE(log.contains(LogLevel::Warning, "Vorbis: broken.ogg: ")) << c.what;
+    }
+}
+
+TEST(VorbisDecoder, LengthClaimBeyondWhatTheBytesHoldGivesNullAndOneWarning) {
+    // Long enough for several audio pages: the reader measures the first one from its packets.
+    const AudioClip original = tone(440.0f, 2.0f, 44100, 2, 0.5f);
+    const std::vector<std::uint8_t> ogg = encodeOggVorbis(original, 0.5f);
+    // The unchanged claim decodes, so the rewrite itself is sound.
+    Ref<AudioClip> honest = decodeOggVorbis(withLastGranule(ogg, original.samples()), "honest.ogg");
+    ASSERT_TRUE(honest);
+    EXPECT_EQ(honest->samples(), original.samples());
+
+    struct Case {
+        const char* what;
+        std::uint64_t granule;
+    };
+    const Case cases[] = {
+        {"far beyond any size", std::uint64_t{1} << 62},
+        {"more than a whole long block per byte", ogg.size() * 8192},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(decodeOggVorbis(withLastGranule(ogg, c.granule), "claims.ogg")) << c.what;
+        EXPECT_EQ(log.entries().size(), 1u) << c.what;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "Vorbis: claims.ogg: header claims")) << c.what;
     }
 }
