@@ -209,8 +209,9 @@ TEST(Texture, APrefetchedPictureDecodesOnAWorkerThread) {
     for (int i = 0; i < 200 && !*started; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(t.resolvePixels());
-    if (*started)
+    if (*started) {
         EXPECT_NE(*decodedOn, main);
+    }
     EXPECT_EQ(t.dataSize(), 16u);
 }
 
