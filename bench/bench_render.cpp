@@ -230,6 +230,8 @@ void BM_ShoweringFrame(benchmark::State& state) {
 BENCHMARK(BM_ShoweringFrame)->Unit(benchmark::kMillisecond);
 
 // The photograph path: read the finished 1920 x 1080 picture of a play scene back and code it as a JPEG.
+// Arg 0 is the way it went before (a read-back into an RGB texture, converted to a picture, then coded);
+// arg 1 reads straight into the picture the encoder takes, rows bottom first.
 void BM_Photograph(benchmark::State& state) {
     GameStage s;
     s.open(1920, 1080);
@@ -241,17 +243,41 @@ void BM_Photograph(benchmark::State& state) {
     s.world->loadScene("s_sporty");
     s.world->runFrames(100, kFrame);
     s.waitForPicture();
+    const bool direct = state.range(0) != 0;
     std::size_t bytes = 0;
+    eng::Image picture;
     for (auto _ : state) {
-        eng::Texture shot;
-        s.renderer->readScreen(shot);
-        std::vector<std::uint8_t> jpeg = eng::encodeJpeg(eng::textureToImage(shot), 75);
+        std::vector<std::uint8_t> jpeg;
+        if (direct) {
+            s.renderer->readScreenBottomUp(picture);
+            jpeg = eng::encodeJpeg(picture, 75, eng::RowOrder::BottomFirst);
+        } else {
+            eng::Texture shot;
+            s.renderer->readScreen(shot);
+            jpeg = eng::encodeJpeg(eng::textureToImage(shot), 75);
+        }
         bytes = jpeg.size();
         benchmark::DoNotOptimize(jpeg.data());
     }
     state.counters["jpeg_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_Photograph)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Photograph)->Arg(0)->Arg(1)->ArgNames({"direct"})->Unit(benchmark::kMillisecond);
+
+// The same scene frame drawn with the depth buffer in the old order (arg 1) and in the painter's order
+// without one (arg 0), in one run, so the two can be compared on a busy machine.
+void BM_PlaySceneDepthBuffer(benchmark::State& state) {
+    GameStage s;
+    if (!s.load("s_sporty")) {
+        state.SkipWithError("no off-screen GLES context or no such scene");
+        return;
+    }
+    s.renderer->setDepthTested(state.range(0) != 0);
+    for (auto _ : state) {
+        s.world->step(kFrame);
+        s.waitForPicture();
+    }
+}
+BENCHMARK(BM_PlaySceneDepthBuffer)->Arg(0)->Arg(1)->ArgNames({"depth"})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
