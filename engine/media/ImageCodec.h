@@ -22,8 +22,16 @@ enum class ImageFormat { Unknown, Jpeg, Png };
 /// Recognises a JPEG or PNG file by its first bytes.
 ImageFormat detectImageFormat(std::span<const uint8_t> data);
 
+/// The order of a picture's rows in memory.
+enum class RowOrder {
+    TopFirst,    ///< as Image keeps them
+    BottomFirst, ///< as a graphics read-back gives them
+};
+
 /// Encodes an RGB or RGBA picture (alpha is dropped) as a baseline JPEG; quality 1..100. Empty on failure.
-std::vector<uint8_t> encodeJpeg(const Image& image, int quality = 75);
+/// With RowOrder::BottomFirst the rows are taken from the last to the first, which codes a graphics
+/// read-back the right way up without a copy.
+std::vector<uint8_t> encodeJpeg(const Image& image, int quality = 75, RowOrder rows = RowOrder::TopFirst);
 /// Decodes a JPEG into RGB, shrunk by 1, 2, 4 or 8 while decoding (sizes round up); nullopt on failure.
 std::optional<Image> decodeJpeg(std::span<const uint8_t> data, int scaleDenominator = 1);
 

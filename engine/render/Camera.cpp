@@ -13,15 +13,15 @@ namespace eng {
 namespace {
 // Cameras that are enabled on active objects, so that main() need not walk the whole scene; it is
 // asked many times a frame (every pointer ray) and the tag can move between cameras at any time.
-std::vector<Camera*>& liveCameras() {
+std::vector<Camera*>& liveCameraList() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
 } // namespace
 
-void Camera::onEnable() { liveCameras().push_back(this); }
+void Camera::onEnable() { liveCameraList().push_back(this); }
 
-void Camera::onDisable() { std::erase(liveCameras(), this); }
+void Camera::onDisable() { std::erase(liveCameraList(), this); }
 
 Camera* Camera::main() {
     World* w = World::currentOrNull();
@@ -29,7 +29,7 @@ Camera* Camera::main() {
         return nullptr;
     Camera* found = nullptr;
     int matches = 0;
-    for (Camera* c : liveCameras()) {
+    for (Camera* c : liveCameraList()) {
         Object& o = c->object();
         if (!c->enabled() || !o.compareTag(kMainTag) || !o.activeInHierarchy())
             continue;
@@ -46,6 +46,18 @@ Camera* Camera::main() {
             if (c->enabled())
                 return c;
     return nullptr;
+}
+
+std::vector<Camera*> Camera::liveCameras(World& world) {
+    std::vector<Camera*> out;
+    for (Camera* c : liveCameraList()) {
+        const Object& o = c->object();
+        if (!c->enabled() || c->isDestroyed() || o.isDestroyed())
+            continue;
+        if (o.scene() == &world.activeScene() || o.scene() == &world.persistentScene())
+            out.push_back(c);
+    }
+    return out;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -38,6 +38,9 @@ class Camera : public Component {
     void onEnable() override;
     /// Leaves the list of live cameras.
     void onDisable() override;
+    /// Every enabled camera on an active object of the world's scenes, in the order they were enabled
+    /// (no scene walk: the renderer asks every frame).
+    static std::vector<Camera*> liveCameras(World& world);
     /// Every enabled camera on an active object of the current world, in scene order.
     static std::vector<Camera*> allCameras();
     /// Every enabled camera on an active object of the given world, in scene order.

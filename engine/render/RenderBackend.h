@@ -60,6 +60,15 @@ class RenderBackend {
     /// Reads area of a target (null: the screen picture of the last frame) into dest at (destX, destY)
     /// with dest's format; false when nothing can be read.
     virtual bool readPixels(const RenderTexture* source, PixelRect area, Texture& dest, int destX, int destY) = 0;
+    /// Reads area of a target (null: the screen picture of the last frame) as packed RGBA bytes, rows
+    /// bottom first as the graphics API keeps them, into out (area.width x area.height x 4 bytes); false
+    /// when nothing can be read. The fast read-back for photographs: no conversion pass.
+    virtual bool readPixelsRgba(const RenderTexture* source, PixelRect area, std::uint8_t* out) {
+        (void)source;
+        (void)area;
+        (void)out;
+        return false;
+    }
 };
 
 } // namespace eng

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
@@ -22,6 +25,17 @@ class Renderer : public Component, public Tintable {
     Renderer() = default;
     /// Copies the settings; the copy shares the original's material until material() is used on it.
     Renderer(const Renderer& other);
+    /// Leaves the live list if it is still on it.
+    ~Renderer() override;
+
+    /// Every renderer that is enabled on an object active in its hierarchy, in the order they became
+    /// so; renderers of one object stand together. The renderer draws from this list instead of walking
+    /// the scene.
+    static const std::vector<Renderer*>& liveRenderers();
+    /// Joins the live list (subclasses that override this call it).
+    void onEnable() override;
+    /// Leaves the live list (subclasses that override this call it).
+    void onDisable() override;
 
     /// The assigned material (may be shared), or null.
     const Ref<Material>& sharedMaterial() const { return material_; }
@@ -56,12 +70,27 @@ class Renderer : public Component, public Tintable {
     virtual Mat4 drawMatrix() const;
     /// World-space box around the drawn mesh (used for sorting), or the object position when empty.
     Bounds worldBounds();
+    /// World-space box around the given mesh drawn with drawMatrix(); kept until the mesh changes or the
+    /// object moves, so a renderer that stands still costs nothing.
+    Bounds worldBoundsOf(const Mesh* mesh);
 
   private:
+    void leaveLiveList();
+
+    struct BoundsCache {
+        const Mesh* mesh = nullptr;
+        std::uint64_t version = 0;
+        Mat4 matrix;
+        Bounds local;
+        Bounds world;
+        bool valid = false;
+    };
     Ref<Material> material_;
     bool ownMaterial_ = false;
     int sortingOrder_ = 0;
     bool screenSpace_ = false;
+    bool live_ = false;
+    BoundsCache bounds_;
 };
 
 } // namespace eng

@@ -9,6 +9,16 @@ namespace eng {
 class CanvasGroup : public Component, public AlphaGroup {
     ENG_COMPONENT(CanvasGroup)
   public:
+    CanvasGroup() = default;
+    /// Copies the settings (the copy joins the renderer's live list once it is enabled).
+    CanvasGroup(const CanvasGroup& other) = default;
+    /// Leaves the renderer's live list.
+    ~CanvasGroup() override;
+    /// Joins the renderer's live list of groups.
+    void onEnable() override;
+    /// Leaves the renderer's live list of groups.
+    void onDisable() override;
+
     /// The group alpha, 0..1.
     float alpha() const { return alpha_; }
     /// Sets the group alpha (clamped to 0..1).

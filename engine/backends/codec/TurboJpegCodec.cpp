@@ -38,7 +38,7 @@ std::string tjMessage(tjhandle handle) {
 
 } // namespace
 
-std::vector<uint8_t> encodeJpeg(const Image& image, int quality) {
+std::vector<uint8_t> encodeJpeg(const Image& image, int quality, RowOrder rows) {
     if (!image.isValid()) {
         logError("ImageCodec: cannot encode JPEG from an empty or inconsistent picture");
         return {};
@@ -53,9 +53,9 @@ std::vector<uint8_t> encodeJpeg(const Image& image, int quality) {
     const int pixelFormat = image.channels == 4 ? TJPF_RGBX : TJPF_RGB;
     unsigned char* jpeg = nullptr;
     unsigned long jpegSize = 0;
-    const int status =
-        tjCompress2(handle, image.pixels.data(), image.width, static_cast<int>(image.rowBytes()), image.height,
-                    pixelFormat, &jpeg, &jpegSize, TJSAMP_420, std::clamp(quality, 1, 100), 0);
+    const int status = tjCompress2(handle, image.pixels.data(), image.width, static_cast<int>(image.rowBytes()),
+                                   image.height, pixelFormat, &jpeg, &jpegSize, TJSAMP_420, std::clamp(quality, 1, 100),
+                                   rows == RowOrder::BottomFirst ? TJFLAG_BOTTOMUP : 0);
     std::unique_ptr<unsigned char, TjBufferDeleter> owned(jpeg);
     if (status != 0) {
         logError("ImageCodec: JPEG encode failed: " + tjMessage(handle));

@@ -67,6 +67,9 @@ bool GlesBackend::init() {
 }
 
 GlesBackend::~GlesBackend() {
+    for (GLsync f : inFlight_)
+        if (f)
+            glDeleteSync(f);
     for (auto& [id, e] : textures_)
         glDeleteTextures(1, &e.id);
     for (auto& [m, e] : meshes_) {
@@ -104,13 +107,8 @@ void GlesBackend::makeTarget(Target& t, int width, int height, int depthBits) {
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    if (depthBits > 0) {
-        glGenRenderbuffers(1, &t.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, t.width,
-                              t.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    }
+    if (depthBits > 0)
+        attachDepth(t, depthBits);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         logError("GlesBackend: a " + std::to_string(t.width) + " x " + std::to_string(t.height) +
                  " render target is incomplete on this context");
@@ -121,6 +119,16 @@ void GlesBackend::makeTarget(Target& t, int width, int height, int depthBits) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
     if (scissor)
         glEnable(GL_SCISSOR_TEST);
+}
+
+// Adds a depth buffer to the bound framebuffer of t, keeping its colour.
+void GlesBackend::attachDepth(Target& t, int depthBits) {
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, t.width,
+                          t.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    t.depthBits = depthBits;
 }
 
 void GlesBackend::freeTarget(Target& t) {
@@ -276,8 +284,10 @@ GlesBackend::MeshEntry* GlesBackend::meshFor(const Mesh& mesh) {
 void GlesBackend::beginFrame(int screenWidth, int screenHeight) {
     ++frame_;
     drawCalls_ = 0;
+    // The screen picture gets a depth buffer only once a pass asks for a depth test: without one a
+    // software rasteriser takes its fast path.
     if (!screen_.fbo || screen_.width != screenWidth || screen_.height != screenHeight)
-        makeTarget(screen_, screenWidth, screenHeight, 24);
+        makeTarget(screen_, screenWidth, screenHeight, screen_.depthBits);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
 }
@@ -293,6 +303,11 @@ void GlesBackend::drawPass(const CameraPass& pass) {
         return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    if (pass.depthTest && target == &screen_ && screen_.depthBits == 0) {
+        attachDepth(screen_, 24);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const GLbitfield depthBit = target->depthBits > 0 ? GL_DEPTH_BUFFER_BIT : 0;
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
@@ -300,9 +315,9 @@ void GlesBackend::drawPass(const CameraPass& pass) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (pass.clear == CameraClearFlags::SolidColor) {
         glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (pass.clear == CameraClearFlags::DepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | depthBit);
+    } else if (pass.clear == CameraClearFlags::DepthOnly && depthBit) {
+        glClear(depthBit);
     }
     drawItems(pass);
     glDisable(GL_SCISSOR_TEST);
@@ -314,7 +329,7 @@ void GlesBackend::drawPass(const CameraPass& pass) {
 }
 
 void GlesBackend::drawItems(const CameraPass& pass) {
-    const bool depth = pass.depthTest && (pass.target ? pass.target->depth() > 0 : true);
+    const bool depth = pass.depthTest && (pass.target ? pass.target->depth() > 0 : screen_.depthBits > 0);
     if (depth) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -472,6 +487,18 @@ void GlesBackend::endFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (frame_ % kSweepEvery == 0)
         sweep();
+    // Bound the frames in flight: wait for the one kFramesInFlight frames back.
+    inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    while (static_cast<int>(inFlight_.size()) > kFramesInFlight) {
+        GLsync oldest = inFlight_.front();
+        inFlight_.pop_front();
+        if (oldest) {
+            constexpr GLuint64 kWaitNs = 5'000'000'000; // a stuck driver costs a frame, not the game
+            glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNs);
+            glDeleteSync(oldest);
+        }
+    }
 }
 
 void GlesBackend::sweep() {
@@ -501,6 +528,19 @@ void GlesBackend::sweep() {
             ++it;
         }
     }
+}
+
+bool GlesBackend::readPixelsRgba(const RenderTexture* source, PixelRect area, std::uint8_t* out) {
+    Target* t = source ? renderTarget(*source) : &screen_;
+    if (!out || !t || !t->fbo || area.width <= 0 || area.height <= 0)
+        return false;
+    if (area.x < 0 || area.y < 0 || area.x + area.width > t->width || area.y + area.height > t->height)
+        return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return true;
 }
 
 bool GlesBackend::readPixels(const RenderTexture* source, PixelRect area, Texture& dest, int destX, int destY) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -37,6 +38,8 @@ class GlesBackend : public RenderBackend {
     void endFrame() override;
     /// Reads back a render texture or the screen picture.
     bool readPixels(const RenderTexture* source, PixelRect area, Texture& dest, int destX, int destY) override;
+    /// Reads back packed RGBA rows, bottom first, straight into out.
+    bool readPixelsRgba(const RenderTexture* source, PixelRect area, std::uint8_t* out) override;
 
     /// Size of the default framebuffer the screen picture is copied to (0: the screen size).
     void setPresentSize(int width, int height) {
@@ -47,6 +50,9 @@ class GlesBackend : public RenderBackend {
     void setPresentEnabled(bool on) { present_ = on; }
     /// Number of draw calls issued in the last frame.
     int drawCalls() const { return drawCalls_; }
+    /// Frames that may be queued on the GPU before a new frame waits for the oldest one to finish; off
+    /// screen nothing else waits for a software renderer, and queued frames would pile up in memory.
+    static constexpr int kFramesInFlight = 2;
 
   private:
     struct Target {
@@ -73,6 +79,7 @@ class GlesBackend : public RenderBackend {
     GlesBackend() = default;
     bool init();
     static void makeTarget(Target& t, int width, int height, int depthBits);
+    static void attachDepth(Target& t, int depthBits);
     static void freeTarget(Target& t);
     Target& screenTarget() { return screen_; }
     Target* renderTarget(const RenderTexture& rt);
@@ -99,6 +106,7 @@ class GlesBackend : public RenderBackend {
     int presentW_ = 0, presentH_ = 0;
     bool present_ = true;
     int drawCalls_ = 0;
+    std::deque<GLsync> inFlight_; // one fence per frame, oldest first
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,20 +123,122 @@ TEST_F(RenderSystemTest, WillRenderHookRunsOncePerDrawingCameraBeforeTheDraw) {
     EXPECT_EQ(log, (std::vector<std::string>{"Strand@CamA", "Strand@CamB", "Culled@CamB"}));
 }
 
-TEST_F(RenderSystemTest, TransparentObjectsSortBackToFrontAfterOpaqueOnes) {
+// Both draw orders over one set of objects: the painter's order (no depth buffer) and the depth-tested one.
+TEST_F(RenderSystemTest, DrawOrderWithAndWithoutADepthBuffer) {
     camera("Cam", 0);
     quad("NearGlass", {0, 0, 1}, "Unlit/Transparent");
     quad("Solid", {0, 0, 5});
     quad("FarGlass", {0, 0, 3}, "Unlit/Transparent");
-    // Same depth: sorting order first, then scene order.
     quad("TieB", {0, 0, 2}, "Unlit/Transparent").getComponent<MeshRenderer>()->setSortingOrder(2);
     quad("TieA", {0, 0, 2}, "Unlit/Transparent").getComponent<MeshRenderer>()->setSortingOrder(1);
     quad("TieC", {0, 0, 2}, "Unlit/Transparent").getComponent<MeshRenderer>()->setSortingOrder(2);
+    quad("NearSolid", {0, 0, 0.5f});
+    quad("SolidBesideGlass", {0, 0, 3});
+    struct Case {
+        bool depthTested;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        // Sorting order first, then back to front, opaque before blended at one depth, then enabling order.
+        {false, {"Solid", "SolidBesideGlass", "FarGlass", "NearGlass", "NearSolid", "TieA", "TieB", "TieC"}},
+        // Opaque in scene order first, then blended back to front with ties by sorting and scene order.
+        {true, {"Solid", "NearSolid", "SolidBesideGlass", "FarGlass", "TieA", "TieB", "TieC", "NearGlass"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depthTested ? "depth tested" : "painter's order");
+        renderer->setDepthTested(c.depthTested);
+        world.step(0.02f);
+        ASSERT_EQ(passes.size(), 1u);
+        EXPECT_EQ(passes[0].items, c.order);
+        EXPECT_EQ(passes[0].depthTest, c.depthTested);
+    }
+}
+
+// Only draws that can change a pixel reach the backend.
+TEST_F(RenderSystemTest, DrawsThatChangeNoPixelAreSkipped) {
+    camera("Cam", 0); // orthographic, 10 units high, 20 wide at 200 x 100
+    quad("Shown", {});
+    quad("ClearTint", {1, 0, 0}, "Unlit/Transparent")
+        .getComponent<MeshRenderer>()
+        ->sharedMaterial()
+        ->setColor({1, 1, 1, 0});
+    // An opaque material draws whatever its alpha says.
+    quad("OpaqueClearTint", {2, 0, 0}).getComponent<MeshRenderer>()->sharedMaterial()->setColor({1, 1, 1, 0});
+    Object& group = world.createObject("Faded");
+    group.addComponent<CanvasGroup>().setAlpha(0);
+    quad("InFadedGroup", {}, "Unlit/Color", &group);
+    auto clear = Ref<Texture>::make(4, 4);
+    clear->fill({1, 1, 1, 0});
+    clear->apply();
+    quad("ClearPicture", {}, "Sprites/Default").getComponent<MeshRenderer>()->sharedMaterial()->setMainTexture(clear);
+    quad("ClearPictureOpaque", {}).getComponent<MeshRenderer>()->sharedMaterial()->setMainTexture(clear);
+    auto onePixel = Ref<Texture>::make(4, 4);
+    onePixel->fill({1, 1, 1, 0});
+    onePixel->setPixel(3, 3, {1, 1, 1, 0.01f});
+    onePixel->apply();
+    quad("OnePixelShows", {}, "Sprites/Default")
+        .getComponent<MeshRenderer>()
+        ->sharedMaterial()
+        ->setMainTexture(onePixel);
+    quad("LeftOfView", {-10.6f, 0, 0});
+    quad("TouchesLeftEdge", {-10.4f, 0, 0});
+    quad("AboveView", {0, 5.6f, 0});
+    quad("BehindCamera", {0, 0, -11});
     world.step(0.02f);
     ASSERT_EQ(passes.size(), 1u);
-    EXPECT_EQ(passes[0].items, (std::vector<std::string>{"Solid", "FarGlass", "TieA", "TieB", "TieC", "NearGlass"}));
-    EXPECT_FALSE(passes[0].transparent[0]);
-    EXPECT_TRUE(passes[0].transparent[1]);
+    std::vector<std::string> drawn = passes[0].items;
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"ClearPictureOpaque", "OnePixelShows", "OpaqueClearTint", "Shown",
+                                               "TouchesLeftEdge"}));
+
+    // A picture painted visible again is drawn again.
+    clear->setPixel(0, 0, {1, 1, 1, 1});
+    clear->apply();
+    group.getComponent<CanvasGroup>()->setAlpha(0.5f);
+    world.step(0.02f);
+    drawn = passes[0].items;
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "ClearPicture"), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "InFadedGroup"), drawn.end());
+}
+
+// The renderer keeps live lists instead of walking the scene: they must follow every change of state.
+TEST_F(RenderSystemTest, LiveListsFollowEnablingActivationGroupsAndDestruction) {
+    camera("Cam", 0);
+    Object& parent = world.createObject("Parent");
+    Object& child = quad("Child", {}, "Unlit/Color", &parent);
+    Object& other = quad("Other", {0, 0, 1});
+    auto drawn = [&] {
+        world.step(0.02f);
+        return passes.empty() ? std::vector<std::string>{} : passes[0].items;
+    };
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Other", "Child"}));
+    parent.setActive(false);
+    EXPECT_EQ(drawn(), std::vector<std::string>{"Other"});
+    parent.setActive(true);
+    other.getComponent<MeshRenderer>()->setEnabled(false);
+    EXPECT_EQ(drawn(), std::vector<std::string>{"Child"});
+    other.getComponent<MeshRenderer>()->setEnabled(true);
+
+    // A group above the child fades it; switched off or destroyed, it no longer does.
+    auto& group = parent.addComponent<CanvasGroup>();
+    group.setAlpha(0.5f);
+    world.step(0.02f);
+    ASSERT_EQ(passes[0].items.size(), 2u);
+    EXPECT_FLOAT_EQ(passes[0].alphas[1], 0.5f);
+    group.setEnabled(false);
+    world.step(0.02f);
+    EXPECT_FLOAT_EQ(passes[0].alphas[1], 1.0f);
+    group.setEnabled(true);
+    child.setParent(nullptr); // out from under the group
+    world.step(0.02f);
+    EXPECT_FLOAT_EQ(passes[0].alphas[1], 1.0f);
+    child.setParent(&parent);
+    world.step(0.02f);
+    EXPECT_FLOAT_EQ(passes[0].alphas[1], 0.5f);
+    Object::destroy(&parent);
+    EXPECT_EQ(drawn(), std::vector<std::string>{"Other"});
+    Object::destroy(&other);
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(RenderSystemTest, HiddenRenderersAreNotDrawn) {
@@ -200,6 +303,7 @@ TEST_F(RenderSystemTest, HooksRunWithoutABackend) {
     Object& cam = bare.createObject("Cam");
     cam.addComponent<Camera>();
     Object& o = bare.createObject("Thing");
+    o.setPosition({0, 0, 5}); // in front of the camera
     o.addComponent<MeshFilter>(mesh);
     o.addComponent<MeshRenderer>();
     o.addComponent<DrawHook>().log = &log;

@@ -270,3 +270,46 @@ TEST_F(GlesRender, ChangedMeshesAndTexturesAreUploadedAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// The photograph path: the read-back lands in the encoder's picture unconverted, bottom row first, and
+// the JPEG comes out the right way up and the same as one coded from the texture read-back.
+TEST_F(GlesRender, PhotographReadBackCodesUpright) {
+    camera();
+    quad("Top", {0, 2.5f, 0}, {20, 5}, {1, 0, 0, 1});     // upper half red
+    quad("Bottom", {0, -2.5f, 0}, {20, 5}, {0, 0, 1, 1}); // lower half blue
+    quad("Corner", {-7, -4, -1}, {2, 2}, {0, 1, 0, 0.5f}, "Unlit/Transparent");
+    frame();
+    Image raw;
+    ASSERT_TRUE(renderer->readScreenBottomUp(raw));
+    ASSERT_EQ(raw.width, kWidth);
+    ASSERT_EQ(raw.height, kHeight);
+    ASSERT_EQ(raw.channels, 4);
+    // Row 0 of the read-back is the bottom of the screen.
+    EXPECT_EQ(raw.pixel(kCx, 0)[2], 255);
+    EXPECT_EQ(raw.pixel(kCx, kHeight - 1)[0], 255);
+    EXPECT_EQ(raw.pixel(kCx, 0)[3], 255); // blending keeps the picture opaque
+
+    const auto jpeg = encodeJpeg(raw, 90, RowOrder::BottomFirst);
+    const auto decoded = decodeJpeg(jpeg);
+    ASSERT_TRUE(decoded);
+    const auto viaTexture = decodeJpeg(encodeJpeg(textureToImage(screen), 90));
+    ASSERT_TRUE(viaTexture);
+    EXPECT_EQ(decoded->pixels, viaTexture->pixels);
+    const uint8_t* top = decoded->pixel(kCx, 5);
+    const uint8_t* bottom = decoded->pixel(kCx, kHeight - 5);
+    EXPECT_GT(top[0], 240);
+    EXPECT_LT(top[2], 20);
+    EXPECT_GT(bottom[2], 240);
+    EXPECT_LT(bottom[0], 20);
+
+    // Reading again reuses the picture; without a backend there is nothing to read.
+    ASSERT_TRUE(renderer->readScreenBottomUp(raw));
+    World bare;
+    auto& none = bare.addSystem<RenderSystem>();
+    EXPECT_FALSE(none.readScreenBottomUp(raw));
+    EXPECT_TRUE(raw.empty());
+}
+
+} // namespace
