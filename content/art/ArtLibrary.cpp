@@ -172,8 +172,8 @@ fs::path findArtRoot(const fs::path& hint) {
         for (const fs::path& d : {exe / "assets", exe.parent_path() / "assets"})
             if (fs::path p = manifestFolderUnder(d); !p.empty())
                 return p;
-#ifdef MS_CONTENT_BUILD_DIR
-    if (fs::path p = manifestFolderUnder(fs::path(MS_CONTENT_BUILD_DIR) / "assets"); !p.empty())
+#ifdef MS_CONTENT_ASSETS_DIR
+    if (fs::path p = manifestFolderUnder(fs::path(MS_CONTENT_ASSETS_DIR)); !p.empty())
         return p;
 #endif
     return {};

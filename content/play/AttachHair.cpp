@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureImage.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/core/Layers.h"
@@ -184,22 +187,47 @@ eng::Ref<eng::Texture> texture(const char* path) {
     return t;
 }
 
-// A copy of a lock texture whose roots (the left edge of every band) fade in, so that a strand that
-// is blown or combed away from its arch starts softly instead of with a cut edge.
+// Fades in the left edge of every band of a lock picture, so that a strand that is blown or combed
+// away from its arch starts softly instead of with a cut edge.
+void fadeRoots(eng::Image& img) {
+    if (img.channels != 4)
+        return;
+    const int strip = std::max(1, static_cast<int>(kRootFade * static_cast<float>(img.width)));
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < strip; ++x) {
+            const float t = (static_cast<float>(x) + 0.5f) / static_cast<float>(strip);
+            std::uint8_t* a = img.pixel(x, y) + 3;
+            *a = static_cast<std::uint8_t>(std::lround(static_cast<float>(*a) * t * t * (3.0f - 2.0f * t)));
+        }
+}
+
+// The lock texture with soft roots. A lock picture from a file gives a picture that is decoded (and
+// decoded again, once its CPU copy was freed) with the fade applied; other locks are copied.
 eng::Ref<eng::Texture> softRoots(const eng::Ref<eng::Texture>& lock) {
-    if (!lock || lock->width() < 8 || lock->isRenderTarget())
+    if (!lock || lock->isRenderTarget())
+        return lock;
+    if (const eng::PixelDecoder& decode = lock->pixelSource()) {
+        auto soft = eng::Ref<eng::Texture>::make();
+        soft->setName(lock->name() + " (soft roots)");
+        soft->setWrapMode(lock->wrapMode());
+        soft->setFilterMode(lock->filterMode());
+        soft->setKeepPixels(lock->keepsPixels());
+        soft->setPixelSource([decode]() -> std::optional<eng::Image> {
+            std::optional<eng::Image> img = decode();
+            if (img && img->width >= 8)
+                fadeRoots(*img);
+            return img;
+        });
+        return soft;
+    }
+    if (lock->width() < 8)
         return lock;
     auto soft = eng::Ref<eng::Texture>::make(*lock);
     soft->setName(lock->name() + " (soft roots)");
-    const int strip = std::max(1, static_cast<int>(kRootFade * static_cast<float>(soft->width())));
-    const int h = soft->height();
-    std::vector<eng::Color> px = soft->getPixels(0, 0, strip, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < strip; ++x) {
-            const float t = (static_cast<float>(x) + 0.5f) / static_cast<float>(strip);
-            px[static_cast<std::size_t>(y * strip + x)].a *= t * t * (3.0f - 2.0f * t);
-        }
-    soft->setPixels(0, 0, strip, h, px);
+    soft->setKeepPixels(true); // a copy has nothing to decode again from
+    eng::Image img = eng::textureToImage(*soft);
+    fadeRoots(img);
+    soft->setData(img.pixels.data(), img.pixels.size());
     soft->apply();
     return soft;
 }

@@ -171,19 +171,9 @@ bool RenderSystem::showsNoPixel(const DrawItem& item) {
         return item.alpha <= 0.0f;
     if (mat->color().a * item.alpha <= 0.0f)
         return true;
-    // A picture without a single visible pixel (looked at once per picture version).
+    // A picture without a single visible pixel; a picture still being decoded is drawn (it may show).
     const Ref<Texture> tex = mat->mainTexture();
-    if (!tex || tex->isRenderTarget() || tex->format() == TextureFormat::RGB24 || tex->dataSize() == 0)
-        return false;
-    auto& [version, clear] = clearPictures_[tex->id()];
-    if (version != tex->version()) {
-        version = tex->version();
-        clear = true;
-        const std::uint8_t* p = tex->data();
-        for (std::size_t i = 3; i < tex->dataSize() && clear; i += 4)
-            clear = p[i] == 0;
-    }
-    return clear;
+    return tex && tex->fullyTransparent();
 }
 
 void RenderSystem::render(World& world) {

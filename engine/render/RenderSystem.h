@@ -98,7 +98,6 @@ class RenderSystem : public System {
     int lastDrawCount_ = 0;
     bool warnedNoBackend_ = false;
     bool depthTested_ = false;
-    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, bool>> clearPictures_; // id: version, no pixel shows
 };
 
 } // namespace eng

@@ -76,6 +76,7 @@ void Texture::resize(int width, int height, TextureFormat format) {
 
 void Texture::setPixelSource(PixelDecoder decoder) {
     resize(0, 0, TextureFormat::RGBA32);
+    source_ = decoder;
     pending_ = std::make_unique<Pending>();
     pending_->job = std::make_shared<DecodeJob>();
     pending_->job->decode = std::move(decoder);
@@ -92,6 +93,13 @@ void Texture::prefetch() const {
 }
 
 bool Texture::resolvePixels() const {
+    if (released_ && source_) {
+        // The GPU copy went with its renderer, or someone reads the picture: decode it again here.
+        pending_ = std::make_unique<Pending>();
+        pending_->job = std::make_shared<DecodeJob>();
+        pending_->job->decode = source_;
+        released_ = false;
+    }
     if (!pending_)
         return !pixels_.empty();
     std::unique_ptr<Pending> pending = std::move(pending_);
@@ -122,9 +130,22 @@ bool Texture::resolvePixels() const {
 void Texture::markUploaded() {
     if (keepPixels_ || isRenderTarget() || pixels_.empty())
         return;
+    fullyTransparent(); // worked out while the pixels are here
     pixels_.clear();
     pixels_.shrink_to_fit();
     released_ = true;
+}
+
+bool Texture::fullyTransparent() const {
+    if (pending_ || isRenderTarget() || format_ == TextureFormat::RGB24)
+        return false;
+    if (transparencyVersion_ != version_ && !pixels_.empty()) {
+        transparencyVersion_ = version_;
+        fullyTransparent_ = true;
+        for (std::size_t i = 3; i < pixels_.size() && fullyTransparent_; i += 4)
+            fullyTransparent_ = pixels_[i] == 0;
+    }
+    return transparencyVersion_ == version_ && fullyTransparent_;
 }
 
 bool Texture::readable(const char* op) const {

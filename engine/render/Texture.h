@@ -101,8 +101,12 @@ class Texture {
     /// Keeps the CPU copy after upload (true, the default for textures made in code) or frees it
     /// once the GPU has the picture (false). Set it before the first draw: a freed copy stays freed.
     void setKeepPixels(bool keep) { keepPixels_ = keep; }
-    /// True when the CPU copy was freed after upload; pixel reads and writes are then refused.
+    /// True when the CPU copy was freed after upload. A picture from setPixelSource() is decoded again
+    /// when its pixels are asked for (a new renderer, a read); others refuse reads and writes.
     bool pixelsReleased() const { return released_; }
+    /// True when the picture has pixels and none of them shows (every alpha 0); false while it is
+    /// pending. Looked at once per version, also just before a freed copy goes.
+    bool fullyTransparent() const;
     /// Internal, for renderers: the current pixels are on the GPU; frees the CPU copy unless kept.
     void markUploaded();
 
@@ -110,6 +114,8 @@ class Texture {
     /// pool after prefetch(), else on this thread when a size, format or pixel is first asked for. A
     /// failed decode leaves an empty 0 x 0 texture, with one log line.
     void setPixelSource(PixelDecoder decoder);
+    /// The decoder given to setPixelSource(), empty for pictures made otherwise.
+    const PixelDecoder& pixelSource() const { return source_; }
     /// True while the picture of setPixelSource() has not been taken in.
     bool pixelsPending() const { return pending_ != nullptr; }
     /// Starts decoding a pending picture on the worker pool (no-op otherwise); returns at once.
@@ -198,11 +204,14 @@ class Texture {
     mutable TextureFormat format_ = TextureFormat::RGBA32;
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::unique_ptr<Pending> pending_;
+    PixelDecoder source_;                           // kept to decode a freed picture again
+    mutable std::uint64_t transparencyVersion_ = 0; // version fullyTransparent_ was worked out for
+    mutable bool fullyTransparent_ = false;
     TextureWrap wrap_ = TextureWrap::Repeat;
     FilterMode filter_ = FilterMode::Bilinear;
     std::string name_;
     bool keepPixels_ = true;
-    bool released_ = false;
+    mutable bool released_ = false;
     mutable bool releasedLogged_ = false;
     std::uint64_t version_ = 1;
     std::uint64_t settingsVersion_ = 1;

@@ -194,6 +194,45 @@ TEST(Texture, APendingPictureArrivesAtTheFirstQuestionAndDecodesOnce) {
     EXPECT_EQ(*calls, 1);
 }
 
+TEST(Texture, AFreedPictureFromAFileDecodesAgainWhenItsPixelsAreAskedFor) {
+    // A second renderer (or a read) after the upload gets the picture back instead of a blank.
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    LogCapture log;
+    Texture t;
+    t.setName("lock");
+    t.setKeepPixels(false);
+    t.setPixelSource([calls] {
+        ++*calls;
+        return redPicture(3, 2);
+    });
+    ASSERT_EQ(t.dataSize(), 24u);
+    t.markUploaded();
+    EXPECT_TRUE(t.pixelsReleased());
+    EXPECT_EQ(t.width(), 3) << "the size is known without decoding again";
+    EXPECT_EQ(*calls, 1);
+    EXPECT_EQ(t.dataSize(), 24u);
+    EXPECT_EQ(t.getPixel(2, 1), Color::white());
+    EXPECT_FALSE(t.pixelsReleased());
+    EXPECT_EQ(*calls, 2);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST(Texture, TransparencyIsKnownOnlyForPixelsThatArrivedAndOutlivesTheFreedCopy) {
+    Texture t;
+    t.setKeepPixels(false);
+    t.setPixelSource([] { return std::optional<Image>(Image::filled(2, 2, 4, 0)); });
+    EXPECT_FALSE(t.fullyTransparent()) << "a picture still on its way may show";
+    ASSERT_EQ(t.dataSize(), 16u);
+    t.markUploaded();
+    EXPECT_TRUE(t.fullyTransparent());
+
+    Texture drawn(2, 2);
+    EXPECT_TRUE(drawn.fullyTransparent());
+    drawn.setPixel(1, 0, {0, 0, 0, 0.5f});
+    drawn.apply();
+    EXPECT_FALSE(drawn.fullyTransparent()) << "a new version is looked at again";
+}
+
 TEST(Texture, APrefetchedPictureDecodesOnAWorkerThread) {
     const std::thread::id main = std::this_thread::get_id();
     auto decodedOn = std::make_shared<std::thread::id>();

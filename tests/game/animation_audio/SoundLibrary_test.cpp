@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::filesystem::path kManifest = MS_BINARY_DIR "/assets/sounds/manifest.json";
+const std::filesystem::path kManifest = MS_ASSETS_DIR "/sounds/manifest.json";
 
 // Every sound object the tool, loop and booth players create by path.
 const char* const kResourcePaths[] = {
