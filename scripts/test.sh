@@ -27,9 +27,10 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS
 cmake --build "$BUILD_DIR" -j "$JOBS"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 
-# The sanitizer build: lightly optimised with line tables for readable reports, no benchmarks.
+# The sanitizer build: lightly optimised with line tables for readable reports, no benchmarks, and the
+# art and sounds the first build rendered.
 cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" \
-  -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" -DMS_SANITIZE=ON -DMS_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" -DMS_SANITIZE=ON -DMS_BUILD_BENCH=OFF -DMS_ASSET_BUILD_DIR="$BUILD_DIR" >/dev/null
 cmake --build "$ASAN_BUILD_DIR" -j "$JOBS"
 export XDG_CACHE_HOME="$ASAN_BUILD_DIR/cache"
 export ASAN_OPTIONS="detect_odr_violation=2:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=0"
