@@ -149,18 +149,23 @@ void Object::setLayerRecursively(int l) {
 }
 
 bool Object::activeInHierarchy() const {
-    if (!scene_ || destroyed_)
-        return false;
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_)
-            return false;
-    return true;
+    // Asked for every renderer and component each frame: the answer holds until some object's active
+    // flag, parent, scene or destruction changes anywhere.
+    if (activeStamp_ == hierarchyStamp_)
+        return activeCached_;
+    bool active = scene_ && !destroyed_;
+    for (const Object* o = this; o && active; o = o->parent_)
+        active = o->activeSelf_;
+    activeStamp_ = hierarchyStamp_;
+    activeCached_ = active;
+    return active;
 }
 
 void Object::setActive(bool on) {
     if (activeSelf_ == on)
         return;
     activeSelf_ = on;
+    ++hierarchyStamp_;
     if (scene_)
         propagateActivation();
 }
@@ -253,6 +258,7 @@ std::unique_ptr<Object> Object::releaseChild(Object* child) {
             auto out = std::move(*it);
             children_.erase(it);
             out->parent_ = nullptr;
+            ++hierarchyStamp_;
             out->markDirty();
             return out;
         }
@@ -262,6 +268,7 @@ std::unique_ptr<Object> Object::releaseChild(Object* child) {
 
 void Object::adoptChild(std::unique_ptr<Object> child) {
     child->parent_ = this;
+    ++hierarchyStamp_;
     child->markDirty();
     Object* raw = child.get();
     children_.push_back(std::move(child));
@@ -417,6 +424,7 @@ void Object::attach(std::unique_ptr<Component> c) {
 
 void Object::setSceneRecursive(Scene* s) {
     scene_ = s;
+    ++hierarchyStamp_;
     if (s) {
         World& w = World::current();
         for (auto& c : components_)
@@ -523,6 +531,7 @@ void Object::destroy(Component* c) {
 
 void Object::markDestroyedRecursive() {
     destroyed_ = true;
+    ++hierarchyStamp_;
     for (auto& c : components_)
         c->destroyed_ = true;
     for (auto& ch : children_)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -266,6 +267,11 @@ class Object : public Tracked {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // activeInHierarchy() remembered until hierarchyStamp_ moves on (any active flag, parent, scene or
+    // destruction change); copies start with a stale stamp.
+    static inline std::uint64_t hierarchyStamp_ = 1;
+    mutable std::uint64_t activeStamp_ = 0;
+    mutable bool activeCached_ = false;
     Scene* scene_ = nullptr;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

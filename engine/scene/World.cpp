@@ -97,6 +97,7 @@ void World::dontDestroyOnLoad(Object& o) {
             for (auto& ch : x->children_)
                 stack.push_back(ch.get());
         }
+        ++Object::hierarchyStamp_;
     }
 }
 
@@ -108,6 +109,7 @@ Object& World::createObject(std::string name, Object* parent) {
     } else {
         active_->adoptRoot(std::move(o));
         ref.scene_ = active_.get();
+        ++Object::hierarchyStamp_;
     }
     return ref;
 }

@@ -75,34 +75,35 @@ void CustomLineRenderer::SetVertexCount(int aCount) {
     }
     m_Mesh->uv = m_UVs;
     m_Mesh->markChanged();
+    pointsChanged_ = true;
 }
 
 void CustomLineRenderer::SetPosition(int aIndex, eng::Vec3 aPosition) {
     if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size()))
         return;
-    m_Points[static_cast<std::size_t>(aIndex)].position = aPosition;
+    markIfChanged(m_Points[static_cast<std::size_t>(aIndex)].position, aPosition);
 }
 
 void CustomLineRenderer::SetWidth(float aStartWidth, float aEndWidth) {
     for (int k = 0; k < static_cast<int>(m_Points.size()); ++k)
-        m_Points[static_cast<std::size_t>(k)].width = aStartWidth + (aEndWidth - aStartWidth) * along(k);
+        markIfChanged(m_Points[static_cast<std::size_t>(k)].width, aStartWidth + (aEndWidth - aStartWidth) * along(k));
 }
 
 void CustomLineRenderer::SetWidth(int aIndex, float aWidth) {
     if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size()))
         return;
-    m_Points[static_cast<std::size_t>(aIndex)].width = aWidth;
+    markIfChanged(m_Points[static_cast<std::size_t>(aIndex)].width, aWidth);
 }
 
 void CustomLineRenderer::SetColor(eng::Color aStart, eng::Color aEnd) {
     for (int k = 0; k < static_cast<int>(m_Points.size()); ++k)
-        m_Points[static_cast<std::size_t>(k)].color = aStart + (aEnd - aStart) * along(k);
+        markIfChanged(m_Points[static_cast<std::size_t>(k)].color, aStart + (aEnd - aStart) * along(k));
 }
 
 void CustomLineRenderer::SetColor(int aIndex, eng::Color aColor) {
     if (aIndex < 0 || aIndex >= static_cast<int>(m_Points.size()))
         return;
-    m_Points[static_cast<std::size_t>(aIndex)].color = aColor;
+    markIfChanged(m_Points[static_cast<std::size_t>(aIndex)].color, aColor);
 }
 
 void CustomLineRenderer::UpdateMesh(const eng::Camera& aCamera) {
@@ -115,6 +116,11 @@ void CustomLineRenderer::UpdateMeshFor(eng::Vec3 localEye) {
     const int n = static_cast<int>(m_Points.size());
     if (n == 0)
         return;
+    // A second camera at the same place, or a strand at rest, sees the ribbon already built.
+    if (!pointsChanged_ && builtFor_ && *builtFor_ == localEye)
+        return;
+    pointsChanged_ = false;
+    builtFor_ = localEye;
     eng::Mesh& mesh = *m_Mesh;
     const auto vertices = static_cast<std::size_t>(2 * n);
     mesh.vertices.resize(vertices);

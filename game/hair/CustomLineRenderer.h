@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,7 +29,7 @@ class CustomLineRenderer : public eng::Component {
     eng::Ref<eng::Mesh> m_Mesh;
     std::vector<int> m_Indices;
     std::vector<eng::Vec2> m_UVs;
-    std::vector<CustomLineVertex> m_Points;
+    std::vector<CustomLineVertex> m_Points; ///< read freely; write through the setters, which mark a rebuild
     std::vector<eng::Color> colors;
 
     void awake() override;
@@ -56,7 +57,16 @@ class CustomLineRenderer : public eng::Component {
     float along(int k) const; // k / (n - 1) limited to 0..1 (0 for a single point)
     void attachToFilter();
 
-    int trianglesFor_ = -1; // the point count the triangle list was last written for
-    eng::Mat4 worldSeen_{}; // the object's matrix when worldToLocal_ was computed
+    template <class T> void markIfChanged(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            pointsChanged_ = true;
+        }
+    }
+
+    int trianglesFor_ = -1;             // the point count the triangle list was last written for
+    bool pointsChanged_ = true;         // a point moved or changed since the last build
+    std::optional<eng::Vec3> builtFor_; // the local eye the ribbon was last built for
+    eng::Mat4 worldSeen_{};             // the object's matrix when worldToLocal_ was computed
     eng::Mat4 worldToLocal_{};
 };
