@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
@@ -138,3 +139,41 @@ TEST_F(ComponentLookup, ChildAndParentSearchesMatchByBaseClass) {
 }
 
 } // namespace
+
+TEST(ObjectHierarchy, ActiveInHierarchyFollowsEveryChangeAboveIt) {
+    World world;
+    Object& root = world.createObject("Root");
+    Object& mid = world.createObject("Mid", &root);
+    Object& leaf = world.createObject("Leaf", &mid);
+    Object& other = world.createObject("Other");
+    ASSERT_TRUE(leaf.activeInHierarchy());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool active;
+    };
+    const Step steps[] = {
+        {"the root switched off", [&] { root.setActive(false); }, false},
+        {"the root switched on", [&] { root.setActive(true); }, true},
+        {"moved under an inactive object",
+         [&] {
+             other.setActive(false);
+             mid.setParent(&other);
+         },
+         false},
+        {"moved back", [&] { mid.setParent(&root); }, true},
+        {"itself switched off", [&] { leaf.setActive(false); }, false},
+        {"itself switched on", [&] { leaf.setActive(true); }, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const bool before = leaf.activeInHierarchy(); // remembered before the change
+        s.change();
+        EXPECT_NE(before, s.active);
+        EXPECT_EQ(leaf.activeInHierarchy(), s.active);
+        EXPECT_EQ(leaf.activeInHierarchy(), s.active);
+    }
+    Object::destroy(&mid);
+    EXPECT_FALSE(leaf.activeInHierarchy()) << "a destroyed subtree is inactive at once";
+}

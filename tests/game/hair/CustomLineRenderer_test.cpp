@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -208,4 +209,46 @@ TEST_F(LineTest, TemplateCopiesDrawTheirOwnMesh) {
     EXPECT_EQ(a.getComponent<eng::MeshFilter>()->mesh(), la->m_Mesh);
     EXPECT_EQ(b.getComponent<eng::MeshFilter>()->mesh(), lb->m_Mesh);
     EXPECT_EQ(la->m_Points.size(), 3u);
+}
+
+TEST_F(LineTest, TheRibbonIsRebuiltOnlyWhenAPointOrTheEyeChanged) {
+    auto& l = line({{0, 0, 0}, {0, -1, 0}, {0, -2, 0}});
+    l.UpdateMeshFor({0, -1, -100});
+    const auto built = l.m_Mesh->version();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool rebuilt;
+    };
+    const Step steps[] = {
+        {"same eye, nothing moved (a second camera at the same place)", [] {}, false},
+        {"a point set to where it already is",
+         [&] {
+             l.SetPosition(1, {0, -1, 0});
+         },
+         false},
+        {"a point moved",
+         [&] {
+             l.SetPosition(1, {0.5f, -1, 0});
+         },
+         true},
+        {"a width changed", [&] { l.SetWidth(2, 1.0f); }, true},
+        {"a colour changed",
+         [&] {
+             l.SetColor(0, {1, 0, 0, 1});
+         },
+         true},
+        {"the point count changed", [&] { l.SetVertexCount(3); }, true},
+    };
+    auto last = built;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        l.UpdateMeshFor({0, -1, -100});
+        EXPECT_EQ(l.m_Mesh->version() != last, s.rebuilt);
+        last = l.m_Mesh->version();
+    }
+    l.UpdateMeshFor({3, -1, -100});
+    EXPECT_NE(l.m_Mesh->version(), last) << "another eye sees another ribbon";
 }
