@@ -130,22 +130,43 @@ bool Texture::resolvePixels() const {
 void Texture::markUploaded() {
     if (keepPixels_ || isRenderTarget() || pixels_.empty())
         return;
-    fullyTransparent(); // worked out while the pixels are here
+    updateAlphaSummary(); // worked out while the pixels are here
     pixels_.clear();
     pixels_.shrink_to_fit();
     released_ = true;
 }
 
-bool Texture::fullyTransparent() const {
-    if (pending_ || isRenderTarget() || format_ == TextureFormat::RGB24)
-        return false;
-    if (transparencyVersion_ != version_ && !pixels_.empty()) {
-        transparencyVersion_ = version_;
-        fullyTransparent_ = true;
-        for (std::size_t i = 3; i < pixels_.size() && fullyTransparent_; i += 4)
-            fullyTransparent_ = pixels_[i] == 0;
+// Both alpha summaries of the current version, from the CPU copy while there is one.
+void Texture::updateAlphaSummary() const {
+    if (transparencyVersion_ == version_ || pixels_.empty())
+        return;
+    transparencyVersion_ = version_;
+    if (format_ == TextureFormat::RGB24) {
+        fullyTransparent_ = false;
+        fullyOpaque_ = true;
+        return;
     }
+    bool anyShown = false, allOpaque = true;
+    for (std::size_t i = 3; i < pixels_.size() && (allOpaque || !anyShown); i += 4) {
+        anyShown = anyShown || pixels_[i] != 0;
+        allOpaque = allOpaque && pixels_[i] == 255;
+    }
+    fullyTransparent_ = !anyShown;
+    fullyOpaque_ = allOpaque;
+}
+
+bool Texture::fullyTransparent() const {
+    if (pending_ || isRenderTarget())
+        return false;
+    updateAlphaSummary();
     return transparencyVersion_ == version_ && fullyTransparent_;
+}
+
+bool Texture::fullyOpaque() const {
+    if (pending_ || isRenderTarget())
+        return false;
+    updateAlphaSummary();
+    return transparencyVersion_ == version_ && fullyOpaque_;
 }
 
 bool Texture::readable(const char* op) const {

@@ -107,6 +107,10 @@ class Texture {
     /// True when the picture has pixels and none of them shows (every alpha 0); false while it is
     /// pending. Looked at once per version, also just before a freed copy goes.
     bool fullyTransparent() const;
+    /// True when the picture has pixels and every one is fully opaque (every alpha 255, or no alpha
+    /// channel): blending it changes nothing, so a renderer may draw it without. False while pending;
+    /// worked out with fullyTransparent().
+    bool fullyOpaque() const;
     /// Internal, for renderers: the current pixels are on the GPU; frees the CPU copy unless kept.
     void markUploaded();
 
@@ -184,6 +188,7 @@ class Texture {
 
     // False (with one log line per texture) when the CPU copy is gone, so op cannot read or write it.
     bool readable(const char* op) const;
+    void updateAlphaSummary() const;
     void takeInPending() const {
         if (pending_)
             resolvePixels();
@@ -205,8 +210,9 @@ class Texture {
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::unique_ptr<Pending> pending_;
     PixelDecoder source_;                           // kept to decode a freed picture again
-    mutable std::uint64_t transparencyVersion_ = 0; // version fullyTransparent_ was worked out for
+    mutable std::uint64_t transparencyVersion_ = 0; // version the two flags below were worked out for
     mutable bool fullyTransparent_ = false;
+    mutable bool fullyOpaque_ = false;
     TextureWrap wrap_ = TextureWrap::Repeat;
     FilterMode filter_ = FilterMode::Bilinear;
     std::string name_;

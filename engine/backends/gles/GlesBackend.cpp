@@ -35,8 +35,22 @@ std::unique_ptr<GlesBackend> GlesBackend::create() {
     return b;
 }
 
+bool GlesBackend::MeshProgram::build(const char* name, const char* vertex, const char* fragment) {
+    if (!program.build(name, vertex, fragment))
+        return false;
+    mvp = program.uniform("u_mvp");
+    color = program.uniform("u_color");
+    texST = program.uniform("u_texST");
+    flip = program.uniform("u_flipV");
+    opaque = program.uniform("u_opaque");
+    program.use();
+    glUniform1i(program.uniform("u_tex"), 0);
+    return true;
+}
+
 bool GlesBackend::init() {
     bool ok = unlit_.build("unlit", gles::kUnlitVertex, gles::kUnlitFragment) &&
+              sprite_.build("sprite", gles::kSpriteVertex, gles::kSpriteFragment) &&
               grayscale_.build("grayscale", gles::kPostVertex, gles::kGrayscaleFragment) &&
               sepia_.build("sepia", gles::kPostVertex, gles::kSepiaFragment) &&
               bright_.build("glow bright pass", gles::kPostVertex, gles::kBrightFragment) &&
@@ -214,6 +228,19 @@ GLuint GlesBackend::textureFor(const Ref<Texture>& tex, bool& flipV) {
     return e.id;
 }
 
+bool GlesBackend::textureOpaque(const Ref<Texture>& tex) {
+    // No texture samples the white pixel; a render texture's alpha is not known on the CPU.
+    return !tex || (!tex->isRenderTarget() && tex->fullyOpaque());
+}
+
+const GlesBackend::MeshProgram& GlesBackend::useMeshProgram(const MeshProgram& p, const MeshProgram*& current) {
+    if (current != &p) {
+        p.program.use();
+        current = &p;
+    }
+    return p;
+}
+
 GlesBackend::MeshEntry* GlesBackend::meshFor(const Mesh& mesh) {
     MeshEntry& e = meshes_[&mesh];
     e.lastUsed = frame_;
@@ -240,10 +267,14 @@ GlesBackend::MeshEntry* GlesBackend::meshFor(const Mesh& mesh) {
         const bool hasUv = mesh.uv.size() >= n;
         const bool hasColor = mesh.colors.size() >= n;
         float* out = vertexScratch_.data();
+        e.opaqueColours = true;
+        e.whiteColours = true;
         for (std::size_t i = 0; i < n; ++i) {
             const Vec3& p = mesh.vertices[i];
             Vec2 uv = hasUv ? mesh.uv[i] : Vec2{};
             Color c = hasColor ? mesh.colors[i] : Color::white();
+            e.opaqueColours = e.opaqueColours && c.a >= 1.0f;
+            e.whiteColours = e.whiteColours && c.a >= 1.0f && c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f;
             out[0] = p.x;
             out[1] = p.y;
             out[2] = p.z;
@@ -336,14 +367,7 @@ void GlesBackend::drawItems(const CameraPass& pass) {
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    unlit_.use();
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(unlit_.uniform("u_tex"), 0);
-    const GLint uMvp = unlit_.uniform("u_mvp");
-    const GLint uColor = unlit_.uniform("u_color");
-    const GLint uTexST = unlit_.uniform("u_texST");
-    const GLint uFlip = unlit_.uniform("u_flipV");
-    const GLint uOpaque = unlit_.uniform("u_opaque");
+    const MeshProgram* program = nullptr;
     const Mat4 viewProj = pass.projection * pass.view;
 
     // Pictures still to be decoded start on the worker threads now, so they decode side by side while
@@ -370,8 +394,16 @@ void GlesBackend::drawItems(const CameraPass& pass) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);
 
-        if (item.blend != current) {
-            current = item.blend;
+        const Mat4 mvp = viewProj * item.model;
+        Color c = mat.color();
+        c.a *= item.alpha;
+        // Straight alpha blending of a source with alpha 1 writes the source unchanged.
+        const bool opaqueSource = c.a >= 1.0f && m->opaqueColours && textureOpaque(slot.texture);
+        BlendMode blend = item.blend;
+        if (blend == BlendMode::Alpha && opaqueSource)
+            blend = BlendMode::Opaque;
+        if (blend != current) {
+            current = blend;
             if (current == BlendMode::Opaque) {
                 glDisable(GL_BLEND);
             } else {
@@ -388,14 +420,16 @@ void GlesBackend::drawItems(const CameraPass& pass) {
             glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
         }
 
-        const Mat4 mvp = viewProj * item.model;
-        Color c = mat.color();
-        c.a *= item.alpha;
-        glUniformMatrix4fv(uMvp, 1, GL_FALSE, mvp.m.data());
-        glUniform4f(uColor, c.r, c.g, c.b, c.a);
-        glUniform4f(uTexST, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
-        glUniform1f(uFlip, flip ? 1.0f : 0.0f);
-        glUniform1f(uOpaque, current == BlendMode::Opaque ? 1.0f : 0.0f);
+        // White vertex colours change nothing, and an opaque draw needs its alpha forced only when the
+        // picture or colour could leave it below 1.
+        const bool forceAlpha = current == BlendMode::Opaque && !opaqueSource;
+        const MeshProgram& p = useMeshProgram(m->whiteColours && !forceAlpha ? sprite_ : unlit_, program);
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m.data());
+        glUniform4f(p.color, c.r, c.g, c.b, c.a);
+        glUniform4f(p.texST, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
+        glUniform1f(p.flip, flip ? 1.0f : 0.0f);
+        if (p.opaque >= 0)
+            glUniform1f(p.opaque, forceAlpha ? 1.0f : 0.0f);
         glBindVertexArray(m->vao);
         glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;

@@ -19,8 +19,11 @@ namespace eng {
 /// Cameras that draw to the screen draw into an off-screen screen picture, which endFrame() copies to the
 /// context's default framebuffer; so windowed and headless runs draw the same pixels and the screen can be
 /// read back. Blending is straight alpha on colour and "one, one minus source alpha" on alpha, so an
-/// opaque destination stays opaque. Meshes and textures are uploaded when their version changes and
-/// forgotten some frames after they were last drawn (or at once when their texture is freed).
+/// opaque destination stays opaque. An alpha-blended draw that cannot let anything behind it show (a
+/// fully opaque picture, alpha 1 in material, group and vertex colours) is drawn with blending off: it
+/// gives the same pixels, and a software rasteriser draws it several times faster. Meshes and textures are uploaded
+/// when their version changes and forgotten some frames after they were last drawn (or at once when their texture is
+/// freed).
 class GlesBackend : public RenderBackend {
   public:
     /// Builds the programs; null (with a log line) when the context cannot run them.
@@ -73,7 +76,16 @@ class GlesBackend : public RenderBackend {
         GLuint vao = 0, vbo = 0, ibo = 0;
         std::uint64_t version = 0;
         GLsizei indexCount = 0;
+        bool opaqueColours = true; // every vertex colour has alpha 1 (or the mesh has none)
+        bool whiteColours = true;  // every vertex colour is opaque white (or the mesh has none)
         int lastUsed = 0;
+    };
+
+    // Uniform locations of a mesh program.
+    struct MeshProgram {
+        gles::GlProgram program;
+        GLint mvp = -1, color = -1, texST = -1, flip = -1, opaque = -1;
+        bool build(const char* name, const char* vertex, const char* fragment);
     };
 
     GlesBackend() = default;
@@ -86,6 +98,8 @@ class GlesBackend : public RenderBackend {
     Target* renderTargetForTexture(const std::shared_ptr<Texture>& colour);
     Target& scratch(int slot, int width, int height);
     GLuint textureFor(const Ref<Texture>& tex, bool& flipV);
+    static bool textureOpaque(const Ref<Texture>& tex);
+    const MeshProgram& useMeshProgram(const MeshProgram& p, const MeshProgram*& current);
     MeshEntry* meshFor(const Mesh& mesh);
     void drawItems(const CameraPass& pass);
     void runEffect(const ImageEffectSettings& fx, Target& target, const PixelRect& vp);
@@ -93,7 +107,8 @@ class GlesBackend : public RenderBackend {
     void copyRegion(GLuint fromFbo, const PixelRect& from, Target& to);
     void sweep();
 
-    gles::GlProgram unlit_, grayscale_, sepia_, bright_, blur_, glowComposite_, copy_;
+    MeshProgram unlit_, sprite_;
+    gles::GlProgram grayscale_, sepia_, bright_, blur_, glowComposite_, copy_;
     GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     Target screen_;

@@ -40,6 +40,34 @@ void main() {
 }
 )";
 
+/// Vertex stage of the sprite program: the unlit one without vertex colours.
+inline constexpr const char* kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+uniform mat4 u_mvp;
+uniform vec4 u_texST;
+uniform float u_flipV;
+out vec2 v_uv;
+void main() {
+    vec2 uv = a_uv * u_texST.xy + u_texST.zw;
+    if (u_flipV > 0.5) uv.y = 1.0 - uv.y;
+    v_uv = uv;
+    gl_Position = u_mvp * vec4(a_pos, 1.0);
+}
+)";
+
+/// Fragment stage of the sprite program, for the common draw whose vertex colours are all white and
+/// whose alpha needs no forcing: texture * "_Color" and nothing per pixel beside (a software rasteriser
+/// runs it noticeably faster than the unlit one).
+inline constexpr const char* kSpriteFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_tex;
+uniform vec4 u_color;
+in vec2 v_uv;
+out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv) * u_color; }
+)";
+
 /// Vertex stage of the full-screen post passes.
 inline constexpr const char* kPostVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_pos;

@@ -233,6 +233,47 @@ TEST(Texture, TransparencyIsKnownOnlyForPixelsThatArrivedAndOutlivesTheFreedCopy
     EXPECT_FALSE(drawn.fullyTransparent()) << "a new version is looked at again";
 }
 
+TEST(Texture, OpaquenessNeedsEveryAlphaAt255AndOutlivesTheFreedCopy) {
+    struct Case {
+        const char* name;
+        TextureFormat format;
+        float lastAlpha; // alpha of one texel, the others are opaque
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"all_opaque", TextureFormat::RGBA32, 1.0f, true},
+        {"one_texel_nearly_opaque", TextureFormat::RGBA32, 254.0f / 255.0f, false},
+        {"one_texel_transparent", TextureFormat::RGBA32, 0.0f, false},
+        {"no_alpha_channel", TextureFormat::RGB24, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        Texture t(3, 2, c.format);
+        t.fill({0.2f, 0.4f, 0.6f, 1});
+        t.setPixel(2, 1, {0.2f, 0.4f, 0.6f, c.lastAlpha});
+        t.apply();
+        EXPECT_EQ(t.fullyOpaque(), c.opaque) << c.name;
+        EXPECT_FALSE(t.fullyTransparent()) << c.name;
+    }
+
+    Texture pending;
+    pending.setKeepPixels(false);
+    pending.setPixelSource([] { return std::optional<Image>(Image::filled(2, 2, 4, 255)); });
+    EXPECT_FALSE(pending.fullyOpaque()) << "a picture still on its way may let things through";
+    ASSERT_EQ(pending.dataSize(), 16u);
+    pending.markUploaded();
+    ASSERT_TRUE(pending.pixelsReleased());
+    EXPECT_TRUE(pending.fullyOpaque());
+
+    Texture drawn(2, 2);
+    drawn.fill({1, 1, 1, 1});
+    drawn.apply();
+    EXPECT_TRUE(drawn.fullyOpaque());
+    drawn.setPixel(0, 1, {1, 1, 1, 0.5f});
+    drawn.apply();
+    EXPECT_FALSE(drawn.fullyOpaque()) << "a new version is looked at again";
+    EXPECT_FALSE(Texture().fullyOpaque()) << "an empty texture has nothing to cover with";
+}
+
 TEST(Texture, APrefetchedPictureDecodesOnAWorkerThread) {
     const std::thread::id main = std::this_thread::get_id();
     auto decodedOn = std::make_shared<std::thread::id>();

@@ -121,6 +121,49 @@ TEST_F(GlesRender, TransparentQuadsBlendBackToFront) {
     }
 }
 
+TEST_F(GlesRender, OpaqueLookingDrawsStillLetThroughWhatShouldShow) {
+    // A blue picture over a red quad. Blended draws whose source is opaque everywhere are drawn with
+    // blending off; any alpha below 1 (picture, material, group or vertex colour) must still blend.
+    struct Case {
+        const char* name;
+        float texelAlpha, materialAlpha, vertexAlpha;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"opaque", 1, 1, 1, {0, 0, 255}},
+        {"half_material", 1, 0.5f, 1, {128, 0, 128}},
+        {"half_vertices", 1, 1, 0.5f, {128, 0, 128}},
+        {"half_texel", 0.5f, 1, 1, {128, 0, 128}},
+        {"clear_texel", 0, 1, 1, {255, 0, 0}},
+    };
+    camera();
+    quad("Red", {0, 0, 1}, {8, 8}, {1, 0, 0, 1});
+    Object& front = quad("Picture", {0, 0, 0}, {6, 6}, Color::white(), "Unlit/Transparent");
+    auto* r = front.getComponent<MeshRenderer>();
+    for (const Case& c : cases) {
+        auto tex = Ref<Texture>::make(4, 4);
+        tex->fill({0, 0, 1, 1});
+        tex->setPixel(1, 1, {0, 0, 1, c.texelAlpha});
+        tex->setPixel(2, 1, {0, 0, 1, c.texelAlpha});
+        tex->setPixel(1, 2, {0, 0, 1, c.texelAlpha});
+        tex->setPixel(2, 2, {0, 0, 1, c.texelAlpha});
+        tex->setFilterMode(FilterMode::Point);
+        tex->apply();
+        r->material()->setMainTexture(tex);
+        r->material()->setColor({1, 1, 1, c.materialAlpha});
+        auto mesh = Ref<Mesh>::make(Mesh::quad(6, 6));
+        mesh->colors.assign(4, {1, 1, 1, c.vertexAlpha});
+        mesh->markChanged();
+        front.getComponent<MeshFilter>()->setMesh(mesh);
+        frame(std::string("opaque_looking_") + c.name);
+        // The centre shows the middle texels; a corner of the picture only its opaque rim.
+        EXPECT_TRUE(near(at(kCx, kCy), c.expected)) << c.name;
+        EXPECT_TRUE(
+            near(at(kCx - 30, kCy - 30), c.materialAlpha < 1 || c.vertexAlpha < 1 ? Rgb{128, 0, 128} : Rgb{0, 0, 255}))
+            << c.name;
+    }
+}
+
 TEST_F(GlesRender, CamerasDrawTheirLayersIntoTheirViewportsInDepthOrder) {
     Camera& left = camera("Left", {0.1f, 0.1f, 0.1f, 1});
     left.setRect({0, 0, 0.5f, 1});
