@@ -33,22 +33,16 @@ inline void useBuildAssets() {
     eng::registerTextureFileLoaders();
 }
 
-struct ShowerScene {
-    eng::World world;
+// The shower's water drops and foam blobs on GIRLY, topped up to chosen counts; find() looks up the
+// hose, the body locators and the templates once the play scene is loaded.
+struct WaterInFlight {
     std::vector<eng::Handle<eng::Object>> drops, blobs;
     eng::Object* locators = nullptr;
     WaterpipeControl* hose = nullptr;
     const eng::Object* dropTemplates[4] = {};
     const eng::Object* foamTemplates[4] = {};
 
-    // addSystems runs on the new world before the scene is loaded (a renderer, for instance).
-    template <class F> explicit ShowerScene(F&& addSystems) {
-        eng::Screen::setSize(1600, 900);
-        eng::Random::seed(5);
-        addSystems(world);
-        registerContent(world);
-        world.loadScene("s_girly");
-        world.runFrames(150, kFrame); // the scene fades in and settles
+    void find() {
         locators = eng::Object::find("GIRLY:BodyLocators");
         if (eng::Object* h = eng::Object::find("Waterpipe"))
             hose = h->getComponent<WaterpipeControl>();
@@ -59,7 +53,6 @@ struct ShowerScene {
         NewPub::toolbar_num = groups::Clean;
         NewPub::toolnum = tools::ShowerHose;
     }
-    ShowerScene() : ShowerScene([](eng::World&) {}) {}
 
     static void prune(std::vector<eng::Handle<eng::Object>>& v) {
         std::erase_if(v, [](const eng::Handle<eng::Object>& h) { return !h || h->isDestroyed(); });
@@ -81,6 +74,22 @@ struct ShowerScene {
             blobs.emplace_back(&eng::Object::instantiate(*foamTemplates[eng::Random::range(0, 4)], at, {}, loc));
         }
     }
+};
+
+struct ShowerScene : WaterInFlight {
+    eng::World world;
+
+    // addSystems runs on the new world before the scene is loaded (a renderer, for instance).
+    template <class F> explicit ShowerScene(F&& addSystems) {
+        eng::Screen::setSize(1600, 900);
+        eng::Random::seed(5);
+        addSystems(world);
+        registerContent(world);
+        world.loadScene("s_girly");
+        world.runFrames(150, kFrame); // the scene fades in and settles
+        find();
+    }
+    ShowerScene() : ShowerScene([](eng::World&) {}) {}
 
     // One frame as the player sees it: the hose sprays (three drops a frame while held), then the world
     // steps.

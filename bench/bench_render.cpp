@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ShowerScene.h"
 #include "content/Content.h"
 #include "content/washing/WashingTemplates.h"
 #include "engine/backends/gles/GlesBackend.h"
@@ -138,13 +139,7 @@ void BM_RenderBlendedQuads(benchmark::State& state) {
 BENCHMARK(BM_RenderBlendedQuads)->Arg(0)->Arg(1)->ArgNames({"readback"})->Unit(benchmark::kMillisecond);
 
 // A scene of the game after its fade-in, optionally with the shower in full use.
-struct GameStage : Stage {
-    std::vector<eng::Handle<eng::Object>> drops, blobs;
-    eng::Object* locators = nullptr;
-    WaterpipeControl* hose = nullptr;
-    const eng::Object* dropTemplates[4] = {};
-    const eng::Object* foamTemplates[4] = {};
-
+struct GameStage : Stage, bench::WaterInFlight {
     bool load(const std::string& scene) {
         if (!open(1280, 800))
             return false;
@@ -156,39 +151,6 @@ struct GameStage : Stage {
         world->runFrames(150, kFrame); // the scene fades in and settles
         waitForPicture();
         return true;
-    }
-
-    void prepareShower() {
-        locators = eng::Object::find("GIRLY:BodyLocators");
-        if (eng::Object* h = eng::Object::find("Waterpipe"))
-            hose = h->getComponent<WaterpipeControl>();
-        for (int k = 0; k < 4; ++k) {
-            dropTemplates[k] = eng::Resources::loadTemplate(ms::content::kDropTemplates[k]);
-            foamTemplates[k] = eng::Resources::loadTemplate(ms::content::kFoamTemplates[k]);
-        }
-        NewPub::toolbar_num = 0;
-        NewPub::toolnum = tools::ShowerHose;
-    }
-
-    static void prune(std::vector<eng::Handle<eng::Object>>& v) {
-        std::erase_if(v, [](const eng::Handle<eng::Object>& h) { return !h || h->isDestroyed(); });
-    }
-
-    // Drops over the pony falling at a slant, and foam on the body locators, up to their counts.
-    void topUp(int dropCount, int blobCount) {
-        prune(drops);
-        prune(blobs);
-        while (static_cast<int>(drops.size()) < dropCount && dropTemplates[0]) {
-            const eng::Vec3 at{eng::Random::range(-12.0f, 9.0f), eng::Random::range(9.0f, 17.0f), -42.0f};
-            const eng::Quat heading = eng::Quat::euler({0, 180, eng::Random::range(-30.0f, 30.0f)});
-            drops.emplace_back(&eng::Object::instantiate(*dropTemplates[eng::Random::range(0, 4)], at, heading));
-        }
-        while (static_cast<int>(blobs.size()) < blobCount && foamTemplates[0] && locators) {
-            eng::Object* loc = locators->child(eng::Random::range(0, locators->childCount()));
-            const eng::Vec3 at =
-                loc->position() + eng::Vec3{eng::Random::range(-0.2f, 0.2f), eng::Random::range(-0.2f, 0.2f), -0.05f};
-            blobs.emplace_back(&eng::Object::instantiate(*foamTemplates[eng::Random::range(0, 4)], at, {}, loc));
-        }
     }
 };
 
@@ -215,7 +177,7 @@ void BM_ShoweringFrame(benchmark::State& state) {
         state.SkipWithError("no off-screen GLES context or no such scene");
         return;
     }
-    s.prepareShower();
+    s.find();
     for (auto _ : state) {
         state.PauseTiming();
         s.topUp(300, 100);

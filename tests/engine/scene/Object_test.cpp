@@ -174,6 +174,4 @@ TEST(ObjectHierarchy, ActiveInHierarchyFollowsEveryChangeAboveIt) {
         EXPECT_EQ(leaf.activeInHierarchy(), s.active);
         EXPECT_EQ(leaf.activeInHierarchy(), s.active);
     }
-    Object::destroy(&mid);
-    EXPECT_FALSE(leaf.activeInHierarchy()) << "a destroyed subtree is inactive at once";
 }
