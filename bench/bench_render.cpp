@@ -42,17 +42,7 @@ namespace {
 constexpr int kQuads = 5000;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The build's assets folder, next to the bench folder.
-void useBuildAssets() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path assets = exe.parent_path().parent_path() / "assets";
-    for (const char* sub : {"textures", "sounds"})
-        if (std::filesystem::is_directory(assets / sub, ec))
-            eng::Resources::addAssetRoot(assets / sub);
-    eng::Resources::addAssetRoot(assets);
-    eng::registerTextureFileLoaders();
-}
+using bench::useBuildAssets;
 
 // An off-screen context with the renderer in a fresh world.
 struct Stage {
