@@ -59,7 +59,7 @@ class PaintersOrder : public ::testing::TestWithParam<Shot> {
         o.width = kWidth;
         o.height = kHeight;
         window() = eng::SdlWindow::create(o);
-        const std::filesystem::path assets = std::filesystem::path(MS_BINARY_DIR) / "assets";
+        const std::filesystem::path assets = std::filesystem::path(MS_ASSETS_DIR);
         for (const char* sub : {"textures", "sounds"})
             eng::Resources::addAssetRoot(assets / sub);
         eng::Resources::addAssetRoot(std::filesystem::path(MS_SOURCE_DIR) / "assets");
