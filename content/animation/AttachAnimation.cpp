@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/AttachKit.h"
 #include "content/SoundAssets.h"
 #include "content/animation/PonyAnimator.h"
 #include "content/animation/PonyRig.h"
@@ -20,19 +21,13 @@
 #include "game/animation_audio/PlayAnimation.h"
 #include "game/animation_audio/SportyAudio.h"
 #include "game/core/Layers.h"
+#include "game/core/PonyNumbers.h"
 
 namespace ms::content {
 
 namespace {
 
-constexpr int kKid = 5;
 constexpr float kAppleBob = 0.25f;
-
-template <class T> T& ensure(eng::Object& o) {
-    if (T* c = o.getComponent<T>())
-        return *c;
-    return o.addComponent<T>();
-}
 
 template <class T> using ClipField = std::pair<std::string_view, eng::Ref<eng::AudioClip> T::*>;
 
@@ -177,7 +172,7 @@ constexpr ClipField<KidAudio> kKidAudioFields[] = {
 // Puts the voice component of the pony on its root and fills its clips from the sound library.
 template <class T, std::size_t N>
 int voice(eng::Object& root, std::string_view component, const ClipField<T> (&fields)[N]) {
-    T& v = ensure<T>(root);
+    T& v = ensureComponent<T>(root);
     int missing = 0;
     for (const auto& [name, member] : fields) {
         v.*member = soundFieldClip(component, name);
@@ -226,7 +221,7 @@ eng::Animator* addPonyAnimator(eng::Object& root, int ponyscene, PonyStage stage
     if (!id)
         return nullptr;
     auto controller = makePonyController(readPonyRig(root, *id), stage);
-    auto& animator = ensure<eng::Animator>(root);
+    auto& animator = ensureComponent<eng::Animator>(root);
     animator.setController(controller);
     return &animator;
 }
@@ -240,20 +235,20 @@ void attachPlayAnimation(int ponyscene) {
     }
     eng::Animator* animator = addPonyAnimator(*root, ponyscene, PonyStage::Play);
 
-    auto& source = ensure<eng::AudioSource>(*root);
+    auto& source = ensureComponent<eng::AudioSource>(*root);
     source.setPlayOnAwake(false);
     source.setLoop(false);
     if (const int missing = addVoice(*root, ponyscene); missing > 0)
         eng::logWarning("attachPlayAnimation: " + std::to_string(missing) +
                         " voice clips are missing; they stay silent");
 
-    auto& play = ensure<PlayAnimation>(*root);
+    auto& play = ensureComponent<PlayAnimation>(*root);
     play.ani = animator;
     play.blowaudio = eng::Object::findIncludingInactive("AudioLoop");
     play.waterlayer = layers::mask(layers::Water);
 
-    if (ponyscene == kKid) {
-        auto& eve = ensure<Animation_Eve>(*root);
+    if (ponyscene == ponyscenes::KID) {
+        auto& eve = ensureComponent<Animation_Eve>(*root);
         eve.apple = eng::Object::findIncludingInactive("kidapple");
         if (eng::Object* apple = eve.apple.get())
             giveAppleItsHop(*apple);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "content/animation/PonyMotions.h"
+#include "game/core/PonyNumbers.h"
 
 namespace ms::content {
 
@@ -10,8 +11,6 @@ namespace {
 
 namespace st = ponystate;
 
-constexpr int kKid = 5;
-constexpr int kNerd = 3;
 constexpr float kFade = 0.15f;  // cross-fade between most states
 constexpr float kQuick = 0.08f; // into the short reactions, so a pulse of their parameter is not missed
 constexpr float kSettle = 0.25f;
@@ -162,7 +161,7 @@ class Builder {
                 m.event(0.0f, "animBegin", eng::Value(std::string("happy")));
         });
 
-        const bool kid = rig_.id->ponyscene == kKid;
+        const bool kid = rig_.id->ponyscene == ponyscenes::KID;
         state(st::kSport, 3.0f, false, v_.sport, mo::kneel);
         state(st::kSteppe, 3.2f, false, v_.steppe, [kid](ClipMaker& m) {
             mo::graze(m);
@@ -185,7 +184,7 @@ class Builder {
                     m.event(2.0f, "animBegin", eng::Value(std::string(v_.zirkusEnd)));
             });
         }
-        if (rig_.id->ponyscene == kNerd) {
+        if (rig_.id->ponyscene == ponyscenes::NERD) {
             state(st::kKnock, 1.6f, false, v_.knock, mo::knock);
             state(st::kBlowBubbles, 2.4f, false, v_.bubbles, mo::blowBubbles);
         }
@@ -256,14 +255,14 @@ class Builder {
             to(s, st::kDefault, kSettle).withExitTime(1.0f);
         to(st::kCarrousel, st::kCarrouselTap, kQuick).whenTrue("special_carrousel_tap");
         to(st::kCarrouselTap, st::kCarrousel, kFade).withExitTime(1.0f);
-        if (rig_.id->ponyscene == kKid) {
+        if (rig_.id->ponyscene == ponyscenes::KID) {
             to(st::kSkippingRope2, st::kDefault, kSettle).withExitTime(1.0f);
             fromAny(st::kSpecialIdle, kQuick).whenTrue("special_to_specialidle");
             to(st::kSpecialIdle, st::kDefault, kSettle).withExitTime(1.0f);
             to(st::kSteppe, st::kSteppeTap, kQuick).whenTrue("special_steppe_tap");
             to(st::kSteppeTap, st::kDefault, kSettle).withExitTime(1.0f);
         }
-        if (rig_.id->ponyscene == kNerd) {
+        if (rig_.id->ponyscene == ponyscenes::NERD) {
             fromAny(st::kKnock, kQuick).whenTrue("special_nerd_tap");
             fromAny(st::kBlowBubbles, kQuick).whenTrue("special_nerd_blow_tap");
             to(st::kKnock, st::kDefault, kSettle).withExitTime(1.0f);

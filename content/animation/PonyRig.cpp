@@ -10,7 +10,7 @@ namespace ms::content {
 
 namespace {
 
-const PonyId kPonies[] = {
+const PonyId kPonyIds[] = {
     {1, "SPORTY", "SPORTY_", "SPORTY_11"},        {2, "GIRLY", "GIRLY_", "04_GIRLY_02_noAreaLoc"},
     {3, "NERD", "NERD_", "05_NERD_01_noAreaLoc"}, {4, "HAFLINGER", "Haflinger_", "Haflinger_idle01_noArea"},
     {5, "KID", "KID_", "KID_idle01_noArea"},
@@ -94,7 +94,7 @@ class Reader {
 } // namespace
 
 const PonyId* ponyId(int ponyscene) {
-    for (const PonyId& p : kPonies)
+    for (const PonyId& p : kPonyIds)
         if (p.ponyscene == ponyscene)
             return &p;
     return nullptr;

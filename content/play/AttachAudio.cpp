@@ -1,6 +1,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/AttachKit.h"
 #include "content/SoundAssets.h"
 #include "content/play/PlayHooks.h"
 #include "engine/audio/AudioSource.h"
@@ -84,21 +85,9 @@ constexpr ClipField<ToolAudio> kToolFields[] = {
 
 #undef MS_CLIP_FIELD
 
-eng::Object& findOrCreate(std::string_view name) {
-    if (eng::Object* o = eng::Object::findIncludingInactive(name))
-        return *o;
-    return eng::Object::create(std::string(name));
-}
-
-template <class T> T& ensure(eng::Object& o) {
-    if (T* c = o.getComponent<T>())
-        return *c;
-    return o.addComponent<T>();
-}
-
 // The players' own source: it plays only when told to.
 void playerSource(eng::Object& o) {
-    auto& s = ensure<eng::AudioSource>(o);
+    auto& s = ensureComponent<eng::AudioSource>(o);
     s.setPlayOnAwake(false);
     s.setLoop(false);
 }
@@ -116,23 +105,23 @@ template <class T, std::size_t N> int fill(T& player, std::string_view component
 } // namespace
 
 void attachPlayAudio(int) {
-    eng::Object& tab = findOrCreate(names::goTabSound);
+    eng::Object& tab = findOrCreateObject(names::goTabSound);
     playerSource(tab);
-    auto& tap = ensure<TapSound>(tab);
+    auto& tap = ensureComponent<TapSound>(tab);
     tap.toollayer = layers::mask(layers::Tool);
     int missing = fill(tap, "TapSound", kTapFields);
 
-    eng::Object& tool = findOrCreate(names::goToolAudio);
+    eng::Object& tool = findOrCreateObject(names::goToolAudio);
     playerSource(tool);
-    missing += fill(ensure<ToolAudio>(tool), "ToolAudio", kToolFields);
+    missing += fill(ensureComponent<ToolAudio>(tool), "ToolAudio", kToolFields);
 
-    ensure<usingtool>(findOrCreate(names::AudioWithFade));
+    ensureComponent<usingtool>(findOrCreateObject(names::AudioWithFade));
 
-    eng::Object& loops = findOrCreate("AudioLoop");
-    ensure<ShowerAudio>(loops);
-    ensure<WindyAudioPlay>(loops);
+    eng::Object& loops = findOrCreateObject("AudioLoop");
+    ensureComponent<ShowerAudio>(loops);
+    ensureComponent<WindyAudioPlay>(loops);
 
-    ensure<Audiobackground>(findOrCreate("AudioBackground"));
+    ensureComponent<Audiobackground>(findOrCreateObject("AudioBackground"));
 
     if (missing > 0)
         eng::logWarning("attachPlayAudio: " + std::to_string(missing) +

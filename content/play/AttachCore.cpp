@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/AttachKit.h"
 #include "content/play/PlayHooks.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -64,12 +65,6 @@ class Finder {
     std::string missing_;
 };
 
-template <class T> T& ensure(eng::Object& o) {
-    if (T* c = o.getComponent<T>())
-        return *c;
-    return o.addComponent<T>();
-}
-
 std::vector<eng::Handle<eng::Object>> groupIcons(Finder& find, int group) {
     std::vector<eng::Handle<eng::Object>> icons;
     // Group 3 lists the body spray first: it is the group's starting tool.
@@ -88,8 +83,8 @@ void attachSession(Finder& find) {
     eng::Object* scripts = find(names::ActionScripts);
     if (!scripts)
         return;
-    ensure<Pub_FindName>(*scripts);
-    NewPub& pub = ensure<NewPub>(*scripts);
+    ensureComponent<Pub_FindName>(*scripts);
+    NewPub& pub = ensureComponent<NewPub>(*scripts);
     for (int k = 0; k < 12; ++k)
         pub.startselectcolor[k] = find(kStartSwatchPrefix + std::to_string(k));
 }
@@ -98,7 +93,7 @@ void attachSelectTools(Finder& find) {
     eng::Object* bar = find(names::Toolbar);
     if (!bar)
         return;
-    SelectTools& s = ensure<SelectTools>(*bar);
+    SelectTools& s = ensureComponent<SelectTools>(*bar);
     s.toollayer = layers::mask(layers::Tool);
     s.colors = find(names::SwatchStrip);
     for (std::size_t k = 0; k < s.E_STICKERSGLITTERS.size(); ++k)
@@ -121,7 +116,7 @@ void attachToolBarControl(Finder& find) {
     eng::Object* root = find(names::PageRoot);
     if (!root)
         return;
-    ToolBarControl& c = ensure<ToolBarControl>(*root);
+    ToolBarControl& c = ensureComponent<ToolBarControl>(*root);
     c.pageParent = find(kPageParent);
     for (std::size_t i = 0; i < c.Pos.size(); ++i)
         c.Pos[i] = find(kPosPrefix + std::to_string(i));
@@ -140,7 +135,7 @@ void attachButtons(Finder& find) {
     eng::Object* statics = find(names::A_StaticObj);
     if (!statics)
         return;
-    UI_Btn& b = ensure<UI_Btn>(*statics);
+    UI_Btn& b = ensureComponent<UI_Btn>(*statics);
     b.bt_home = find(names::HoneButton);
     b.bt_cam = find(names::CameraButton);
     b.ui_layer = layers::mask(layers::UI);
@@ -155,14 +150,14 @@ void attachButtons(Finder& find) {
     b.filtercam = cameraOf(find(names::Camera_Filter));
     b.maincam = cameraOf(find(names::MainCamera));
     if (eng::Object* prop = find.optional(kBoothProp))
-        ensure<TheApple>(*statics).gm = prop;
+        ensureComponent<TheApple>(*statics).gm = prop;
 }
 
 void attachFade(Finder& find) {
     eng::Object* dark = find(names::DarkObj);
     if (!dark)
         return;
-    ensure<H_UI_DarkDelay>(*dark).target = find.optional(names::A_StaticObj);
+    ensureComponent<H_UI_DarkDelay>(*dark).target = find.optional(names::A_StaticObj);
 }
 
 bool endsWith(std::string_view s, std::string_view suffix) {

@@ -110,7 +110,7 @@ struct PonyHair {
 
 // One look per pony: SPORTY a short straight crest, GIRLY long wavy locks, NERD a neat straight
 // mane combed down, HAFLINGER a thick flaxen mane with a light wave, KID short curls.
-const std::array<PonyHair, 5> kPonies{{
+const std::array<PonyHair, 5> kPonyHairs{{
     {"SPORTY",
      0,
      2,
@@ -469,11 +469,11 @@ int buildRow(const PonyHair& pony, const LockStyle& style, Vec2 dir, Vec2 outwar
 } // namespace
 
 void attachPlayHair(int ponyscene) {
-    if (ponyscene < 1 || ponyscene > static_cast<int>(kPonies.size())) {
+    if (ponyscene < 1 || ponyscene > static_cast<int>(kPonyHairs.size())) {
         eng::logWarning("attachPlayHair: no hair for pony " + std::to_string(ponyscene));
         return;
     }
-    const PonyHair& pony = kPonies[static_cast<std::size_t>(ponyscene - 1)];
+    const PonyHair& pony = kPonyHairs[static_cast<std::size_t>(ponyscene - 1)];
 
     std::vector<eng::Ref<eng::Texture>> loose;
     for (const char* path : kLooseTextures)

@@ -3,6 +3,7 @@
 // sparkle components, wired to the pony's parts by name.
 #include <string>
 
+#include "content/AttachKit.h"
 #include "content/animation/PonyRig.h"
 #include "content/play/PlayHooks2.h"
 #include "content/play/PlayLayout.h"
@@ -40,18 +41,6 @@ const eng::Vec3 kPatchSize{2.4f, 1.7f, 0.2f};
 
 const char* const kAudioLoop = "AudioLoop";
 const char* const kControl = "WashingControl";
-
-template <class T> T& ensure(eng::Object& o) {
-    if (T* c = o.getComponent<T>())
-        return *c;
-    return o.addComponent<T>();
-}
-
-eng::Object& findOrCreate(const std::string& name) {
-    if (eng::Object* o = eng::Object::findIncludingInactive(name))
-        return *o;
-    return eng::Object::create(name);
-}
 
 eng::Handle<const eng::Object> templateAt(const char* path) { return eng::Resources::loadTemplate(path, true); }
 
@@ -110,7 +99,7 @@ void attachDirt(eng::Object& root, const PonyId& id) {
         patch->setLayer(layers::Dirt);
         if (!patch->getComponent<eng::BoxCollider>())
             patch->addComponent<eng::BoxCollider>(eng::Vec3{}, kPatchSize);
-        auto& d = ensure<Dirt_Body>(*patch);
+        auto& d = ensureComponent<Dirt_Body>(*patch);
         d.dirtgm.clear();
         for (eng::Object* stage : patch->children())
             d.dirtgm.emplace_back(stage);
@@ -119,7 +108,7 @@ void attachDirt(eng::Object& root, const PonyId& id) {
 
 void attachEye(eng::Object& eyeloc, const PonyId& id) {
     eyeParts(eyeloc);
-    auto& red = ensure<RedEye>(eyeloc);
+    auto& red = ensureComponent<RedEye>(eyeloc);
     const std::string white = std::string(id.ns) + ":" + id.prefix + "eyeWhite";
     red.whiteeye = {eng::Object::findIncludingInactive(white)};
     red.redeye = {eng::Object::findIncludingInactive(white + "Red")};
@@ -145,13 +134,13 @@ void attachPlayWashing(int ponyscene) {
     if (eyeloc)
         attachEye(*eyeloc, *id);
 
-    eng::Object& control = findOrCreate(kControl);
-    auto& shampoo = ensure<Shampoo_Body>(control);
+    eng::Object& control = findOrCreateObject(kControl);
+    auto& shampoo = ensureComponent<Shampoo_Body>(control);
     for (std::size_t k = 0; k < 4; ++k)
         shampoo.shampooprefabs[k] = templateAt(kFoamTemplates[k]);
     shampoo.bodyLocators = root->findDeep(std::string(id->ns) + ":BodyLocators");
     shampoo.eye = eyeloc;
-    auto& sparkle = ensure<DirtyHide>(control);
+    auto& sparkle = ensureComponent<DirtyHide>(control);
     sparkle.sparkel = templateAt(kSparkleTemplate);
     sparkle.sparkelaudio = templateAt(kSparkleSoundTemplate);
 }

@@ -16,6 +16,10 @@
 
 namespace eng {
 
+/// Pictures beyond this many pixels are refused before any allocation: a damaged header can claim
+/// 65535 x 65535, and a game never needs more than a few screens' worth.
+inline constexpr long long kMaxDecodedPixels = 64LL * 1024 * 1024;
+
 /// File formats the codecs know.
 enum class ImageFormat { Unknown, Jpeg, Png };
 

@@ -23,7 +23,7 @@ struct PlatformState {
     bool quitRequested = false;
 };
 
-PlatformState& state() {
+PlatformState& platformState() {
     static PlatformState s;
     return s;
 }
@@ -49,16 +49,18 @@ std::string printable(std::string_view s) {
 } // namespace
 
 PlatformServices& Platform::services() {
-    PlatformState& s = state();
+    PlatformState& s = platformState();
     if (!s.services)
         s.services = std::make_unique<DesktopPlatform>();
     return *s.services;
 }
 
-void Platform::setServices(std::unique_ptr<PlatformServices> services) { state().services = std::move(services); }
+void Platform::setServices(std::unique_ptr<PlatformServices> services) {
+    platformState().services = std::move(services);
+}
 
 SystemLanguage Platform::systemLanguage() {
-    const std::string& o = state().languageOverride;
+    const std::string& o = platformState().languageOverride;
     if (!o.empty()) {
         SystemLanguage byName = systemLanguageFromName(o);
         return byName != SystemLanguage::Unknown ? byName : systemLanguageFromLocale(o);
@@ -66,37 +68,39 @@ SystemLanguage Platform::systemLanguage() {
     return systemLanguageFromLocale(services().systemLocale());
 }
 
-void Platform::setLanguageOverride(std::string localeOrName) { state().languageOverride = std::move(localeOrName); }
+void Platform::setLanguageOverride(std::string localeOrName) {
+    platformState().languageOverride = std::move(localeOrName);
+}
 
-const std::string& Platform::languageOverride() { return state().languageOverride; }
+const std::string& Platform::languageOverride() { return platformState().languageOverride; }
 
 PlatformCode Platform::platform() {
-    PlatformState& s = state();
+    PlatformState& s = platformState();
     return s.platformOverride ? *s.platformOverride : services().platform();
 }
 
-void Platform::setPlatformOverride(std::optional<PlatformCode> code) { state().platformOverride = code; }
+void Platform::setPlatformOverride(std::optional<PlatformCode> code) { platformState().platformOverride = code; }
 
 const std::string& Platform::appVersion() {
     static const std::string version = MS_APP_VERSION;
     return version;
 }
 
-int Platform::targetFrameRate() { return state().targetFrameRate; }
+int Platform::targetFrameRate() { return platformState().targetFrameRate; }
 
-void Platform::setTargetFrameRate(int fps) { state().targetFrameRate = fps > 0 ? fps : -1; }
+void Platform::setTargetFrameRate(int fps) { platformState().targetFrameRate = fps > 0 ? fps : -1; }
 
 void Platform::quit() {
-    PlatformState& s = state();
+    PlatformState& s = platformState();
     if (s.quitRequested)
         return;
     s.quitRequested = true;
     services().onQuitRequested();
 }
 
-bool Platform::quitRequested() { return state().quitRequested; }
+bool Platform::quitRequested() { return platformState().quitRequested; }
 
-void Platform::clearQuitRequest() { state().quitRequested = false; }
+void Platform::clearQuitRequest() { platformState().quitRequested = false; }
 
 bool Platform::isOpenableURL(std::string_view url) {
     for (char c : url)

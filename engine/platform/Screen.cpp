@@ -15,19 +15,19 @@ struct ScreenState {
     Signal<> changed;
 };
 
-ScreenState& state() {
+ScreenState& screenState() {
     static ScreenState s;
     return s;
 }
 
 } // namespace
 
-int Screen::width() { return state().width; }
+int Screen::width() { return screenState().width; }
 
-int Screen::height() { return state().height; }
+int Screen::height() { return screenState().height; }
 
 void Screen::setSize(int width, int height) {
-    ScreenState& s = state();
+    ScreenState& s = screenState();
     width = std::max(1, width);
     height = std::max(1, height);
     if (width == s.width && height == s.height)
@@ -37,26 +37,26 @@ void Screen::setSize(int width, int height) {
     s.changed.raise();
 }
 
-float Screen::dpi() { return state().dpi; }
+float Screen::dpi() { return screenState().dpi; }
 
 void Screen::setDpi(float dpi) {
-    ScreenState& s = state();
+    ScreenState& s = screenState();
     if (dpi <= 0.0f || dpi == s.dpi)
         return;
     s.dpi = dpi;
     s.changed.raise();
 }
 
-bool Screen::fullScreen() { return state().fullScreen; }
+bool Screen::fullScreen() { return screenState().fullScreen; }
 
 void Screen::setFullScreen(bool on) {
-    ScreenState& s = state();
+    ScreenState& s = screenState();
     if (on == s.fullScreen)
         return;
     s.fullScreen = on;
     s.changed.raise();
 }
 
-Signal<>& Screen::changed() { return state().changed; }
+Signal<>& Screen::changed() { return screenState().changed; }
 
 } // namespace eng

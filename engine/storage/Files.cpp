@@ -23,7 +23,7 @@ struct FilesState {
     unsigned tempCounter = 0;
 };
 
-FilesState& state() {
+FilesState& filesState() {
     static FilesState s;
     return s;
 }
@@ -74,7 +74,7 @@ bool atomicWrite(const char* op, const fs::path& target, std::span<const std::ui
         }
     }
     fs::path temp = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(++state().tempCounter));
+                              std::to_string(++filesState().tempCounter));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         logError(std::string(op) + ": cannot create " + temp.string() + ": " + errnoText(errno));
@@ -115,11 +115,11 @@ void Files::setDataFolder(const fs::path& folder) {
                  "; using the default data folder");
         full.clear();
     }
-    state().folder = full.lexically_normal();
+    filesState().folder = full.lexically_normal();
 }
 
 fs::path Files::dataFolder() {
-    const fs::path& f = state().folder;
+    const fs::path& f = filesState().folder;
     return f.empty() ? defaultDataFolder() : f;
 }
 

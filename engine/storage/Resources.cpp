@@ -69,7 +69,7 @@ struct ResourcesState {
     }
 };
 
-ResourcesState& state() {
+ResourcesState& resourcesState() {
     static ResourcesState s;
     return s;
 }
@@ -110,7 +110,7 @@ std::pair<fs::path, const FileLoader*> findFile(const ResourcesState& s, const T
 void Resources::addAny(std::type_index type, std::string_view path, AnyAsset asset) {
     if (!validPath(path, "Resources::add"))
         return;
-    TypeTable& table = state().types[type];
+    TypeTable& table = resourcesState().types[type];
     Entry& e = table.entries[std::string(path)];
     e = Entry{std::move(asset), nullptr, false};
     table.missingFiles.erase(std::string(path));
@@ -119,7 +119,7 @@ void Resources::addAny(std::type_index type, std::string_view path, AnyAsset ass
 void Resources::addLoaderAny(std::type_index type, std::string_view path, AnyLoader loader) {
     if (!validPath(path, "Resources::addLoader"))
         return;
-    TypeTable& table = state().types[type];
+    TypeTable& table = resourcesState().types[type];
     Entry& e = table.entries[std::string(path)];
     e = Entry{nullptr, std::move(loader), false};
     table.missingFiles.erase(std::string(path));
@@ -128,7 +128,7 @@ void Resources::addLoaderAny(std::type_index type, std::string_view path, AnyLoa
 Resources::AnyAsset Resources::loadAny(std::type_index type, std::string_view path, bool logIfMissing) {
     if (!validPath(path, "Resources::load"))
         return nullptr;
-    ResourcesState& s = state();
+    ResourcesState& s = resourcesState();
     auto tableIt = s.types.find(type);
     if (tableIt == s.types.end()) {
         if (logIfMissing)
@@ -173,7 +173,7 @@ Resources::AnyAsset Resources::loadAny(std::type_index type, std::string_view pa
 bool Resources::existsAny(std::type_index type, std::string_view path) {
     if (!Files::isSafeRelativePath(path))
         return false;
-    ResourcesState& s = state();
+    ResourcesState& s = resourcesState();
     auto tableIt = s.types.find(type);
     if (tableIt == s.types.end())
         return false;
@@ -188,7 +188,7 @@ bool Resources::existsAny(std::type_index type, std::string_view path) {
 void Resources::addFileLoaderAny(std::type_index type, std::string_view extension, AnyFileLoader loader) {
     if (extension.starts_with('.'))
         extension.remove_prefix(1);
-    TypeTable& table = state().types[type];
+    TypeTable& table = resourcesState().types[type];
     for (FileLoader& fl : table.fileLoaders) {
         if (fl.extension == extension) {
             fl.load = std::move(loader);
@@ -203,13 +203,13 @@ void Resources::addFileLoaderAny(std::type_index type, std::string_view extensio
 void Resources::addTemplate(std::string_view path, std::function<void(Object& root)> builder) {
     if (!validPath(path, "Resources::addTemplate"))
         return;
-    state().templates[std::string(path)] = TemplateEntry{std::move(builder), nullptr};
+    resourcesState().templates[std::string(path)] = TemplateEntry{std::move(builder), nullptr};
 }
 
 const Object* Resources::loadTemplate(std::string_view path, bool logIfMissing) {
     if (!validPath(path, "Resources::loadTemplate"))
         return nullptr;
-    ResourcesState& s = state();
+    ResourcesState& s = resourcesState();
     auto it = s.templates.find(path);
     if (it == s.templates.end()) {
         if (logIfMissing)
@@ -226,7 +226,7 @@ const Object* Resources::loadTemplate(std::string_view path, bool logIfMissing) 
     return t.root.get();
 }
 
-bool Resources::templateExists(std::string_view path) { return state().templates.contains(path); }
+bool Resources::templateExists(std::string_view path) { return resourcesState().templates.contains(path); }
 
 Object* Resources::instantiate(std::string_view path, Object* parent) {
     const Object* t = loadTemplate(path);
@@ -234,23 +234,23 @@ Object* Resources::instantiate(std::string_view path, Object* parent) {
 }
 
 void Resources::setAssetRoot(const fs::path& root) {
-    ResourcesState& s = state();
+    ResourcesState& s = resourcesState();
     s.roots.assign(1, root);
     forgetMissingFiles(s);
 }
 
 void Resources::addAssetRoot(const fs::path& root) {
-    ResourcesState& s = state();
+    ResourcesState& s = resourcesState();
     s.roots.push_back(root);
     forgetMissingFiles(s);
 }
 
-const std::vector<fs::path>& Resources::assetRoots() { return state().roots; }
+const std::vector<fs::path>& Resources::assetRoots() { return resourcesState().roots; }
 
 int Resources::unloadUnused() {
     // One pass over the cached entries: a reference count test each, so it stays cheap.
     int dropped = 0;
-    for (auto& [type, table] : state().types) {
+    for (auto& [type, table] : resourcesState().types) {
         for (auto& [path, e] : table.entries) {
             if (e.loader && e.asset && e.asset.use_count() == 1) {
                 e.asset.reset();
@@ -262,7 +262,7 @@ int Resources::unloadUnused() {
 }
 
 void Resources::clear() {
-    ResourcesState& s = state();
+    ResourcesState& s = resourcesState();
     // Move out first: destroying an asset or template must not find the registry half cleared.
     auto types = std::move(s.types);
     auto templates = std::move(s.templates);

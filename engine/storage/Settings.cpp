@@ -26,7 +26,7 @@ struct SettingsState {
 // Settings are a few hundred bytes; a file far beyond this is not ours.
 constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
-SettingsState& state() {
+SettingsState& settingsState() {
     static SettingsState s;
     return s;
 }
@@ -95,7 +95,7 @@ void loadFrom(SettingsState& s, const fs::path& file) {
 
 // The store for the current data folder, read on first use.
 SettingsState& loaded() {
-    SettingsState& s = state();
+    SettingsState& s = settingsState();
     fs::path file = Files::dataFolder() / Settings::kFileName;
     if (s.loadedFrom != file) {
         if (s.dirty && !s.loadedFrom.empty())
@@ -189,14 +189,14 @@ bool Settings::save() {
     return true;
 }
 
-bool Settings::dirty() { return state().dirty; }
+bool Settings::dirty() { return settingsState().dirty; }
 
-void Settings::setAutoSave(bool on) { state().autoSave = on; }
+void Settings::setAutoSave(bool on) { settingsState().autoSave = on; }
 
-bool Settings::autoSave() { return state().autoSave; }
+bool Settings::autoSave() { return settingsState().autoSave; }
 
 void Settings::reload() {
-    SettingsState& s = state();
+    SettingsState& s = settingsState();
     s.values = json::object();
     s.loadedFrom.clear();
     s.dirty = false;

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct KeyClip {
+struct GirlyKeyClip {
     const char* key;
     eng::Ref<eng::AudioClip> GirlyAudio::*clip;
 };
 
 // clang-format off
-const KeyClip kKeys[] = {
+const GirlyKeyClip kGirlyKeys[] = {
     {"C03", &GirlyAudio::m_acGeneric0},
     {"C04", &GirlyAudio::m_acGeneric00},
     {"C05", &GirlyAudio::m_acLookAndListen},
@@ -48,7 +48,7 @@ void GirlyAudio::bindMessages(eng::MessageTable<GirlyAudio>& t) { t.on(msg::anim
 
 void GirlyAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys)
+    for (const GirlyKeyClip& k : kGirlyKeys)
         m_mapAnAu[k.key] = this->*k.clip;
 }
 

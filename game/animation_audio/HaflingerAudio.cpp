@@ -7,13 +7,13 @@
 
 namespace {
 
-struct KeyClip {
+struct HaflingerKeyClip {
     const char* key;
     eng::Ref<eng::AudioClip> HaflingerAudio::*clip;
 };
 
 // clang-format off
-const KeyClip kKeys[] = {
+const HaflingerKeyClip kHaflingerKeys[] = {
     {"Bored", &HaflingerAudio::m_acBored},
     {"Generic2", &HaflingerAudio::m_acGeneric2},
     {"Generic3", &HaflingerAudio::m_acGeneric3},
@@ -45,7 +45,7 @@ void HaflingerAudio::bindMessages(eng::MessageTable<HaflingerAudio>& t) {
 
 void HaflingerAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys)
+    for (const HaflingerKeyClip& k : kHaflingerKeys)
         m_mapAnAu[k.key] = this->*k.clip;
 }
 

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct KeyClip {
+struct KidKeyClip {
     const char* key;
     eng::Ref<eng::AudioClip> KidAudio::*clip;
 };
 
 // clang-format off
-const KeyClip kKeys[] = {
+const KidKeyClip kKidKeys[] = {
     {"Bored", &KidAudio::m_acBored},
     {"EnthusiasticMove", &KidAudio::m_acEnthusiasticMove},
     {"Generic1", &KidAudio::m_acGeneric1},
@@ -48,7 +48,7 @@ void KidAudio::bindMessages(eng::MessageTable<KidAudio>& t) { t.on(msg::animBegi
 
 void KidAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys)
+    for (const KidKeyClip& k : kKidKeys)
         m_mapAnAu[k.key] = this->*k.clip;
 }
 

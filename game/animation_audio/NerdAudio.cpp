@@ -7,13 +7,13 @@
 
 namespace {
 
-struct KeyClip {
+struct NerdKeyClip {
     const char* key;
     eng::Ref<eng::AudioClip> NerdAudio::*clip;
 };
 
 // clang-format off
-const KeyClip kKeys[] = {
+const NerdKeyClip kNerdKeys[] = {
     {"Bored", &NerdAudio::m_acBored},
     {"Generic2", &NerdAudio::m_acGeneric2},
     {"Generic3", &NerdAudio::m_acGeneric3},
@@ -46,7 +46,7 @@ void NerdAudio::bindMessages(eng::MessageTable<NerdAudio>& t) { t.on(msg::animBe
 
 void NerdAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys)
+    for (const NerdKeyClip& k : kNerdKeys)
         m_mapAnAu[k.key] = this->*k.clip;
 }
 

@@ -9,6 +9,7 @@
 #include "game/animation_audio/WindyAudioPlay.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/PonyNumbers.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
@@ -16,8 +17,6 @@
 #include "game/hair/HairMessages.h"
 
 namespace {
-
-constexpr int kKid = 5;
 
 constexpr float kHighLowSplit = 10.0f;  // the dryer below this height makes the pony look up
 constexpr float kLongBlow = 4.0f;       // a press longer than this is a long blow
@@ -30,7 +29,6 @@ constexpr float kHeadZoneLow = 3.0f;
 constexpr float kReactionDelay = 1.0f;
 constexpr float kReactionArmed = 0.1f;
 constexpr float kSaddleReactionShare = 0.4f;
-constexpr float kRayLength = 100.0f;
 
 const char* const kWaterpipe = "waterpipe";
 
@@ -113,7 +111,7 @@ void PlayAnimation::hairDryer() {
     const eng::Vec3 p = play::pointerWorldPoint();
 
     if (eng::Input::pointerDown() && p.y >= toolbarlayout::kToolbarTop) {
-        if (play::raycastPointer(hit, kRayLength, waterlayer)) {
+        if (play::raycastPointer(hit, play::kToolRayLength, waterlayer)) {
             if (eng::Object* o = hit.object(); o && o->name() == kWaterpipe)
                 NewPub::toolnum = tools::ShowerHose;
         } else {
@@ -186,7 +184,7 @@ void PlayAnimation::boothOrHose() {
     if (eng::Input::pointerUp()) {
         setBool("boredtoidle", false);
         GenericActionPhotoBooth();
-        if (Pub_FindName::ponyscene == kKid)
+        if (Pub_FindName::ponyscene == ponyscenes::KID)
             if (eng::Animator* a = ani.get())
                 a->object().sendMessageOptional(msg::KidAppleStop);
     }

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct KeyClip {
+struct SportyKeyClip {
     const char* key;
     eng::Ref<eng::AudioClip> SportyAudio::*clip;
 };
 
 // clang-format off
-const KeyClip kKeys[] = {
+const SportyKeyClip kSportyKeys[] = {
     {"C08", &SportyAudio::m_acBored},
     {"C03", &SportyAudio::m_acGeneric1},
     {"C11", &SportyAudio::m_acGeneric2},
@@ -46,7 +46,7 @@ void SportyAudio::bindMessages(eng::MessageTable<SportyAudio>& t) { t.on(msg::an
 
 void SportyAudio::start() {
     m_mapAnAu.clear();
-    for (const KeyClip& k : kKeys)
+    for (const SportyKeyClip& k : kSportyKeys)
         m_mapAnAu[k.key] = this->*k.clip;
 }
 

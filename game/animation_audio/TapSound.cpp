@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kRayLength = 100.0f;
-
 bool contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
 
 } // namespace
@@ -80,7 +78,7 @@ void TapSound::update() {
     if (!eng::Input::getMouseButtonDown(0))
         return;
     eng::RaycastHit hit;
-    if (!play::raycastPointer(hit, kRayLength, toollayer))
+    if (!play::raycastPointer(hit, play::kToolRayLength, toollayer))
         return;
     eng::Object* o = hit.object();
     if (!o)

@@ -12,6 +12,9 @@ class Camera;
 // rays and world points by the camera that carries the "MainCamera" tag at that moment.
 namespace play {
 
+/// How far the tools' pointer rays reach from the camera (the scenes are 40-60 units deep).
+inline constexpr float kToolRayLength = 100.0f;
+
 /// The ray from the main camera through the pointer; false when no camera carries "MainCamera".
 bool pointerRay(eng::Ray& out);
 /// The nearest hit of the pointer ray within maxDistance on the layers of mask.

@@ -2,10 +2,6 @@
 
 #include "game/core/VisTarget.h"
 
-namespace {
-constexpr float kShowAbove = 0.05f;
-}
-
 void Vis01::start() {
     names = vis::targetName(object().name(), {"_VIS"});
     target = vis::findTarget(names);
@@ -13,5 +9,5 @@ void Vis01::start() {
 
 void Vis01::update() {
     if (eng::Object* t = target.get())
-        vis::show(t, transform().localPosition().y > kShowAbove);
+        vis::show(t, transform().localPosition().y > vis::kShowAbove);
 }

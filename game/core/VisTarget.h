@@ -8,6 +8,9 @@
 // Shared rules of the visibility drivers: a driver object is named after its target plus a suffix.
 namespace vis {
 
+/// A driver shows its target while its animated local y is above this.
+inline constexpr float kShowAbove = 0.05f;
+
 /// name with every occurrence of suffix removed.
 std::string removeAll(std::string name, std::string_view suffix);
 /// The target name: the driver name with the first suffix that changes it removed; empty when none does.

@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kStrandWidth = 1.65f;
 constexpr int kMarkerSamples[5] = {1, 5, 9, 14, 19}; // sample index of marker 0..4
-constexpr float kTextureBand = 0.2f;                 // v-scale: one of five stacked length bands
 
 constexpr float kSprayReach = 0.9f;   // points nearer than this are sprayed
 constexpr float kSprayFull = 0.1f;    // within this the weight is the full kSprayWeight
@@ -224,11 +223,11 @@ void CBezier::ChangeHairTexture() {
     const auto& knots = Hair_Grow_ChangeTexture::hairknotsmalls;
     if (!knots || m->mainTexture() != knots) {
         m->setMainTextureOffset({1.0f, 1.0f - scalex});
-        m->setMainTextureScale({scalex, kTextureBand});
+        m->setMainTextureScale({scalex, kHairTextureBand});
         return;
     }
     // Leaving the small-knots look (the strand grew): back to straight loose hair.
-    m->setMainTextureScale({scalex, kTextureBand});
+    m->setMainTextureScale({scalex, kHairTextureBand});
     const auto& loose = Hair_Grow_ChangeTexture::hairtextures;
     if (!loose.empty())
         m->setMainTexture(loose.front());

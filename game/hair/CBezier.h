@@ -11,6 +11,9 @@
 #include "game/hair/Bezier.h"
 
 class CustomLineRenderer;
+
+/// Strand textures stack five length bands; a strand shows one band (v-scale).
+inline constexpr float kHairTextureBand = 0.2f;
 class ToolAudio;
 class usingtool;
 

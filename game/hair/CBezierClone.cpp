@@ -2,12 +2,9 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
+#include "game/hair/CBezier.h"
 #include "game/hair/CustomLineRenderer.h"
 #include "game/hair/HairMessages.h"
-
-namespace {
-constexpr float kTextureBand = 0.2f;
-}
 
 void CBezierClone::bindMessages(eng::MessageTable<CBezierClone>& t) {
     t.on(msg::ChangeHairTexture, &CBezierClone::ChangeHairTexture);
@@ -21,5 +18,5 @@ void CBezierClone::ChangeHairTexture() {
         return;
     eng::Ref<eng::Material> m = r->material();
     m->setMainTextureOffset({1.0f, 1.0f - scalex});
-    m->setMainTextureScale({scalex, kTextureBand});
+    m->setMainTextureScale({scalex, kHairTextureBand});
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kRayLength = 100.0f;
 constexpr float kGroupWidth = 30.0f;
 constexpr float kSnapBand = 3.0f;
 constexpr float kGroup1Upper = 32.0f;
@@ -27,7 +26,8 @@ constexpr int kLastGroup = groups::Accessories;
 } // namespace
 
 bool MoveToolBar::hitsStrip() {
-    return play::raycastPointer(hit, kRayLength, toolbarlayer) && hit.object()->name() == "H_NAVIGATION_menubar";
+    return play::raycastPointer(hit, play::kToolRayLength, toolbarlayer) &&
+           hit.object()->name() == "H_NAVIGATION_menubar";
 }
 
 void MoveToolBar::setStripX(float x) {

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kRayLength = 100.0f;
 constexpr float kDragLimit = 0.5f; // a release this far from the press is a drag, not a tap
 constexpr float kWiggleDelay = 0.2f;
 constexpr float kColorDelay = 0.25f;
@@ -109,7 +108,7 @@ void SelectTools::startPick(eng::Object* icon, float scale, float y, float colli
     }
 }
 
-bool SelectTools::raycastTool() { return play::raycastPointer(hit, kRayLength, toollayer); }
+bool SelectTools::raycastTool() { return play::raycastPointer(hit, play::kToolRayLength, toollayer); }
 
 void SelectTools::update() {
     if (eng::Input::getMouseButtonDown(0) && raycastTool())

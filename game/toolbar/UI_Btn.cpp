@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr float kRayLength = 100.0f;
 constexpr float kEdgeInset = 0.1f; // buttons sit a tenth of the screen height in from the sides
 constexpr float kTopRow = 0.9f;
 constexpr float kPressScale = 1.15f;
@@ -100,7 +99,7 @@ void UI_Btn::setButtonColliders(bool on) {
                 c->setEnabled(on);
 }
 
-bool UI_Btn::raycastButtons() { return play::raycastPointer(hit, kRayLength, ui_layer); }
+bool UI_Btn::raycastButtons() { return play::raycastPointer(hit, play::kToolRayLength, ui_layer); }
 
 void UI_Btn::update() {
     if (eng::Input::getBackKeyDown()) {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr float kStep = 0.15f; // the sponge cleans one stage per this time; water waits as long
-constexpr float kRayLength = 100.0f;
 
 } // namespace
 
@@ -33,7 +32,7 @@ void Dirt_Body::start() {
 void Dirt_Body::update() {
     if (NewPub::toolnum != tools::Sponge || !eng::Input::pointerHeld())
         return;
-    if (!play::raycastPointer(hit, kRayLength))
+    if (!play::raycastPointer(hit, play::kToolRayLength))
         return;
     eng::Object* o = hit.object();
     if (!o || o->name() != object().name() || stages() < 1)

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kRayLength = 100.0f;
 constexpr float kReachPerLength = 9.0f; // the end stays within this times hairlength of the root
 constexpr float kDragGain = 1.5f;
 constexpr float kExtraDropEvery = 0.06f;
@@ -69,7 +68,7 @@ void WaterpipeControl::update() {
         eng::Tween::moveY(&object(), showny, kShowTime).ease(eng::Ease::OutElastic);
     }
 
-    if (eng::Input::pointerDown() && play::raycastPointer(hit, kRayLength, waterlayer)) {
+    if (eng::Input::pointerDown() && play::raycastPointer(hit, play::kToolRayLength, waterlayer)) {
         if (eng::Object* o = hit.object(); o && o->name() == kGrabName) {
             eng::Tween::cancelAll(&object());
             if (NewPub::toolnum == tools::HairDryer)

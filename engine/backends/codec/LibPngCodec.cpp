@@ -12,8 +12,6 @@
 namespace eng {
 namespace {
 
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
-
 // Frees libpng's internal state whichever way a read or write ends.
 struct PngImageGuard {
     png_image image{};
@@ -67,7 +65,7 @@ std::optional<Image> decodePng(std::span<const uint8_t> data) {
         logWarning("ImageCodec: PNG decode failed: " + pngMessage(png));
         return std::nullopt;
     }
-    if (png.width == 0 || png.height == 0 || static_cast<long long>(png.width) * png.height > kMaxPixels) {
+    if (png.width == 0 || png.height == 0 || static_cast<long long>(png.width) * png.height > kMaxDecodedPixels) {
         logWarning("ImageCodec: PNG decode failed: size " + std::to_string(png.width) + "x" +
                    std::to_string(png.height) + " out of range");
         return std::nullopt;

@@ -12,10 +12,6 @@
 namespace eng {
 namespace {
 
-// Pictures beyond this many pixels are refused before any allocation: a damaged header can
-// claim 65535 x 65535, and a game never needs more than a few screens' worth.
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
-
 struct TjHandleDeleter {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
@@ -85,7 +81,7 @@ std::optional<Image> decodeJpeg(std::span<const uint8_t> data, int scaleDenomina
         logWarning("ImageCodec: JPEG decode failed: " + tjMessage(handle));
         return std::nullopt;
     }
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels) {
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxDecodedPixels) {
         logWarning("ImageCodec: JPEG decode failed: size " + std::to_string(width) + "x" + std::to_string(height) +
                    " out of range");
         return std::nullopt;

@@ -28,7 +28,7 @@ using namespace hair_test;
 
 namespace {
 
-const char* const kWords[] = {"SPORTY", "GIRLY", "NERD", "HAFLINGER", "KID"};
+const char* const kHairPonyWords[] = {"SPORTY", "GIRLY", "NERD", "HAFLINGER", "KID"};
 
 // A pony model reduced to what the hair hangs on, laid out as the rigs lay it out.
 void buildSkeleton(const std::string& ns, bool withAnchors = true) {
@@ -74,7 +74,7 @@ class AttachHair : public HairScene {
             camera->setOrthographic(true);
             camera->setOrthographicSize(10.125f);
             eng::Object::create(std::string(names::AudioWithFade));
-            buildSkeleton(kWords[ponyscene - 1], withAnchors);
+            buildSkeleton(kHairPonyWords[ponyscene - 1], withAnchors);
             ms::content::attachPlayHair(ponyscene);
         });
         Pub_FindName::ponyscene = ponyscene;
@@ -92,7 +92,7 @@ TEST_F(AttachHair, EveryPonyGetsAFullManeAndTailOfCompleteStrands) {
     for (int pony = 1; pony <= 5; ++pony) {
         eng::LogCapture log;
         enter(pony);
-        const std::string ns = kWords[pony - 1];
+        const std::string ns = kHairPonyWords[pony - 1];
         int mane = 0, tail = 0;
         std::set<std::string> names;
         for (eng::Object* s : strands()) {

@@ -29,7 +29,7 @@ using eng::Vec3;
 using ms::test::PlayDriver;
 
 const char* const kScenes[] = {"s_sporty", "s_girly", "s_nerd", "s_halfinger", "s_kid"};
-const char* const kWords[] = {"SPORTY", "GIRLY", "NERD", "HAFLINGER", "KID"};
+const char* const kScenePonyWords[] = {"SPORTY", "GIRLY", "NERD", "HAFLINGER", "KID"};
 
 class PlayScene : public ::testing::Test {
   protected:
@@ -166,7 +166,7 @@ TEST_F(PlayScene, HairHandlesSnapToTheirRowsReferencePointsUnlessAGroomingToolIs
         SCOPED_TRACE(kScenes[p]);
         ms::test::resetSession();
         play.open(kScenes[p]);
-        const std::vector<Object*> strands = strandsOf(kWords[p]);
+        const std::vector<Object*> strands = strandsOf(kScenePonyWords[p]);
         ASSERT_GT(strands.size(), 10u);
         for (Object* s : strands) {
             Object* second = s->findChild("cp2");
@@ -220,7 +220,7 @@ TEST_F(PlayScene, ShavedStrandsRegrowTheWayTheyHung) {
         NewPub::toolbar_num = groups::Haircut;
         NewPub::toolnum = tools::HairGrower;
         play.frames(1);
-        for (Object* s : strandsOf(kWords[p])) {
+        for (Object* s : strandsOf(kScenePonyWords[p])) {
             SCOPED_TRACE(s->name());
             const Vec3 root = s->position();
             const Vec3 restEnd = onCurve(*s, 19) - root;

@@ -24,7 +24,7 @@ class AppleEvents : public Component {
     void KidAppleStop() { ++stops; }
 };
 
-constexpr float kDt = 0.1f;
+constexpr float kAnimationDt = 0.1f;
 
 class AnimationTest : public ::testing::Test {
   protected:
@@ -54,9 +54,9 @@ TEST_F(AnimationTest, PlaysOnceAndStopsOnTheLastPose) {
     EXPECT_FALSE(a.isPlaying());
     EXPECT_TRUE(a.play("Bounce"));
     EXPECT_TRUE(a.isPlaying("Bounce"));
-    world.runFrames(5, kDt);
+    world.runFrames(5, kAnimationDt);
     EXPECT_NEAR(stem.localPosition().x, 0.5f, 1e-5f);
-    world.runFrames(6, kDt);
+    world.runFrames(6, kAnimationDt);
     EXPECT_FALSE(a.isPlaying());
     EXPECT_FLOAT_EQ(stem.localPosition().x, 1.0f);
 }
@@ -81,7 +81,7 @@ TEST_F(AnimationTest, WrapModesMapPlayTimeToClipTime) {
         a.setWrapMode(c.mode);
         a.addClip(bounce(true));
         a.play();
-        w.runFrames(c.frames, kDt);
+        w.runFrames(c.frames, kAnimationDt);
         EXPECT_NEAR(s.localPosition().x, c.x, 1e-4f) << "mode " << static_cast<int>(c.mode);
         EXPECT_EQ(a.isPlaying(), c.playing) << "mode " << static_cast<int>(c.mode);
     }
@@ -91,16 +91,16 @@ TEST_F(AnimationTest, StopHoldsThePoseAndPlayRestarts) {
     Animation& a = makeAnimation();
     a.addClip(bounce(true));
     a.play();
-    world.runFrames(4, kDt);
+    world.runFrames(4, kAnimationDt);
     a.stop();
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAnimationDt);
     EXPECT_FALSE(a.isPlaying());
     EXPECT_NEAR(stem.localPosition().x, 0.4f, 1e-5f);
     a.play();
-    world.step(kDt);
+    world.step(kAnimationDt);
     EXPECT_NEAR(stem.localPosition().x, 0.1f, 1e-5f);
     a.play(); // already playing: no restart
-    world.step(kDt);
+    world.step(kAnimationDt);
     EXPECT_NEAR(stem.localPosition().x, 0.2f, 1e-5f);
 }
 
@@ -117,7 +117,7 @@ TEST_F(AnimationTest, PlaysItsDefaultClipWhenEnabledIfAsked) {
         EXPECT_FALSE(a.isPlaying());
         holder.setActive(true);
         EXPECT_EQ(a.isPlaying(), autoPlay);
-        w.runFrames(3, kDt);
+        w.runFrames(3, kAnimationDt);
         EXPECT_NEAR(s.localPosition().x, autoPlay ? 0.3f : 0.0f, 1e-5f);
     }
 }
@@ -128,7 +128,7 @@ TEST_F(AnimationTest, EventsReachTheObjectAndUnknownClipsWarn) {
     Animation& a = makeAnimation();
     a.addClip(clip, "Apple");
     a.play("Apple");
-    world.runFrames(12, kDt);
+    world.runFrames(12, kAnimationDt);
     EXPECT_EQ(events.stops, 1);
 
     LogCapture log;

@@ -50,7 +50,7 @@ class Glow : public Component, public AnimatedFloatTarget {
     }
 };
 
-constexpr float kDt = 0.1f;
+constexpr float kAnimatorDt = 0.1f;
 
 class AnimatorTest : public ::testing::Test {
   protected:
@@ -92,7 +92,7 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateAndDrivesChildPaths) {
     EXPECT_EQ(anim.currentStateName(), "Idle");
     EXPECT_NEAR(head.localPosition().y, 0.25f, 1e-5f);
     EXPECT_NEAR(anim.normalizedTime(), 0.25f, 1e-5f);
-    world.runFrames(10, kDt); // 1.25 s: the loop wrapped once
+    world.runFrames(10, kAnimatorDt); // 1.25 s: the loop wrapped once
     EXPECT_NEAR(head.localPosition().y, 0.25f, 1e-4f);
     EXPECT_NEAR(anim.normalizedTime(), 1.25f, 1e-4f);
     EXPECT_EQ(rec.count("idle"), 2);
@@ -106,20 +106,20 @@ TEST_F(AnimatorTest, BoolParametersSwitchStatesBothWays) {
     ctrl->addTransition("Bored", "Idle").whenTrue("ToIdle").whenFalse("bored");
     Animator& anim = makeAnimator();
 
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Idle"));
     anim.setBool("bored", true);
     EXPECT_TRUE(anim.getBool("bored"));
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Bored"));
     EXPECT_FLOAT_EQ(head.localPosition().y, -1.0f);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"idle", "C08"}));
 
     anim.setBool("ToIdle", true); // not enough while "bored" is still set
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Bored"));
     anim.setBool("bored", false);
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Idle"));
     EXPECT_EQ(rec.count("idle"), 2);
 }
@@ -149,7 +149,7 @@ TEST_F(AnimatorTest, IntegerConditionsCompareWithTheirThreshold) {
         Animator& anim = o.addComponent<Animator>(controller);
         anim.setInteger("generic", c.value);
         EXPECT_EQ(anim.getInteger("generic"), c.value);
-        w.step(kDt);
+        w.step(kAnimatorDt);
         EXPECT_EQ(anim.isInState("Generic"), c.fires)
             << "mode " << static_cast<int>(c.mode) << " threshold " << c.threshold << " value " << c.value;
     }
@@ -159,22 +159,22 @@ TEST_F(AnimatorTest, PlayByNameSwitchesAtOnce) {
     ctrl->addState("Idle", idle());
     ctrl->addState("Bored", bored());
     Animator& anim = makeAnimator();
-    world.step(kDt);
+    world.step(kAnimatorDt);
 
     anim.play("Bored");
     EXPECT_TRUE(anim.isInState("Bored"));
     EXPECT_FALSE(anim.isInState("Idle"));
     EXPECT_FLOAT_EQ(anim.normalizedTime(), 0.0f);
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_EQ(rec.count("C08"), 1);
 
     anim.play("Bored"); // already there: keeps going
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_NEAR(anim.normalizedTime(), 0.4f, 1e-5f);
     EXPECT_EQ(rec.count("C08"), 1);
 
     anim.play("Bored", 0.0f); // an explicit time restarts it
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_NEAR(anim.normalizedTime(), 0.2f, 1e-5f);
     EXPECT_EQ(rec.count("C08"), 2);
 
@@ -192,9 +192,9 @@ TEST_F(AnimatorTest, ExitTimeWaitsForTheEndOfAClipPlayedOnce) {
     ctrl->addTransition("Bored", "Idle").withExitTime(1.0f);
     Animator& anim = makeAnimator();
     anim.play("Bored");
-    world.runFrames(4, kDt); // 0.4 s of 0.5 s
+    world.runFrames(4, kAnimatorDt); // 0.4 s of 0.5 s
     EXPECT_TRUE(anim.isInState("Bored"));
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Idle"));
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"C08", "SelectTools", "idle"}));
 }
@@ -205,18 +205,18 @@ TEST_F(AnimatorTest, ExitTimeBelowOneRecursOnEveryLoop) {
     ctrl->addState("Bored", bored());
     ctrl->addTransition("Idle", "Bored").whenTrue("go").withExitTime(0.5f);
     Animator& anim = makeAnimator();
-    world.runFrames(7, kDt); // normalised 0.7, past the exit point of this loop
+    world.runFrames(7, kAnimatorDt); // normalised 0.7, past the exit point of this loop
     anim.setBool("go", true);
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Bored")) << "past the exit time the condition counts at once";
 
     anim.play("Idle");
     anim.setBool("go", false);
-    world.runFrames(12, kDt); // normalised 1.2
+    world.runFrames(12, kAnimatorDt); // normalised 1.2
     anim.setBool("go", true);
-    world.runFrames(2, kDt);
+    world.runFrames(2, kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Idle")) << "before the exit point of the second loop";
-    world.runFrames(2, kDt);
+    world.runFrames(2, kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Bored"));
 }
 
@@ -228,9 +228,9 @@ TEST_F(AnimatorTest, TriggersAreUsedUpByTheirTransition) {
     ctrl->addTransition("Bored", "Idle").withExitTime(1.0f);
     Animator& anim = makeAnimator();
     anim.setTrigger("poke");
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Bored"));
-    world.runFrames(6, kDt);
+    world.runFrames(6, kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Idle")) << "the used trigger does not send it back";
 }
 
@@ -245,7 +245,7 @@ TEST_F(AnimatorTest, AnyStateTransitionRestartsItselfOnlyWhenAllowed) {
         controller->addTransition(std::string(kAnyState), "Hit").whenTrue("hit").toSelf(toSelf);
         Animator& anim = o.addComponent<Animator>(controller);
         anim.setBool("hit", true);
-        w.runFrames(5, kDt);
+        w.runFrames(5, kAnimatorDt);
         EXPECT_TRUE(anim.isInState("Hit"));
         if (toSelf) {
             EXPECT_LT(anim.normalizedTime(), 0.05f) << "restarted every frame";
@@ -261,16 +261,16 @@ TEST_F(AnimatorTest, CrossFadeBlendsAndSwitchesWhenItEnds) {
     ctrl->addState("Bored", bored());
     ctrl->addTransition("Idle", "Bored").whenTrue("bored").withDuration(0.2f);
     Animator& anim = makeAnimator();
-    world.runFrames(5, kDt); // head at 0.5
+    world.runFrames(5, kAnimatorDt); // head at 0.5
     anim.setBool("bored", true);
-    world.step(kDt); // the fade begins after this frame's step
+    world.step(kAnimatorDt); // the fade begins after this frame's step
     EXPECT_TRUE(anim.isInTransition());
     EXPECT_TRUE(anim.isInState("Idle"));
     EXPECT_EQ(anim.nextStateName(), "Bored");
     EXPECT_EQ(rec.count("C08"), 1) << "the destination starts with its first frame";
-    world.step(kDt); // halfway: Idle at 0.7, Bored at -1
+    world.step(kAnimatorDt); // halfway: Idle at 0.7, Bored at -1
     EXPECT_NEAR(head.localPosition().y, 0.5f * 0.7f + 0.5f * -1.0f, 1e-4f);
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_FALSE(anim.isInTransition());
     EXPECT_TRUE(anim.isInState("Bored"));
     EXPECT_FLOAT_EQ(head.localPosition().y, -1.0f);
@@ -281,7 +281,7 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerCrossingAlsoForBigSteps) {
     clip->addEvent(0.0f, "animBegin", std::string("start")).addEvent(0.5f, "animBegin", std::string("mid"));
     ctrl->addState("Loop", clip);
     makeAnimator();
-    world.runFrames(20, kDt); // 2.0 s: starts at 0, 1, 2; middles at 0.5, 1.5
+    world.runFrames(20, kAnimatorDt); // 2.0 s: starts at 0, 1, 2; middles at 0.5, 1.5
     EXPECT_EQ(rec.count("start"), 3);
     EXPECT_EQ(rec.count("mid"), 2);
     world.step(2.2f); // 2.0 -> 4.2: middles 2.5, 3.5; starts 3, 4
@@ -299,15 +299,15 @@ TEST_F(AnimatorTest, ClipsSwitchActiveFlagsRenderersAndFloatsOnChildren) {
     ctrl->addState("Show", clip);
     makeAnimator();
 
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_FALSE(hat.activeSelf());
     EXPECT_TRUE(bodyRenderer.enabled());
     EXPECT_NEAR(body.localEulerAngles().z, 9.0f, 1e-3f);
     EXPECT_EQ(pony.localScale(), (Vec3{2.0f, 1.0f, 1.0f}));
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAnimatorDt);
     EXPECT_FALSE(bodyRenderer.enabled());
     EXPECT_FALSE(hat.activeSelf());
-    world.runFrames(2, kDt);
+    world.runFrames(2, kAnimatorDt);
     EXPECT_TRUE(hat.activeSelf());
     EXPECT_NEAR(glow.intensity, 1.2f, 1e-4f) << "floats are driven also while the object was hidden";
 }
@@ -320,7 +320,7 @@ TEST_F(AnimatorTest, MissingChildrenAreSkippedWithOneWarning) {
     ctrl->addState("Lost", clip);
     makeAnimator();
     LogCapture log;
-    world.runFrames(5, kDt);
+    world.runFrames(5, kAnimatorDt);
     EXPECT_EQ(log.count(LogLevel::Warning), 2);
     EXPECT_TRUE(log.contains("no object \"Body/Tail\""));
     EXPECT_TRUE(log.contains("no MeshRenderer on \"Head\""));
@@ -339,7 +339,7 @@ TEST_F(AnimatorTest, DisablingResetsStateAndParametersUnlessKept) {
         Animator& anim = o.addComponent<Animator>(controller);
         anim.setKeepStateOnDisable(keep);
         anim.setBool("bored", true);
-        w.step(kDt);
+        w.step(kAnimatorDt);
         ASSERT_TRUE(anim.isInState("Bored"));
         o.setActive(false);
         o.setActive(true);
@@ -376,7 +376,7 @@ TEST_F(AnimatorTest, BrokenTransitionsAreReportedAndIgnored) {
     EXPECT_TRUE(log.contains("no parameter \"nope\""));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "never fires"));
     anim.setBool("b", true);
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAnimatorDt);
     EXPECT_TRUE(anim.isInState("Idle"));
 }
 
@@ -409,7 +409,7 @@ TEST_F(AnimatorTest, ParametersSetByDelayedCallsShowInTheSameFramesLateUpdate) {
     driver.anim = &makeAnimator();
     driver.head = &head;
     driver.invoke(msg::GetBored, 0.15f); // due in the second frame
-    world.runFrames(2, kDt);
+    world.runFrames(2, kAnimatorDt);
     ASSERT_EQ(driver.seen.size(), 2u);
     EXPECT_NEAR(driver.seen[0], 0.1f, 1e-5f);
     EXPECT_FLOAT_EQ(driver.seen[1], -1.0f);
@@ -418,11 +418,11 @@ TEST_F(AnimatorTest, ParametersSetByDelayedCallsShowInTheSameFramesLateUpdate) {
 TEST_F(AnimatorTest, DestroyedAnimatorsLeaveTheSystem) {
     ctrl->addState("Idle", idle());
     makeAnimator();
-    world.step(kDt);
+    world.step(kAnimatorDt);
     auto* system = world.system<AnimationSystem>();
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->playerCount(), 1);
     Object::destroy(&pony);
-    world.step(kDt);
+    world.step(kAnimatorDt);
     EXPECT_EQ(system->playerCount(), 0);
 }

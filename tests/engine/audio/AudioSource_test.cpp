@@ -16,7 +16,7 @@ using namespace eng;
 
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kAudioSourceDt = 0.1f;
 constexpr int kRate = 1000; // a low output rate keeps the captured buffers small
 
 // A clip holding one value on every sample.
@@ -59,17 +59,17 @@ TEST_F(AudioTest, ClipsPlayForTheirLengthOnTheSteppedClock) {
     EXPECT_FALSE(s.isPlaying());
     s.play();
     EXPECT_TRUE(s.isPlaying());
-    world.runFrames(4, kDt);
+    world.runFrames(4, kAudioSourceDt);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_NEAR(s.time(), 0.4f, 1e-4f);
     EXPECT_EQ(audio.playingSources(), std::vector<AudioSource*>{&s});
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(s.time(), 0.0f);
     EXPECT_TRUE(audio.playingSources().empty());
 
     s.play();
-    world.runFrames(2, kDt);
+    world.runFrames(2, kAudioSourceDt);
     s.stop();
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(s.time(), 0.0f);
@@ -78,27 +78,27 @@ TEST_F(AudioTest, ClipsPlayForTheirLengthOnTheSteppedClock) {
 TEST_F(AudioTest, LoopingClipsWrapAndPlayAgainRestarts) {
     AudioSource& s = makeSource(level(0.5f, 0.3f), true);
     s.play();
-    world.runFrames(10, kDt);
+    world.runFrames(10, kAudioSourceDt);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_NEAR(s.time(), 0.1f, 1e-3f);
     s.play(); // playing: from the start again
     EXPECT_EQ(s.time(), 0.0f);
     s.setLoop(false);
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAudioSourceDt);
     EXPECT_FALSE(s.isPlaying());
 }
 
 TEST_F(AudioTest, PauseHoldsThePosition) {
     AudioSource& s = makeSource(level(0.5f, 1.0f));
     s.play();
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAudioSourceDt);
     s.pause();
     EXPECT_FALSE(s.isPlaying());
     EXPECT_TRUE(s.isPaused());
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAudioSourceDt);
     EXPECT_NEAR(s.time(), 0.3f, 1e-4f);
     s.unPause();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_NEAR(s.time(), 0.4f, 1e-4f);
     s.pause();
     s.play(); // play after pause restarts
@@ -124,7 +124,7 @@ TEST_F(AudioTest, MixScalesBySourceAndGlobalVolume) {
         AudioListener::setVolume(c.global);
         EXPECT_FLOAT_EQ(AudioListener::volume(), c.global);
         s.play();
-        world.runFrames(3, kDt);
+        world.runFrames(3, kAudioSourceDt);
         ASSERT_EQ(output->capturedFrames(), 300);
         for (float v : left(0, 200))
             ASSERT_NEAR(v, c.expected, 1e-6f) << c.volume << " " << c.global;
@@ -140,7 +140,7 @@ TEST_F(AudioTest, StereoClipsKeepTheirSidesAndMonoFeedsBoth) {
         lr.insert(lr.end(), {0.25f, -0.5f});
     makeSource(AudioClip::create("lr", lr, 2, kRate)).play();
     makeSource(level(0.1f, 0.1f)).play();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     ASSERT_EQ(output->capturedFrames(), 100);
     EXPECT_NEAR(output->captured()[0], 0.35f, 1e-6f);
     EXPECT_NEAR(output->captured()[1], -0.4f, 1e-6f);
@@ -153,7 +153,7 @@ TEST_F(AudioTest, OneShotsPlayOnTopAndEndByThemselves) {
     s.playOneShot(level(0.4f, 0.1f), 0.5f);
     s.playOneShot(level(0.4f, 0.2f));
     EXPECT_EQ(s.oneShotCount(), 2);
-    world.runFrames(3, kDt);
+    world.runFrames(3, kAudioSourceDt);
     EXPECT_EQ(s.oneShotCount(), 0);
     // 0.1 from the clip, 0.1 and 0.2 from the one-shots while each lasts.
     EXPECT_NEAR(left(0, 100).front(), 0.4f, 1e-6f);
@@ -179,19 +179,19 @@ TEST_F(AudioTest, RateAndPitchChangeHowFastTheClipIsRead) {
         ramp.push_back(i * 0.01f);
     AudioSource& slow = makeSource(AudioClip::create("ramp", ramp, 1, kRate / 2));
     slow.play();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_TRUE(slow.isPlaying()) << "60 samples at 500 Hz last 0.12 s";
     EXPECT_NEAR(output->captured()[2 * 3], 0.015f, 1e-6f);
     EXPECT_NEAR(output->captured()[2 * 99], 0.4950f, 1e-6f);
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_FALSE(slow.isPlaying());
 
     AudioSource& fast = makeSource(level(0.5f, 0.4f));
     fast.setPitch(2.0f);
     fast.play();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_NEAR(fast.time(), 0.2f, 1e-4f);
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_FALSE(fast.isPlaying());
 }
 
@@ -206,7 +206,7 @@ TEST_F(AudioTest, FrameRemaindersCarryOver) {
 TEST_F(AudioTest, LoudSumsAreSoftClipped) {
     makeSource(level(0.9f, 0.1f)).play();
     makeSource(level(0.9f, 0.1f)).play();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     float v = output->captured()[0];
     EXPECT_LT(v, 1.0f);
     EXPECT_GT(v, 0.9f);
@@ -237,7 +237,7 @@ TEST_F(AudioTest, DisabledSourcesStayQuietAndDeactivationStops) {
 
     holder.setActive(true); // play on awake
     EXPECT_TRUE(s.isPlaying());
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     holder.setActive(false);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(s.time(), 0.0f);
@@ -250,11 +250,11 @@ TEST_F(AudioTest, DisabledSourcesStayQuietAndDeactivationStops) {
 TEST_F(AudioTest, ChangingTheClipStopsTheOldOne) {
     AudioSource& s = makeSource(level(0.5f, 1.0f));
     s.play();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     s.setClip(level(0.3f, 1.0f));
     EXPECT_FALSE(s.isPlaying());
     s.play();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_NEAR(output->captured().back(), 0.3f, 1e-6f);
     s.setClip(nullptr);
     s.play();
@@ -268,7 +268,7 @@ TEST_F(AudioTest, CopiesOfPlayingSourcesStartOnTheirOwn) {
     s.setClip(level(0.5f, 1.0f));
     s.setVolume(0.3f);
     s.play();
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     Object& copy = Object::instantiate(original);
     AudioSource* c = copy.getComponent<AudioSource>();
     ASSERT_NE(c, nullptr);
@@ -276,6 +276,6 @@ TEST_F(AudioTest, CopiesOfPlayingSourcesStartOnTheirOwn) {
     EXPECT_FLOAT_EQ(c->volume(), 0.3f);
     EXPECT_EQ(c->clip(), s.clip());
     Object::destroy(&original);
-    world.step(kDt);
+    world.step(kAudioSourceDt);
     EXPECT_TRUE(audio.playingSources().empty());
 }

@@ -12,14 +12,14 @@ using namespace eng;
 
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kInputSystemDt = 0.1f;
 
 class InputTest : public ::testing::Test {
   protected:
     World world;
     InputSystem& in = InputSystem::get();
 
-    void frame() { world.step(kDt); }
+    void frame() { world.step(kInputSystemDt); }
     void push(const InputEvent& e) { in.push(e); }
 };
 

@@ -18,7 +18,7 @@ using namespace eng;
 
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kScriptedInputDt = 0.1f;
 
 // One frame as the pointer queries saw it.
 struct PointerFrame {
@@ -41,7 +41,7 @@ class ScriptedInputTest : public ::testing::Test {
     std::vector<PointerFrame> run(int frames) {
         std::vector<PointerFrame> out;
         for (int i = 0; i < frames; ++i) {
-            world.step(kDt);
+            world.step(kScriptedInputDt);
             if (Input::getMouseButtonDown(0) || Input::getMouseButton(0) || Input::getMouseButtonUp(0))
                 out.push_back({world.time().frameCount, Input::getMouseButtonDown(0), Input::getMouseButton(0),
                                Input::getMouseButtonUp(0), Input::mousePosition()});
@@ -121,27 +121,27 @@ TEST_F(ScriptedInputTest, TouchCommandsDriveFingersAndPinch) {
          "wait 0.1\n"
          "touch 1 up\n"
          "touch 2 cancel\n");
-    world.step(kDt);
+    world.step(kScriptedInputDt);
     EXPECT_EQ(Input::touchCount(), 2);
-    world.step(kDt);
+    world.step(kScriptedInputDt);
     EXPECT_FLOAT_EQ(Input::pinchDistanceDelta(), 30.0f);
-    world.step(kDt);
+    world.step(kScriptedInputDt);
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::getTouch(0).position, Vec2(100, 100)); // lifted where it last was
     EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Canceled);
-    world.step(kDt);
+    world.step(kScriptedInputDt);
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(ScriptedInputTest, BackAndKeyCommandsPressKeys) {
     play("back\nwait 0.2\nkey space\n");
-    world.step(kDt);
+    world.step(kScriptedInputDt);
     EXPECT_TRUE(Input::getBackKeyDown());
-    world.step(kDt);
-    world.step(kDt);
+    world.step(kScriptedInputDt);
+    world.step(kScriptedInputDt);
     EXPECT_TRUE(Input::getKeyDown(KeyCode::Space));
-    world.step(kDt);
+    world.step(kScriptedInputDt);
     EXPECT_TRUE(Input::getKeyUp(KeyCode::Space));
 }
 

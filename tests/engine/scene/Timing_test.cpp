@@ -50,7 +50,7 @@ class TimingTest : public ::testing::Test {
     Ticker& t = o.addComponent<Ticker>();
 };
 
-constexpr float kDt = 0.1f;
+constexpr float kTimingDt = 0.1f;
 
 // Writes its calls to a shared log; its Stop handler runs whatever the case gives it (cancel, destroy,
 // schedule). The log outlives the objects, so a case may destroy one.
@@ -81,22 +81,22 @@ class Stopper : public Component {
 TEST_F(TimingTest, DelayedCallRunsOnceWhenDue) {
     t.invoke(msg::Tick, 0.25f);
     EXPECT_TRUE(t.isInvoking(msg::Tick));
-    world.runFrames(2, kDt);
+    world.runFrames(2, kTimingDt);
     EXPECT_TRUE(t.at.empty());
-    world.step(kDt);
+    world.step(kTimingDt);
     ASSERT_EQ(t.at.size(), 1u);
     EXPECT_NEAR(t.at[0], 0.3f, 1e-5f);
-    world.runFrames(5, kDt);
+    world.runFrames(5, kTimingDt);
     EXPECT_EQ(t.at.size(), 1u);
     EXPECT_FALSE(t.isInvoking());
 }
 
 TEST_F(TimingTest, RepeatingCallAndCancel) {
     t.invokeRepeating(msg::Tick, 0.2f, 0.3f);
-    world.runFrames(9, kDt); // t = 0.9: due at 0.2, 0.5, 0.8
+    world.runFrames(9, kTimingDt); // t = 0.9: due at 0.2, 0.5, 0.8
     EXPECT_EQ(t.at.size(), 3u);
     t.cancelInvoke(msg::Tick);
-    world.runFrames(10, kDt);
+    world.runFrames(10, kTimingDt);
     EXPECT_EQ(t.at.size(), 3u);
     EXPECT_FALSE(t.isInvoking(msg::Tick));
 }
@@ -110,7 +110,7 @@ TEST_F(TimingTest, DestroyingTheComponentCancelsItsCalls) {
     kept.invoke(msg::Tick, 0.1f);
     const Handle<Object> gone(&o);
     Object::destroy(&o);
-    world.runFrames(3, kDt);
+    world.runFrames(3, kTimingDt);
     EXPECT_EQ(gone.get(), nullptr);
     EXPECT_TRUE(destroyedCalls.empty());
     EXPECT_EQ(keptCalls.size(), 1u) << "the same call on a live component still runs";
@@ -119,20 +119,20 @@ TEST_F(TimingTest, DestroyingTheComponentCancelsItsCalls) {
 TEST_F(TimingTest, InvokeOfAnUnknownHandlerLogs) {
     LogCapture log;
     t.invoke(msg::Missing, 0.0f);
-    world.step(kDt);
+    world.step(kTimingDt);
     EXPECT_TRUE(log.contains(LogLevel::Error, "Missing"));
 }
 
 TEST_F(TimingTest, RoutineWaitsForSecondsEndOfFrameAndNextFrame) {
     t.startRoutine(t.waits());
     EXPECT_EQ(t.steps, (std::vector<std::string>{"begin"})) << "a routine runs at once to its first wait";
-    world.runFrames(4, kDt);
+    world.runFrames(4, kTimingDt);
     EXPECT_EQ(t.steps.size(), 1u);
-    world.step(kDt); // frame 5, t = 0.5
+    world.step(kTimingDt); // frame 5, t = 0.5
     ASSERT_EQ(t.steps.size(), 3u);
     EXPECT_EQ(t.steps[1], "after 0.5 at 5");
     EXPECT_EQ(t.steps[2], "end of frame 5");
-    world.step(kDt);
+    world.step(kTimingDt);
     ASSERT_EQ(t.steps.size(), 4u);
     EXPECT_EQ(t.steps[3], "next frame 6");
 }
@@ -140,7 +140,7 @@ TEST_F(TimingTest, RoutineWaitsForSecondsEndOfFrameAndNextFrame) {
 TEST_F(TimingTest, RoutineStopsWithItsObject) {
     t.startRoutine(t.waits());
     o.setActive(false);
-    world.runFrames(10, kDt);
+    world.runFrames(10, kTimingDt);
     EXPECT_EQ(t.steps.size(), 1u);
 }
 
@@ -196,7 +196,7 @@ TEST(DelayedCallsCancel, ACallCancelledByAnEarlierHandlerOfTheSameFrameDoesNotRu
         other.invoke(msg::Tick, 0.1f);
         other.invoke(msg::Other, 0.1f);
         self.invoke(msg::Other, 0.1f);
-        world.runFrames(3, kDt);
+        world.runFrames(3, kTimingDt);
         EXPECT_EQ(log, c.calls);
     }
 }
@@ -210,7 +210,7 @@ TEST_F(DelayedCalls, PendingCallsOfTheRunningFrameCountAsInvokingUntilCancelled)
     };
     self.invoke(msg::Stop, 0.1f);
     other.invoke(msg::Tick, 0.1f);
-    world.step(kDt);
+    world.step(kTimingDt);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_EQ(log, Log{"self.Stop"});
 }
@@ -218,17 +218,17 @@ TEST_F(DelayedCalls, PendingCallsOfTheRunningFrameCountAsInvokingUntilCancelled)
 TEST_F(DelayedCalls, CallsScheduledByAHandlerRunInALaterFrame) {
     self.onStop = [&] { self.invoke(msg::Tick, 0.0f); };
     self.invoke(msg::Stop, 0.1f);
-    world.step(kDt);
+    world.step(kTimingDt);
     EXPECT_EQ(log, Log{"self.Stop"});
     EXPECT_TRUE(self.isInvoking(msg::Tick));
-    world.step(kDt);
+    world.step(kTimingDt);
     EXPECT_EQ(log, (Log{"self.Stop", "self.Tick"}));
 }
 
 TEST_F(DelayedCalls, ARepeatingCallCancelledByItsOwnHandlerStops) {
     self.onStop = [&] { self.cancelInvoke(msg::Stop); };
     self.invokeRepeating(msg::Stop, 0.1f, 0.1f);
-    world.runFrames(5, kDt);
+    world.runFrames(5, kTimingDt);
     EXPECT_EQ(log, Log{"self.Stop"});
     EXPECT_FALSE(self.isInvoking());
 }

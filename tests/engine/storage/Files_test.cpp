@@ -20,7 +20,7 @@ namespace {
 
 using FilesTest = StorageTest;
 
-std::string slurp(const fs::path& p) {
+std::string slurpFiles(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -52,7 +52,7 @@ TEST_F(FilesTest, TextAndBytesRoundTripInsideTheDataFolder) {
     EXPECT_FALSE(Files::exists("10001girly.txt"));
     ASSERT_TRUE(Files::writeAllText("10001girly.txt", "{\"a\":1}\n"));
     EXPECT_TRUE(Files::exists("10001girly.txt"));
-    EXPECT_EQ(slurp(folder() / "10001girly.txt"), "{\"a\":1}\n");
+    EXPECT_EQ(slurpFiles(folder() / "10001girly.txt"), "{\"a\":1}\n");
     EXPECT_EQ(Files::readAllText("10001girly.txt"), "{\"a\":1}\n");
 
     const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0x00, 0x10, 0xFF, 0xD9};
@@ -106,7 +106,7 @@ TEST_F(FilesTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
         EXPECT_EQ(log.count(LogLevel::Error), 4);
         EXPECT_TRUE(log.contains("refused"));
     }
-    EXPECT_EQ(slurp(outside), "keep");
+    EXPECT_EQ(slurpFiles(outside), "keep");
     EXPECT_TRUE(entries().empty());
     fs::remove(outside);
 
@@ -174,7 +174,7 @@ TEST_F(FilesTest, RelativeDataFolderIsTakenFromTheWorkingDirectoryWhenSet) {
     EXPECT_EQ(Files::dataFolder(), folder() / "rel/data");
 
     ASSERT_TRUE(Files::writeAllText("10001girly.jpg", "x"));
-    EXPECT_EQ(slurp(folder() / "rel/data/10001girly.jpg"), "x");
+    EXPECT_EQ(slurpFiles(folder() / "rel/data/10001girly.jpg"), "x");
     EXPECT_EQ(Files::listFiles("*.jpg"), (std::vector<std::string>{"10001girly.jpg"}));
     Settings::setInt("photonumber", 10002);
     ASSERT_TRUE(Settings::save());

@@ -38,13 +38,13 @@ class Receiver : public eng::Component {
     std::vector<float> progress;
 };
 
-constexpr float kDt = 0.1f;
+constexpr float kTweenDt = 0.1f;
 
 class TweenTest : public ::testing::Test {
   protected:
     void SetUp() override { eng::setLogToStderr(false); }
     void TearDown() override { eng::setLogToStderr(true); }
-    void steps(int n) { world.runFrames(n, kDt); }
+    void steps(int n) { world.runFrames(n, kTweenDt); }
     int liveTweens() {
         auto* s = world.system<eng::TweenSystem>();
         return s ? s->liveCount() : 0;

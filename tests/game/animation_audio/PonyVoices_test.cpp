@@ -20,21 +20,21 @@
 namespace {
 
 constexpr int kRate = 1000;
-constexpr float kDt = 0.05f;
+constexpr float kPonyVoicesDt = 0.05f;
 
 // A silent test clip named after the field it is put in.
 eng::Ref<eng::AudioClip> clip(const std::string& name, float seconds = 2.0f) {
     return eng::AudioClip::create(name, std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f), 1, kRate);
 }
 
-template <class T> struct Field {
+template <class T> struct VoiceField {
     const char* name;
     eng::Ref<eng::AudioClip> T::*member;
 };
 
 // Every clip field of a voice, each given its own clip named after the field.
 template <class T> struct Voice {
-    std::vector<Field<T>> fields;
+    std::vector<VoiceField<T>> fields;
     std::vector<std::pair<const char*, const char*>> keys; // key -> field that must play
     std::vector<const char*> unmapped;                     // fields no key reaches
 };
@@ -335,7 +335,7 @@ class PonyVoicesTest : public ::testing::Test {
         T& voice = o.addComponent<T>();
         for (const auto& f : v.fields)
             voice.*(f.member) = clip(f.name);
-        world.step(kDt); // the map is built before the first frame
+        world.step(kPonyVoicesDt); // the map is built before the first frame
         return voice;
     }
     std::string playingClip() const { return source->clip() ? source->clip()->name() : std::string("<none>"); }
@@ -394,12 +394,12 @@ TEST_F(PonyVoicesTest, WordKeyedPoniesMissTheCodesAndTheOtherPoniesWords) {
 TEST_F(PonyVoicesTest, ANewKeyReplacesTheVoiceAndTheSameKeyRestartsIt) {
     KidAudio& kid = pony(kidAudio());
     kid.animBegin("Giggle");
-    world.runFor(0.5f, kDt);
+    world.runFor(0.5f, kPonyVoicesDt);
     EXPECT_GT(source->time(), 0.3f);
     kid.animBegin("Rope1");
     EXPECT_EQ(playingClip(), "m_acSkippingRope1");
     EXPECT_LT(source->time(), 0.01f);
-    world.runFor(0.5f, kDt);
+    world.runFor(0.5f, kPonyVoicesDt);
     kid.animBegin("Rope1");
     EXPECT_TRUE(source->isPlaying());
     EXPECT_LT(source->time(), 0.01f) << "the same key starts the clip over";

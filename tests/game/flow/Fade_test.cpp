@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kDt = 0.02f;
+constexpr float kFadeDt = 0.02f;
 
 // Stands for the component that waits for the fade: records when each message arrives.
 class FadeListener : public eng::Component {
@@ -71,8 +71,8 @@ class FadeTest : public ::testing::Test {
     }
     // Runs frames until the game clock reaches t.
     void until(float t) {
-        while (world.time().time + kDt * 0.5f < t)
-            world.step(kDt);
+        while (world.time().time + kFadeDt * 0.5f < t)
+            world.step(kFadeDt);
     }
     static float alpha() { return eng::Object::find(names::DarkObj)->getComponent<eng::Renderer>()->tint().a; }
     static FadeListener& listener() { return *eng::Object::find("Listener")->getComponent<FadeListener>(); }
@@ -102,7 +102,7 @@ TEST_F(FadeTest, TheSceneOpensBlackAndClearsInOneAndAHalfSeconds) {
         SCOPED_TRACE(c.name);
         Pub_FindName::autoloadname = c.autoloadname;
         build(c.kind, true);
-        const float t0 = world.time().time + kDt; // the fade's clock starts with the next frame
+        const float t0 = world.time().time + kFadeDt; // the fade's clock starts with the next frame
         EXPECT_FLOAT_EQ(alpha(), 1.0f);
         until(t0 + c.start + 0.74f);
         EXPECT_NEAR(alpha(), 1.0f - eng::easeValue(c.curve, 0.5f), 0.03f);
@@ -126,7 +126,7 @@ TEST_F(FadeTest, TurnDarkBlackensAndReportsToTheTarget1_7SecondsLater) {
         EXPECT_TRUE(listener().dark.empty());
         until(t0 + 1.72f);
         ASSERT_EQ(listener().dark.size(), 1u);
-        EXPECT_NEAR(listener().dark[0], t0 + 1.7f, kDt);
+        EXPECT_NEAR(listener().dark[0], t0 + 1.7f, kFadeDt);
         if (kind == Kind::DarkObj)
             EXPECT_FLOAT_EQ(eng::Object::find("ParentArea")->getComponent<eng::CanvasGroup>()->alpha(), 0.0f);
         else

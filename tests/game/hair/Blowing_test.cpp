@@ -16,7 +16,7 @@ using namespace hair_test;
 namespace {
 
 // Loose limits (L = 2) so that the push is seen before the limits clip it.
-const Controls kLoose{{0.3f, -0.5f}, {0.2f, 1.0f}, {0.5f, -3.0f}, 2.0f};
+const Controls kBlowingLoose{{0.3f, -0.5f}, {0.2f, 1.0f}, {0.5f, -3.0f}, 2.0f};
 
 // Counts the follow-point messages that reach it.
 class FollowSpy : public eng::Component {
@@ -54,21 +54,21 @@ class Blowing : public HairScene {
 } // namespace
 
 TEST_F(Blowing, DryerBesideTheManePushesItAwayWithinItsLimits) {
-    eng::Object& s = blown(kLoose);
+    eng::Object& s = blown(kBlowingLoose);
     dryerAt({3, 5, 0}); // 3 to the right, level with the root
     for (int seed = 1; seed <= 12; ++seed) {
         eng::Random::seed(static_cast<std::uint64_t>(seed));
         CBezier& b = model(s);
-        b.setP1(kLoose.p1);
-        b.setP3(kLoose.p3);
+        b.setP1(kBlowingLoose.p1);
+        b.setP3(kBlowingLoose.p3);
         s.sendMessage(msg::BlowHairs);
         const auto& blow = *s.getComponent<BlowHair>();
         // The x push is limited to -1.5 .. -1; y is level, so the y change is the jitter alone.
         EXPECT_GE(blow.direction.x, -1.5f) << seed;
         EXPECT_LE(blow.direction.x, -1.0f) << seed;
         EXPECT_FLOAT_EQ(blow.direction.y, 0.0f) << seed;
-        const Vec2 d1 = b.p1() - kLoose.p1;
-        const Vec2 d3 = b.p3() - kLoose.p3;
+        const Vec2 d1 = b.p1() - kBlowingLoose.p1;
+        const Vec2 d3 = b.p3() - kBlowingLoose.p3;
         EXPECT_GE(d1.y, 0.0f);
         EXPECT_LE(d1.y, 0.5f);
         // p1.x grows by 0.5 .. 0.75 on top of the jitter (which moved x as much as y).
@@ -81,7 +81,7 @@ TEST_F(Blowing, DryerBesideTheManePushesItAwayWithinItsLimits) {
 }
 
 TEST_F(Blowing, DryerBelowLiftsTheMane) {
-    eng::Object& s = blown(kLoose);
+    eng::Object& s = blown(kBlowingLoose);
     dryerAt({0, -3, 0});
     eng::Random::seed(7);
     s.sendMessage(msg::BlowHairs);
@@ -90,7 +90,7 @@ TEST_F(Blowing, DryerBelowLiftsTheMane) {
     EXPECT_LE(blow.direction.y, 1.05f);
     EXPECT_FLOAT_EQ(blow.direction.x, 0.0f);
     // p1.y rises by the jitter plus direction.y x 0.5 x 0.9; x by the jitter only.
-    const Vec2 d1 = model(s).p1() - kLoose.p1;
+    const Vec2 d1 = model(s).p1() - kBlowingLoose.p1;
     EXPECT_NEAR(d1.y - d1.x, blow.direction.y * 0.45f, 1e-4f);
 }
 
@@ -116,11 +116,11 @@ TEST_F(Blowing, TailSwingsAroundTheDirectionAwayFromTheDryer) {
         {"far right", {10, 5, 0}, 10.0f, {-2.5f, 0}},
         {"far below", {0, -3, 0}, 8.0f, {0, 2.5f}},
     };
-    eng::Object& s = blown(kLoose, true);
+    eng::Object& s = blown(kBlowingLoose, true);
     for (const Case& c : cases) {
         dryerAt(c.dryer);
-        model(s).setP2(kLoose.p2);
-        model(s).setP3(kLoose.p3);
+        model(s).setP2(kBlowingLoose.p2);
+        model(s).setP3(kBlowingLoose.p3);
         s.sendMessage(msg::BlowHairs);
         const auto& blow = *s.getComponent<BlowHairTail>();
         EXPECT_NEAR(blow.distance, c.distance, 1e-3f) << c.what;
@@ -133,8 +133,8 @@ TEST_F(Blowing, TailSwingsAroundTheDirectionAwayFromTheDryer) {
         const float s1 = std::sin(t * w), s2 = std::sin(t * w + 180.0f);
         expectNear(blow.direction, {c.away.x + A * s1, c.away.y - 0.2f * D + A * s1}, 2e-3f, c.what);
         expectNear(blow.direction2, {c.away.x + A * s2, c.away.y - 0.2f * D + A * s2}, 2e-3f, c.what);
-        expectNear(model(s).p3(), kLoose.p3 + Vec2{-blow.direction.x, blow.direction.y}, 2e-3f, c.what);
-        expectNear(model(s).p2(), kLoose.p2 + Vec2{-blow.direction2.x, blow.direction2.y}, 2e-3f, c.what);
+        expectNear(model(s).p3(), kBlowingLoose.p3 + Vec2{-blow.direction.x, blow.direction.y}, 2e-3f, c.what);
+        expectNear(model(s).p2(), kBlowingLoose.p2 + Vec2{-blow.direction2.x, blow.direction2.y}, 2e-3f, c.what);
     }
 }
 

@@ -20,7 +20,7 @@ using eng::VideoDecoder;
 using eng::VideoFrame;
 
 // The film is made at build time: 1 s of FFmpeg's test pattern, 10 pictures per second, 160x90.
-constexpr int kFrames = 10;
+constexpr int kVideoDecoderFrames = 10;
 
 std::vector<uint8_t> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,8 +79,8 @@ TEST_F(VideoDecoderTest, DecodesEveryPictureInDisplayOrder) {
     const std::unique_ptr<VideoDecoder> decoder = VideoDecoder::open(ENG_TEST_FILM);
     ASSERT_NE(decoder, nullptr);
     const std::vector<VideoFrame> frames = decodeAll(*decoder);
-    ASSERT_EQ(frames.size(), static_cast<std::size_t>(kFrames));
-    for (int i = 0; i < kFrames; ++i) {
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(kVideoDecoderFrames));
+    for (int i = 0; i < kVideoDecoderFrames; ++i) {
         const Image& image = frames[i].image;
         EXPECT_EQ(image.width, 160);
         EXPECT_EQ(image.height, 90);
@@ -148,7 +148,7 @@ TEST_F(VideoDecoderTest, CutOffFilmPlaysWhatItHasThenEndsWithOneWarning) {
     ASSERT_NE(decoder, nullptr);
     const std::vector<VideoFrame> frames = decodeAll(*decoder);
     EXPECT_GE(frames.size(), 1u);
-    EXPECT_LT(frames.size(), static_cast<std::size_t>(kFrames));
+    EXPECT_LT(frames.size(), static_cast<std::size_t>(kVideoDecoderFrames));
     for (std::size_t i = 0; i < frames.size(); ++i) {
         EXPECT_TRUE(frames[i].image.isValid());
         if (i > 0) {
