@@ -46,8 +46,9 @@ def loading_box(code):
     ic.rect(8, 8, w - 16, h - 24, 40, ic.grad("#fff7fb", "#ffd9ec"), stroke=PINK, sw=8)
     horseshoe(ic, 84, 112, 40, rot=-12)
     label(ic, 300, 50, "Mane Street", LATIN, 34, "#7a3a8c")
-    # Long words shrink so that every language fits the box.
-    size = min(60, int(280 / max(4, len(word)) * 1.9))
+    # Long words shrink so that every language fits the box; CJK signs are about twice as wide.
+    width = sum(2 if ord(ch) > 0x2e80 and not 0x0e00 <= ord(ch) <= 0x0e7f else 1 for ch in word)
+    size = min(60, int(280 / max(4, width) * 1.9))
     label(ic, 310, 148, word, family, size, PINK, sw=6)
     for i in range(3):
         x = 236 + i * 64
