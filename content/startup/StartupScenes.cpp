@@ -4,8 +4,6 @@
 #include <string>
 
 #include "content/SceneKit.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
@@ -90,13 +88,7 @@ void buildStartupScene() {
     makeEmpty("ScreenState").addComponent<J_MENU_ScreenState>();
     makePicture("LogoCard", nullptr, {0, 0, 0}, kLogoCardSize, kLogoCardArt);
     Object& start = makeEmpty("SaveTime");
-    auto& saveTime = start.addComponent<SaveTime>();
-    if (eng::Ref<eng::AudioClip> clip = eng::Resources::load<eng::AudioClip>(kJingleClip)) {
-        auto& source = start.addComponent<eng::AudioSource>();
-        source.setClip(clip);
-        source.setPlayOnAwake(false);
-        saveTime.jingle = &source;
-    }
+    start.addComponent<SaveTime>().jingle = kJingleClip;
 }
 
 void buildLoadingScene() {

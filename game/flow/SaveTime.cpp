@@ -4,6 +4,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
@@ -41,13 +43,25 @@ void SaveTime::CheckDate() {
     eng::Settings::setString(startup::DayCountKey, formatTime(now));
     eng::Settings::save();
     LoadNextLevel();
-    if (eng::AudioSource* sound = jingle.get())
-        sound->play();
+    playJingle();
     // The film player does not block: "the call has returned" is its finish callback.
     eng::VideoPlayer::get().play(filmPath(), [self = eng::Handle<SaveTime>(this)] {
         if (SaveTime* s = self.get())
             s->ActiveLoad();
     });
+}
+
+void SaveTime::playJingle() {
+    if (jingle.empty())
+        return;
+    eng::Ref<eng::AudioClip> clip = eng::Resources::load<eng::AudioClip>(jingle);
+    if (!clip) {
+        eng::logWarning("SaveTime: no jingle \"" + jingle + "\"; the film plays silently");
+        return;
+    }
+    auto& source = object().addComponent<eng::AudioSource>();
+    source.setClip(clip);
+    source.play();
 }
 
 void SaveTime::LoadNextLevel() {

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
@@ -42,6 +40,10 @@ class SaveTime : public eng::Component {
     static inline std::function<Clock::time_point()> clock;
 
     std::shared_ptr<eng::AsyncLoad> async;
-    /// The film's jingle, played beside the film because the film player shows only the pictures.
-    eng::Handle<eng::AudioSource> jingle;
+    /// Resource path of the film's jingle, played beside the film because the film player shows only
+    /// the pictures; loaded only when the film plays (empty: silent).
+    std::string jingle;
+
+  private:
+    void playJingle();
 };

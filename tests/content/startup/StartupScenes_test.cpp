@@ -8,6 +8,8 @@
 
 #include "content/Content.h"
 #include "content/art/ArtLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/backends/vorbis/VorbisDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
@@ -42,9 +44,13 @@ class StartupContent : public ::testing::Test {
         std::filesystem::create_directories(folder_);
         eng::Files::setDataFolder(folder_);
         eng::Settings::reload();
+        // The rendered sound library (and the film) as the app finds them.
+        eng::Resources::addAssetRoot(MS_ASSETS_DIR);
+        eng::registerVorbisDecoder();
         registerContent(world);
     }
     void TearDown() override {
+        eng::Resources::clear();
         eng::Settings::reload();
         eng::Files::setDataFolder({});
         NewPub::resetDefaults();
@@ -116,6 +122,17 @@ TEST_F(StartupContent, SecondStartTheSameDayGoesThroughLoadingToTheMenuWithoutTh
     EXPECT_EQ(world.activeScene().name(), startup::LoadingScene);
     until(2.0f + 3.5f + 0.2f);
     EXPECT_EQ(world.activeScene().name(), startup::MenuScene);
+}
+
+TEST_F(StartupContent, FirstStartStoresTheTimeAndPlaysTheJingleWithTheFilm) {
+    world.loadScene(defaultSceneName());
+    world.step(kStartupSceneDt);
+    EXPECT_TRUE(SaveTime::parseTime(eng::Settings::getString(startup::DayCountKey)));
+    eng::Object* start = eng::Object::findIncludingInactive("SaveTime");
+    ASSERT_NE(start, nullptr);
+    auto* jingle = start->getComponent<eng::AudioSource>();
+    ASSERT_NE(jingle, nullptr);
+    EXPECT_NE(jingle->clip(), nullptr);
 }
 
 } // namespace
