@@ -33,11 +33,11 @@ constexpr eng::Vec3 kLoadingBoxAt{0, 1.6f, 0};
 constexpr float kFlipbookSize = 2.6f;
 constexpr eng::Vec3 kFlipbookAt{0, -2.6f, 0};
 constexpr float kIndicatorSize = 1.2f;
-constexpr eng::Vec2 kDarkCover{80.0f, 60.0f};
-constexpr float kDarkZ = -50.0f;
+constexpr eng::Vec2 kLoadingDarkCover{80.0f, 60.0f};
+constexpr float kLoadingDarkZ = -50.0f;
 constexpr eng::Vec2 kLogoCardSize{8.0f, 4.0f};
 constexpr const char* kLogoCardArt = "startup/LogoCard";
-constexpr const char* kJingleClip = "audiofilm/ManeStreet_logo_jingle";
+constexpr const char* kStartupJingleClip = "audiofilm/ManeStreet_logo_jingle";
 
 std::string frameArt(int i) {
     char digits[4];
@@ -88,14 +88,14 @@ void buildStartupScene() {
     makeEmpty("ScreenState").addComponent<J_MENU_ScreenState>();
     makePicture("LogoCard", nullptr, {0, 0, 0}, kLogoCardSize, kLogoCardArt);
     Object& start = makeEmpty("SaveTime");
-    start.addComponent<SaveTime>().jingle = kJingleClip;
+    start.addComponent<SaveTime>().jingle = kStartupJingleClip;
 }
 
 void buildLoadingScene() {
     makeStartupCamera(kStartupHalfHeight);
     makeEmpty("ScreenState").addComponent<J_MENU_ScreenState>();
-    Object& dark = makeEmpty(std::string(names::DarkObj), nullptr, {0, 0, kDarkZ});
-    addQuad(dark, kDarkCover, pictureMaterial("", eng::Color::black()));
+    Object& dark = makeEmpty(std::string(names::DarkObj), nullptr, {0, 0, kLoadingDarkZ});
+    addQuad(dark, kLoadingDarkCover, pictureMaterial("", eng::Color::black()));
     dark.addComponent<H_UI_DarkObj>();
     Object& book = makeEmpty("LoadingFlipbook", nullptr, kFlipbookAt);
     addFlipbookFrames(book, kFlipbookSize);

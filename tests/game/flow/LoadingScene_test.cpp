@@ -49,7 +49,7 @@ eng::Object& makeLoadingBook(const std::string& name) {
 }
 
 // The frames drawn now.
-std::vector<int> shownFrames(const eng::Object& book) {
+std::vector<int> shownLoadingFrames(const eng::Object& book) {
     std::vector<int> shown;
     const auto frames = book.children();
     for (std::size_t i = 0; i < frames.size(); ++i)
@@ -65,7 +65,7 @@ TEST(LoadingFlipbook, StepsShowFramesOneToFifteenThenZeroAndAround) {
     std::vector<int> order;
     for (int step = 0; step < 2 * startup::FlipbookFrames + 2; ++step) {
         flameNumber = LoadingScene::stepFlipbook(book, flameNumber);
-        const std::vector<int> shown = shownFrames(book);
+        const std::vector<int> shown = shownLoadingFrames(book);
         ASSERT_EQ(shown.size(), 1u) << "after step " << step;
         order.push_back(shown[0]);
     }
@@ -151,11 +151,11 @@ TEST_F(LoadingSceneTest, TurnsDarkAtTwoAndAHalfSecondsAndLetsTheMenuInAtThreeAnd
 TEST_F(LoadingSceneTest, FlipbookRunsEveryEighthOfASecondFromTheFirstFrame) {
     build({"en"});
     world.step(kLoadingDt);
-    EXPECT_EQ(shownFrames(*eng::Object::find("Loading")), std::vector<int>{1});
+    EXPECT_EQ(shownLoadingFrames(*eng::Object::find("Loading")), std::vector<int>{1});
     until(0.125f * 15 + 0.06f);
-    EXPECT_EQ(shownFrames(*eng::Object::find("Loading")), std::vector<int>{0});
+    EXPECT_EQ(shownLoadingFrames(*eng::Object::find("Loading")), std::vector<int>{0});
     until(0.125f * 16 + 0.06f);
-    EXPECT_EQ(shownFrames(*eng::Object::find("Loading")), std::vector<int>{1});
+    EXPECT_EQ(shownLoadingFrames(*eng::Object::find("Loading")), std::vector<int>{1});
 }
 
 TEST_F(LoadingSceneTest, LanguageOutsideTheTableIsEnglish) {

@@ -18,13 +18,15 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-using TimePoint = SaveTime::Clock::time_point;
+using StartupTimePoint = SaveTime::Clock::time_point;
+constexpr std::chrono::hours kStartupHour{1};
+constexpr std::chrono::hours kStartupDay{24};
+constexpr std::chrono::seconds startupSeconds(int n) { return std::chrono::seconds(n); }
 
 constexpr float kStartupDt = 0.02f;
 constexpr int kStartupFilmPictures = 30; // 3 s at 10 pictures a second
 
-TimePoint startupNow() { return *SaveTime::parseTime("2026-06-15 12:00:00"); }
+StartupTimePoint startupNow() { return *SaveTime::parseTime("2026-06-15 12:00:00"); }
 
 // A film of plain pictures, standing in for the decoded logo film.
 class StartupFilmDecoder : public eng::VideoDecoder {
@@ -52,13 +54,13 @@ TEST(SaveTimeDecision, FilmIsDueAfterMoreThanAWeekEitherWay) {
     };
     const Case cases[] = {
         {"first start", std::nullopt, true},
-        {"just now", 0s, false},
-        {"8 days and 1 hour ago", 8 * 24h + 1h, true},
-        {"7 days and 23 hours ago", 7 * 24h + 23h, false},
-        {"exactly 8 days ago", 8 * 24h, true},
-        {"8 days less a second ago", 8 * 24h - 1s, false},
-        {"8 days and 1 hour ahead", -(8 * 24h + 1h), true},
-        {"7 days and 23 hours ahead", -(7 * 24h + 23h), false},
+        {"just now", startupSeconds(0), false},
+        {"8 days and 1 hour ago", 8 * kStartupDay + kStartupHour, true},
+        {"7 days and 23 hours ago", 7 * kStartupDay + 23 * kStartupHour, false},
+        {"exactly 8 days ago", 8 * kStartupDay, true},
+        {"8 days less a second ago", 8 * kStartupDay - startupSeconds(1), false},
+        {"8 days and 1 hour ahead", -(8 * kStartupDay + kStartupHour), true},
+        {"7 days and 23 hours ahead", -(7 * kStartupDay + 23 * kStartupHour), false},
     };
     for (const Case& c : cases) {
         std::optional<std::string> stored;
@@ -75,14 +77,14 @@ TEST(SaveTimeDecision, TextThatDoesNotReadCountsAsLongAgo) {
 }
 
 TEST(SaveTimeDecision, StoredFormReadsBackToTheSameSecond) {
-    const TimePoint t = startupNow() - 3 * 24h - 5h - 7s;
+    const StartupTimePoint t = startupNow() - 3 * kStartupDay - 5 * kStartupHour - startupSeconds(7);
     const std::string text = SaveTime::formatTime(t);
     EXPECT_EQ(text, "2026-06-12 06:59:53");
     ASSERT_TRUE(SaveTime::parseTime(text));
     EXPECT_EQ(*SaveTime::parseTime(text), t);
     // The same time written with a "T" or without seconds reads too.
     EXPECT_EQ(*SaveTime::parseTime("2026-06-12T06:59:53"), t);
-    EXPECT_EQ(*SaveTime::parseTime("2026-06-12 06:59"), t - 53s);
+    EXPECT_EQ(*SaveTime::parseTime("2026-06-12 06:59"), t - startupSeconds(53));
 }
 
 // The start-up scene over a fresh data folder, with "LoadingScene" a marker and a fake film player.
@@ -153,7 +155,8 @@ TEST_F(StartupSceneTest, FirstStartPlaysTheFilmAndStoresTheTime) {
 }
 
 TEST_F(StartupSceneTest, StartMoreThanAWeekLaterPlaysTheFilm) {
-    eng::Settings::setString(startup::DayCountKey, SaveTime::formatTime(startupNow() - (8 * 24h + 1h)));
+    eng::Settings::setString(startup::DayCountKey,
+                             SaveTime::formatTime(startupNow() - (8 * kStartupDay + kStartupHour)));
     start();
     expectFilmThenLoading();
 }
@@ -167,7 +170,7 @@ TEST_F(StartupSceneTest, UnreadableStoredTimePlaysTheFilmAndIsRewrittenReadably)
 }
 
 TEST_F(StartupSceneTest, StartWithinAWeekSkipsTheFilmAndOpensLoadingAfterTwoSeconds) {
-    const std::string before = SaveTime::formatTime(startupNow() - (7 * 24h + 23h));
+    const std::string before = SaveTime::formatTime(startupNow() - (7 * kStartupDay + 23 * kStartupHour));
     eng::Settings::setString(startup::DayCountKey, before);
     start();
     EXPECT_FALSE(player->isPlaying());
