@@ -8,6 +8,7 @@
 #
 #   scripts/measure-startup.sh [scene ...]      (default: s_sporty s_kid)
 #   BUILD_DIR=build SIZE=1280x800 RUNS=20 scripts/measure-startup.sh
+#   DATA_DIR=/tmp/data scripts/measure-startup.sh Startup   (runs with that data folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -25,6 +26,7 @@ unset MESA_SHADER_CACHE_DISABLE
 
 for scene in "${SCENES[@]}"; do
   cmd=("$GAME" --headless --scene "$scene" --size "$SIZE" --frames 1 --fixed-dt 0.02)
+  [ -z "${DATA_DIR:-}" ] || cmd+=(--data-dir "$DATA_DIR")
   "${cmd[@]}" >/dev/null 2>&1 # fills the shader cache
   if command -v hyperfine >/dev/null; then
     json=$(mktemp)

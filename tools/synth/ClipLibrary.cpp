@@ -15,6 +15,7 @@ ClipLibrary ClipLibrary::standard() {
     addBackgroundMusic(library);
     addSparkleSound(library);
     addPonyVoices(library);
+    addLogoJingle(library);
     return library;
 }
 

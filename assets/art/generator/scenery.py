@@ -656,6 +656,5 @@ def write_all(root):
     W("menu/Credits", menu_button("credits", False))
     W("menu/Credits_active", menu_button("credits", True))
     W("menu/More_Arrow", more_arrow())
-    W("LoadingAnimation/LoadingStyleBox_en", loading_box())
     for i in range(16):
         W("loading/LoadingFrame_%02d" % i, loading_frame(i))

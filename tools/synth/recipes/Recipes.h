@@ -16,6 +16,8 @@ void addShowerAndDryerSounds(ClipLibrary& library);
 void addBackgroundMusic(ClipLibrary& library);
 /// The sparkle of a clean pony.
 void addSparkleSound(ClipLibrary& library);
+/// The jingle of the logo film.
+void addLogoJingle(ClipLibrary& library);
 /// Every voice clip of the five ponies.
 void addPonyVoices(ClipLibrary& library);
 
