@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
 #include "game/parent_services/GateText.h"
+#include "game/parent_services/LinkOpener.h"
 #include "game/parent_services/ParentServicesMessages.h"
 
 namespace LarkhollowUtils {
@@ -54,7 +54,7 @@ void LHGate::CheckResult() {
         if (isSimpleGate)
             OnPassGate.raise();
         else
-            eng::Platform::openURL(shopURL);
+            LinkOpener::open(shopURL);
     }
     OnCloseClick();
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ParentTestPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -23,26 +23,11 @@ using LarkhollowUtils::LHGateView;
 
 constexpr float kGateDt = 0.05f;
 
-// Records the links handed to the system's opener instead of starting a browser.
-class RecordingOpener : public eng::PlatformServices {
-  public:
-    explicit RecordingOpener(std::vector<std::string>& opened) : opened_(opened) {}
-    std::string systemLocale() const override { return "en_GB"; }
-    eng::PlatformCode platform() const override { return eng::PlatformCode::LinuxPlayer; }
-    bool openURL(const std::string& url) override {
-        opened_.push_back(url);
-        return true;
-    }
-
-  private:
-    std::vector<std::string>& opened_;
-};
-
 class GateTest : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::setLogToStderr(false);
-        eng::Platform::setServices(std::make_unique<RecordingOpener>(opened));
+        eng::Platform::setServices(std::make_unique<ParentTestPlatform>(opened));
         world.registerScene("gate", [] {});
         world.loadScene("gate");
     }
