@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kSheetWrongPassword = "\"Incorrect Password.\"";
 constexpr std::size_t kSheetLoggedResponseBytes = 200;
 
-bool isHttpsAddress(std::string_view url) {
+bool isSheetServiceHttps(std::string_view url) {
     constexpr std::string_view scheme = "https://";
     if (url.size() <= scheme.size())
         return false;
@@ -68,7 +68,7 @@ std::string GoogleSpreadsheetConnector::requestAddress() const {
 void GoogleSpreadsheetConnector::Read() {
     // The log names the service without its query: the query carries the password.
     eng::logInfo("Retrieving data for url=" + eng::urlForLog(webServiceUrl));
-    if (!isHttpsAddress(webServiceUrl)) {
+    if (!isSheetServiceHttps(webServiceUrl)) {
         currentStatus = "Connection error: the sheet service address is not an https:// address.";
         eng::logError("[GoogleSpreadsheetConnector] " + currentStatus);
         updating = false;
