@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
-#include "engine/storage/Settings.h"
+#include "game/parent_services/StoredText.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ std::string sheetResponseExcerpt(std::string_view text) {
 GoogleSpreadsheetConnector::GoogleSpreadsheetConnector() : GoogleSpreadsheetConnector(eng::HttpClientOptions{}) {}
 
 GoogleSpreadsheetConnector::GoogleSpreadsheetConnector(eng::HttpClientOptions options)
-    : webServiceUrl(eng::Settings::getString(kUrlSetting)), password(eng::Settings::getString(kPasswordSetting)),
-      client_(eng::HttpClient::create(std::move(options))) {}
+    : webServiceUrl(parent_settings::readText(kUrlSetting, "")),
+      password(parent_settings::readText(kPasswordSetting, "")), client_(eng::HttpClient::create(std::move(options))) {}
 
 void GoogleSpreadsheetConnector::Connect() {
     if (updating)

@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/parent_services/LHGate.h"
 #include "game/parent_services/LHLanguageHelper.h"
 #include "game/parent_services/LinkOpener.h"
 #include "game/parent_services/ParentServicesMessages.h"
 #include "game/parent_services/ParentServicesNames.h"
+#include "game/parent_services/StoredText.h"
 
 namespace LarkhollowUtils {
 
@@ -35,7 +35,7 @@ void LHPromoButton::awake() {
 }
 
 std::string LHPromoButton::GOOGLE_PLAY_LINK() {
-    return eng::Settings::getString(GOOGLE_PLAY_LINK_SETTING, GOOGLE_PLAY_LINK_DEFAULT);
+    return parent_settings::readText(GOOGLE_PLAY_LINK_SETTING, GOOGLE_PLAY_LINK_DEFAULT);
 }
 
 void LHPromoButton::SetLocale(std::string_view newLocale) {

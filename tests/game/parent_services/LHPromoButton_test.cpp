@@ -196,6 +196,10 @@ TEST_F(PromoButtonTest, TwoButtonsShareOneTableAndBothWork) {
 TEST_F(PromoButtonTest, WithoutAStoredAddressTheShippedPageIsUsed) {
     eng::Settings::deleteAll();
     EXPECT_EQ(LHPromoButton::GOOGLE_PLAY_LINK(), "page:store_apps");
+    eng::Settings::setInt(LHPromoButton::GOOGLE_PLAY_LINK_SETTING, 42); // a damaged settings file
+    EXPECT_EQ(LHPromoButton::GOOGLE_PLAY_LINK(), "page:store_apps");
+    EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "PromoButton_storeLink is not a text"));
+    EXPECT_FALSE(eng::Settings::hasKey(LHPromoButton::GOOGLE_PLAY_LINK_SETTING));
 }
 
 TEST_F(PromoButtonTest, AMissingGateScreenIsLoggedAndNothingOpens) {
