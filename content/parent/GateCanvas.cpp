@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Layers.h"
 #include "game/parent_services/LHGate.h"
+#include "game/parent_services/LHGateView.h"
 #include "game/parent_services/LocalizedTextHelper.h"
 #include "game/parent_services/ParentServicesNames.h"
 
@@ -82,24 +83,14 @@ void gateKey(Object& parent, int index) {
 
 } // namespace
 
-void buildGateCanvas(Object& root) {
-    root.setLocalPosition(kGateOrigin);
-
-    Object& camObj = makeEmpty("GateCamera", &root, {0, 0, -50});
-    auto& cam = camObj.addComponent<eng::Camera>();
-    cam.setOrthographic(true);
-    cam.setOrthographicSize(kGateHalfHeight);
-    cam.setDepth(kGateCameraDepth);
-    cam.setClearFlags(eng::CameraClearFlags::DepthOnly);
-    cam.setCullingMask(layers::mask(layers::UI));
-
+GateCardTexts buildGateCard(Object& parent) {
     // The dimmed backdrop also takes the taps that miss the card, so they reach nothing behind it.
-    Object& dim = makePicture("Dim", &root, {0, 0, 10}, kGateDimSize, "", kGateDim);
+    Object& dim = makePicture("Dim", &parent, {0, 0, 10}, kGateDimSize, "", kGateDim);
     addBox(dim, {}, kGateDimSize, 0.5f);
 
-    Object& card = makePicture("Panel", &root, {0, kGatePanelY, 8}, kGatePanelSize, "gate/Gate_panel");
+    Object& card = makePicture("Panel", &parent, {0, kGatePanelY, 8}, kGatePanelSize, "gate/Gate_panel");
     addBox(card, {}, kGatePanelSize, 0.5f);
-    Object& content = makeEmpty("Content", &root, {0, 0, 6});
+    Object& content = makeEmpty("Content", &parent, {0, 0, 6});
 
     auto& headline = gateText("Headline", content, {0, kGateHeadlineY, 0}, kGateHeadlineHeight, kGateHeadlineColour);
     Object& hint = gateText("Hint", content, {0, kGateHintY, 0}, kGateHintHeight, kGateInk).object();
@@ -120,11 +111,43 @@ void buildGateCanvas(Object& root) {
     addBox(close, {}, {kGateCloseSize, kGateCloseSize}, 0.5f);
     close.addComponent<GateKey>();
 
+    parent.setLayerRecursively(layers::UI);
+    return {&headline, &task, &result};
+}
+
+void buildGateCanvas(Object& root) {
+    root.setLocalPosition(kGateOrigin);
+
+    Object& camObj = makeEmpty("GateCamera", &root, {0, 0, -50});
+    auto& cam = camObj.addComponent<eng::Camera>();
+    cam.setOrthographic(true);
+    cam.setOrthographicSize(kGateHalfHeight);
+    cam.setDepth(kGateCameraDepth);
+    cam.setClearFlags(eng::CameraClearFlags::DepthOnly);
+    cam.setCullingMask(layers::mask(layers::UI));
+
+    const GateCardTexts texts = buildGateCard(root);
     auto& gate = root.addComponent<LarkhollowUtils::LHGate>();
-    gate.headline = &headline;
-    gate.task = &task;
-    gate.result = &result;
+    gate.headline = texts.headline;
+    gate.task = texts.task;
+    gate.result = texts.result;
     root.setLayerRecursively(layers::UI);
+}
+
+LarkhollowUtils::LHGateView& buildGateViewPanel(Object& parent) {
+    Object& view = makeEmpty("GateView", &parent);
+    Object& container = makeEmpty("GatePanel", &view);
+    const GateCardTexts texts = buildGateCard(container);
+    texts.headline->object().addComponent<LarkhollowUtils::LocalizedTextHelper>(
+        std::string(parent_names::GateHeadline));
+    auto& gate = view.addComponent<LarkhollowUtils::LHGateView>();
+    gate.headline = texts.headline;
+    gate.task = texts.task;
+    gate.result = texts.result;
+    gate.container = &container;
+    view.setLayerRecursively(layers::UI);
+    container.setActive(false);
+    return gate;
 }
 
 void registerGateCanvas(eng::World& world) {

@@ -19,7 +19,9 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/parent_services/LHGate.h"
+#include "game/parent_services/LHGateView.h"
 #include "game/parent_services/Language.h"
+#include "game/parent_services/LanguageHelper.h"
 #include "game/parent_services/ParentServicesNames.h"
 
 namespace {
@@ -142,6 +144,95 @@ TEST_F(GateScene, TheCloseButtonClosesAndTapsBesideTheKeysDoNothing) {
     frames(1);
     EXPECT_EQ(gate(), nullptr);
     EXPECT_EQ(status(), "保護者確認を閉じました。");
+}
+
+} // namespace
+
+namespace {
+
+// The gate panel of the parent screens, under a scene's main camera like the parent area's.
+class GatePanel : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::setLogToStderr(false);
+        eng::Screen::setSize(1024, 768);
+        eng::Resources::clear();
+        eng::Resources::addAssetRoot(std::filesystem::path(MS_SOURCE_DIR) / "assets");
+        Language::Reset();
+        world.registerScene("area", [this] {
+            eng::Object& cam = eng::Object::create("Main Camera");
+            cam.setTag(eng::Camera::kMainTag);
+            cam.setLocalPosition({0, 0, -50});
+            auto& c = cam.addComponent<eng::Camera>();
+            c.setOrthographic(true);
+            c.setOrthographicSize(10.0f);
+            view = &ms::content::buildGateViewPanel(eng::Object::create("ParentArea"));
+        });
+        world.loadScene("area");
+        world.step(kGateSceneDt);
+    }
+    void TearDown() override {
+        eng::Resources::clear();
+        Language::Reset();
+        eng::setLogToStderr(true);
+    }
+    void tap(const std::string& name) {
+        eng::Object* target = view->object().findDeep(name);
+        ASSERT_NE(target, nullptr) << name;
+        const eng::Vec3 p =
+            eng::Camera::main()->worldToScreenPoint(target->getComponent<eng::Collider>()->bounds().center);
+        auto& input = eng::InputSystem::get();
+        input.push(eng::InputEvent::pointerMove({p.x, p.y}));
+        input.push(eng::InputEvent::pointerDown({p.x, p.y}));
+        world.step(kGateSceneDt);
+        world.step(kGateSceneDt);
+        input.push(eng::InputEvent::pointerUp({p.x, p.y}));
+        world.step(kGateSceneDt);
+        world.step(kGateSceneDt);
+    }
+    void seconds(float s) {
+        for (float t = 0; t < s; t += kGateSceneDt)
+            world.step(kGateSceneDt);
+    }
+
+    eng::World world;
+    eng::LogCapture log;
+    LarkhollowUtils::LHGateView* view = nullptr;
+    std::vector<std::string> calls;
+};
+
+TEST_F(GatePanel, ItsPadAndCloseButtonAnswerTheRequest) {
+    struct Case {
+        const char* name;
+        int how; // 0 right key, 1 wrong key, 2 close button
+        const char* call;
+    };
+    for (const Case& c : {Case{"right", 0, "success"}, Case{"wrong", 1, "failure"}, Case{"close", 2, "cancel"}}) {
+        view->Show([this] { calls.push_back("success"); }, [this] { calls.push_back("failure"); },
+                   [this] { calls.push_back("cancel"); });
+        world.step(kGateSceneDt);
+        ASSERT_TRUE(view->container->activeInHierarchy());
+        const std::string answer = view->_correctResult;
+        if (c.how == 2)
+            tap("CloseButton");
+        else
+            tap("Key_" + (c.how == 0 ? answer : (answer == "3" ? std::string("4") : std::string("3"))));
+        seconds(0.6f);
+        EXPECT_EQ(calls, std::vector<std::string>{c.call}) << c.name;
+        EXPECT_FALSE(view->container->activeSelf()) << c.name;
+        calls.clear();
+    }
+}
+
+TEST_F(GatePanel, StartsHiddenAndShowsTheLocalizedHeadline) {
+    EXPECT_FALSE(view->container->activeSelf());
+    eng::Platform::setLanguageOverride("Japanese");
+    LanguageHelper::SetUpLocalization();
+    eng::Platform::setLanguageOverride("");
+    view->Show([] {});
+    world.step(kGateSceneDt);
+    EXPECT_EQ(view->headline->text(), "保護者の方へ");
+    EXPECT_EQ(view->task->text(), view->_tasks[static_cast<std::size_t>(view->_taskIndex)].task);
 }
 
 } // namespace
