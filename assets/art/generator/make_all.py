@@ -27,6 +27,8 @@ def main(only=None):
     from ponies import Builder
     ref = Builder(ART, "SPORTY")
     accessories.write_icons(ART, ref.geo, ref.P)
+    import parentgate
+    parentgate.write_all(ART)
 
 
 if __name__ == "__main__":

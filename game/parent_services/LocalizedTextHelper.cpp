@@ -1,0 +1,25 @@
+#include "game/parent_services/LocalizedTextHelper.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
+#include "game/parent_services/Language.h"
+
+namespace LarkhollowUtils {
+
+void LocalizedTextHelper::onEnable() {
+    UpdateText();
+    languageChanged_ = Language::OnLanguageChanged.connect([this] { UpdateText(); });
+}
+
+void LocalizedTextHelper::onDisable() { languageChanged_.reset(); }
+
+void LocalizedTextHelper::UpdateText() {
+    if (textID.empty())
+        return;
+    if (eng::Text* text = FindUIText())
+        text->setText(Language::GetText(textID));
+}
+
+eng::Text* LocalizedTextHelper::FindUIText() const { return object().getComponentInChildren<eng::Text>(); }
+
+} // namespace LarkhollowUtils
