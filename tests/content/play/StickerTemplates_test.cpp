@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/play/StickerTemplates.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Resources.h"
@@ -66,7 +67,9 @@ class DraggedCopies : public ::testing::Test {
 TEST_F(DraggedCopies, EveryCopyNamesItsOwnWornObjectOnEveryPony) {
     for (const PonyScene& p : kPonyScenes) {
         SCOPED_TRACE(p.scene);
+        eng::LogCapture log;
         d.open(p.scene);
+        EXPECT_FALSE(log.contains("attachPlayStickers")) << "every icon finds its worn object and template";
         ASSERT_EQ(Pub_FindName::ponyscene, p.ponyscene);
         checkFamily(toolcat::kSaddles, p.word);
         checkFamily(toolcat::kBlankets, p.word);

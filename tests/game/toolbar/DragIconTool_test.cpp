@@ -6,6 +6,7 @@
 #include "game/toolbar/DragIconTool.h"
 #include "game/toolbar/RemoveSaddle_Drag.h"
 #include "game/toolbar/ToolCatalogue.h"
+#include "game/toolbar/ToolbarMessages.h"
 
 namespace {
 
@@ -243,4 +244,15 @@ TEST_F(AccessoryTest, WornAccessoriesStayOnWhileThePhotoBoothIsOpen) {
     EXPECT_EQ(copies(), 1);
     d.release(d.pointer());
     d.seconds(kGone);
+}
+
+TEST_F(AccessoryTest, ShowNextCyclesThroughAStackAndWrapsAfterTheLast) {
+    eng::Object& stack = obj(ms::content::icons::kHeadstallStack);
+    const int n = stack.childCount();
+    ASSERT_EQ(n, static_cast<int>(toolcat::kHeadstalls.size()));
+    for (int step = 1; step <= n + 1; ++step) {
+        stack.sendMessage(msg::ShowNext);
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(stack.child(i)->activeSelf(), i == step % n) << "step " << step << " child " << i;
+    }
 }
