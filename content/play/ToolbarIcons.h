@@ -36,9 +36,7 @@ inline constexpr const auto& kGlitters = toolcat::kGlitterIcons;
 /// Group 5: stacks of accessory icons (one shown at a time), the leg tape and the rosettes.
 inline constexpr const auto& kSaddles = toolcat::kSaddles;
 inline constexpr const auto& kBlankets = toolcat::kBlankets;
-inline constexpr std::array<std::string_view, 6> kHeadstalls = {"aussieHeadstall",      "englishHeadstall",
-                                                                "mongolHeadstall",      "raceHeadstall",
-                                                                "westernHeadstallBlue", "westernHeadstallPink"};
+inline constexpr const auto& kHeadstalls = toolcat::kHeadstalls;
 inline constexpr const auto& kRosettes = toolcat::kRosetteIcons;
 inline constexpr std::string_view kLegTape = "group5";
 inline constexpr std::string_view kSaddleStack = "F_ACCESSOIRES_Saddles";

@@ -87,6 +87,11 @@ float Input::pinchDistanceDelta() {
     return in ? in->pinchDistanceDelta() : 0.0f;
 }
 
+float Input::mouseScrollDelta() {
+    const InputSystem* in = inputOrNull();
+    return in ? in->mouseScrollDelta() : 0.0f;
+}
+
 bool Input::pointerDown() {
     if (getMouseButtonDown(0))
         return true;

@@ -45,6 +45,8 @@ class Input {
 
     /// Change of the distance between the first two touches this frame when one of them moved, else 0.
     static float pinchDistanceDelta();
+    /// Mouse wheel notches turned this frame (positive away from the user), else 0.
+    static float mouseScrollDelta();
 
     /// The pointer (primary mouse button or first touch) went down this frame.
     static bool pointerDown();

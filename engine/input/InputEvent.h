@@ -16,6 +16,7 @@ enum class InputEventType {
     BackKey,     ///< the device's back key (reported as a press of Escape)
     KeyDown,     ///< a key went down (key); repeats while held are ignored
     KeyUp,       ///< a key went up (key)
+    Wheel,       ///< the mouse wheel turned (scroll: notches, positive away from the user)
 };
 
 /// One raw input event as a backend or a script delivers it.
@@ -28,6 +29,7 @@ struct InputEvent {
     int button = 0;                                    ///< mouse button: 0 primary, 1 secondary, 2 middle
     int fingerId = 0;                                  ///< finger of a touch event
     KeyCode key = KeyCode::None;                       ///< key of a key event
+    float scroll = 0;                                  ///< wheel notches of a wheel event
 
     /// A press of a mouse button.
     static InputEvent pointerDown(Vec2 p, int button = 0) { return {InputEventType::PointerDown, p, button}; }
@@ -49,6 +51,8 @@ struct InputEvent {
     static InputEvent keyDown(KeyCode k) { return {InputEventType::KeyDown, {}, 0, 0, k}; }
     /// A key going up.
     static InputEvent keyUp(KeyCode k) { return {InputEventType::KeyUp, {}, 0, 0, k}; }
+    /// A turn of the mouse wheel by notches (positive away from the user).
+    static InputEvent wheel(float notches) { return {InputEventType::Wheel, {}, 0, 0, KeyCode::None, notches}; }
 };
 
 } // namespace eng

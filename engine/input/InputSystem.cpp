@@ -39,6 +39,7 @@ void InputSystem::reset() {
     ignoredFingers_.clear();
     mouseFinger_.reset();
     pinchDelta_ = 0;
+    scrollDelta_ = 0;
     mouseBlocked_ = false;
     blockedFingers_.clear();
     blockedKeys_.clear();
@@ -59,6 +60,7 @@ void InputSystem::beginFrame() {
         r.frameStart = r.touch.position;
     }
     pinchDelta_ = 0;
+    scrollDelta_ = 0;
     mouseBlocked_ = false;
     blockedFingers_.clear();
     blockedKeys_.clear();
@@ -91,6 +93,10 @@ void InputSystem::update() {
 
 InputSystem::Outcome InputSystem::apply(const InputEvent& e, std::vector<InputEvent>& deferred) {
     switch (e.type) {
+    case InputEventType::Wheel:
+        // Turns within one frame add up; the wheel has no held state to defer.
+        scrollDelta_ += e.scroll;
+        return Outcome::Applied;
     case InputEventType::PointerDown:
     case InputEventType::PointerUp: {
         if (mouseBlocked_)

@@ -88,6 +88,8 @@ class InputSystem : public System {
     /// Change of the distance between the first two touches in this frame, when one of them moved;
     /// otherwise 0.
     float pinchDistanceDelta() const { return pinchDelta_; }
+    /// Wheel notches turned in this frame (positive away from the user); 0 when the wheel rested.
+    float mouseScrollDelta() const { return scrollDelta_; }
 
   private:
     struct Button {
@@ -125,6 +127,7 @@ class InputSystem : public System {
     bool multiTouch_ = true;
     bool simulateMouse_ = true;
     float pinchDelta_ = 0;
+    float scrollDelta_ = 0;
 
     // Channels whose remaining events wait for the next frame.
     bool mouseBlocked_ = false;

@@ -233,6 +233,15 @@ void ScriptedInput::parseLine(std::string_view line, int number) {
         s.type = InputEventType::BackKey;
         return keep(s);
     }
+    if (cmd == "wheel") {
+        auto n = argc == 1 ? parseNumber(t[i + 1]) : std::nullopt;
+        if (!n)
+            return fail("expected 'wheel NOTCHES'");
+        Step s;
+        s.type = InputEventType::Wheel;
+        s.scroll = *n;
+        return keep(s);
+    }
     if (cmd == "key") {
         KeyCode k = argc >= 1 ? keyCodeFromName(t[i + 1]) : KeyCode::None;
         if (k == KeyCode::None && argc >= 1)
@@ -285,6 +294,7 @@ void ScriptedInput::poll(InputSystem& input, float time) {
             e.position = resolve(s.pos);
             e.fingerId = s.finger < 0 ? 0 : s.finger;
             e.key = s.key;
+            e.scroll = s.scroll;
             input.push(e);
             ++cursor_;
             continue;

@@ -31,6 +31,7 @@ namespace eng {
 ///     touch 2 drag 100 100 to 300 100 in 0.4   # finger moves (also `touch N swipe ...`)
 ///     back                        # the device back key
 ///     key escape                  # a key tap (`key space down`, `key a up` for one edge only)
+///     wheel 2                     # the mouse wheel turns 2 notches away from the user (-2 towards)
 ///
 /// Positions are pixels from the bottom-left corner, or fractions of the screen with a '%' suffix
 /// (`press 50% 20%` is the middle of the width, a fifth of the way up), resolved when the event is sent
@@ -77,6 +78,7 @@ class ScriptedInput : public InputSource {
         Pos to{};
         float duration = 0;
         bool swipe = false;
+        float scroll = 0;
     };
 
     void parseLine(std::string_view line, int number);

@@ -80,6 +80,49 @@ inline constexpr std::array<std::string_view, 12> kBlankets = {
     "aussieBlanket_blanket", "englishBlanket_darkred", "englishBlanket_green", "englishBlanket_pink",
     "mongolBlankets_dots",   "mongolBlankets_wine",    "raceBlanket_green",    "raceBlanket_purple",
     "raceBlanket_yellow",    "westernBlanket_blue",    "westernBlanket_pink",  "westernBlanket_sheepskin"};
+/// Headstall accessory names.
+inline constexpr std::array<std::string_view, 6> kHeadstalls = {"aussieHeadstall",      "englishHeadstall",
+                                                                "mongolHeadstall",      "raceHeadstall",
+                                                                "westernHeadstallBlue", "westernHeadstallPink"};
+
+/// The three accessory families: the tool they select, how far a pulled copy rises above its icon, the
+/// tap-sound name and the model's family parent after the pony word and colon ("SPORTY:Saddle").
+struct AccessoryFamily {
+    int toolnum;
+    float lift;
+    std::string_view tapName;
+    std::string_view parent;
+};
+inline constexpr AccessoryFamily kSaddleFamily{tools::Saddle, 1.5f, "Saddle", "Saddle"};
+inline constexpr AccessoryFamily kBlanketFamily{tools::Blanket, 1.1f, "Blanket", "Blanket"};
+inline constexpr AccessoryFamily kHeadstallFamily{tools::Headstall, 1.75f, "Headstall", "Headstall"};
+
+/// The family of an accessory name, or null for any other name.
+constexpr const AccessoryFamily* accessoryFamily(std::string_view name) {
+    for (std::string_view n : kSaddles)
+        if (n == name)
+            return &kSaddleFamily;
+    for (std::string_view n : kBlankets)
+        if (n == name)
+            return &kBlanketFamily;
+    for (std::string_view n : kHeadstalls)
+        if (n == name)
+            return &kHeadstallFamily;
+    return nullptr;
+}
+
+/// Template order of the dragged-copy arrays of RemoveSaddle (saddleprefab, blanketprefab,
+/// headstallprefab).
+inline constexpr std::array<std::string_view, 5> kSaddlePrefabOrder = {"aussieSaddle", "englishSaddle", "mongolSaddle",
+                                                                       "raceSaddle", "westernSaddle"};
+inline constexpr std::array<std::string_view, 12> kBlanketPrefabOrder = {
+    "raceBlanket_green",    "raceBlanket_yellow",     "raceBlanket_purple",    "mongolBlankets_dots",
+    "mongolBlankets_wine",  "westernBlanket_blue",    "westernBlanket_pink",   "westernBlanket_sheepskin",
+    "englishBlanket_green", "englishBlanket_darkred", "aussieBlanket_blanket", "englishBlanket_pink"};
+inline constexpr std::array<std::string_view, 6> kHeadstallPrefabOrder = {
+    "mongolHeadstall",      "englishHeadstall", "westernHeadstallBlue",
+    "westernHeadstallPink", "raceHeadstall",    "aussieHeadstall"};
+
 /// The pony word of a ponyscene number ("SPORTY" … "KID"), empty for none.
 constexpr std::string_view ponyWord(int ponyscene) {
     constexpr std::array<std::string_view, 6> words = {"", "SPORTY", "GIRLY", "NERD", "HAFLINGER", "KID"};

@@ -36,5 +36,18 @@ ENG_MESSAGE(Hide);
 ENG_MESSAGE(SelectGroup5);
 ENG_MESSAGE(SelectFast);
 ENG_MESSAGE(JustFall);
+ENG_MESSAGE(WaterCloser);
+ENG_MESSAGE(ChangeC);
+ENG_MESSAGE(ChangeS);
+ENG_MESSAGE(ChangeP);
+ENG_MESSAGE(Moving);
+ENG_MESSAGE(DesytoryGM);
+ENG_MESSAGE(ShowNextIcon);
+ENG_MESSAGE(HideGM);
+ENG_MESSAGE(ShowNext);
+// Delayed steps of a recreated sticker: the stored colour, scale and position are applied.
+ENG_MESSAGE(ApplyLoadC);
+ENG_MESSAGE(ApplyLoadS);
+ENG_MESSAGE(ApplyLoadP);
 
 } // namespace msg

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/messaging/Message.h"
+#include "game/toolbar/ToolbarMessages.h"
 
 // Messages answered by the washing components: foam blobs, dirt patches, grass and sparkle, red eye,
 // water drops and the shower hose.
@@ -32,10 +33,9 @@ ENG_MESSAGE(Movep3y);
 
 } // namespace msg
 
-// Messages the water drops send to the stickers of the toolbar subsystem, which answers them.
-// They live here until the toolbar message list declares them.
+// Messages the water drops send to the stickers of the toolbar subsystem, which declares and answers them.
 namespace msg::washing_out {
 
-ENG_MESSAGE(WaterCloser);
+using ::msg::WaterCloser;
 
 } // namespace msg::washing_out

@@ -121,6 +121,12 @@ std::optional<InputEvent> SdlEventPump::translate(const SDL_Event& e, Vec2 windo
         if (e.motion.which == SDL_TOUCH_MOUSEID)
             return std::nullopt;
         return InputEvent::pointerMove(mousePos(e.motion.x, e.motion.y));
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            return std::nullopt;
+        const float notches = static_cast<float>(e.wheel.y);
+        return InputEvent::wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+    }
     case SDL_FINGERDOWN:
         return InputEvent::touchDown(fingerSlot(e.tfinger.fingerId, true), fingerPos(e.tfinger.x, e.tfinger.y));
     case SDL_FINGERMOTION: {

@@ -145,6 +145,18 @@ TEST_F(ScriptedInputTest, BackAndKeyCommandsPressKeys) {
     EXPECT_TRUE(Input::getKeyUp(KeyCode::Space));
 }
 
+TEST_F(ScriptedInputTest, WheelTurnsAddUpWithinTheirFrame) {
+    play("wheel 2\nwheel -0.5\nwait 0.2\nwheel -3\n");
+    struct Frame {
+        float notches;
+    };
+    const Frame frames[] = {{1.5f}, {0.0f}, {-3.0f}, {0.0f}};
+    for (const Frame& f : frames) {
+        world.step(kDt);
+        EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), f.notches);
+    }
+}
+
 TEST_F(ScriptedInputTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     const std::vector<std::string> bad = {
         "jump 1 2",
@@ -169,6 +181,9 @@ TEST_F(ScriptedInputTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
         "key f1x",
         "key f13",
         "key f0",
+        "wheel",
+        "wheel up",
+        "wheel 1 2",
     };
     for (const std::string& line : bad) {
         SCOPED_TRACE(line);

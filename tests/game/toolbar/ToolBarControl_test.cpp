@@ -115,7 +115,9 @@ TEST_F(ToolBarControlTest, APullOutOfTheToolbarHappensOncePerPressAndNeverAfterA
     d.press(d.screenOf("E_STICKERSGLITTERS_Flat5pIcon"));
     d.dragBy(PlayDriver::screenDelta({0.5f, 0, 0}), 2);
     d.dragBy(PlayDriver::screenDelta({0, 3, 0}), 6);
-    EXPECT_EQ(clones(), 1) << "a press that moved the pages cannot become a pull";
+    // The first sticker, let go away from the pony, falls away meanwhile: look for a second one.
+    EXPECT_EQ(eng::Object::find("E_STICKERSGLITTERS_Flat5p(Clone)"), nullptr)
+        << "a press that moved the pages cannot become a pull";
     EXPECT_EQ(NewPub::toolnum, tools::None);
     d.release(d.pointer());
     d.seconds(kSettle);

@@ -61,6 +61,36 @@ TEST(SdlEventPump, MouseEventsBecomePixelsFromTheBottomLeft) {
         pump.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID), kPoints, kPixels));
 }
 
+TEST(SdlEventPump, WheelTurnsBecomeNotchesAwayFromTheUser) {
+    SdlEventPump pump(nullptr);
+    struct Case {
+        Sint32 y;
+        Uint32 direction;
+        Uint32 which;
+        bool gives;
+        float notches;
+    };
+    const Case cases[] = {
+        {2, SDL_MOUSEWHEEL_NORMAL, 0, true, 2.0f},
+        {-1, SDL_MOUSEWHEEL_NORMAL, 0, true, -1.0f},
+        {3, SDL_MOUSEWHEEL_FLIPPED, 0, true, -3.0f}, // natural scrolling reports the other way round
+        {1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, false, 0},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        e.wheel.which = c.which;
+        auto ev = pump.translate(e, kPoints, kPixels);
+        ASSERT_EQ(static_cast<bool>(ev), c.gives) << c.y;
+        if (!ev)
+            continue;
+        EXPECT_EQ(ev->type, InputEventType::Wheel);
+        EXPECT_FLOAT_EQ(ev->scroll, c.notches);
+    }
+}
+
 TEST(SdlEventPump, FingersGetSmallIdsThatAreReused) {
     SdlEventPump pump(nullptr);
     auto a = pump.translate(finger(SDL_FINGERDOWN, 9001, 0.25f, 0.75f), kPoints, kPixels);
