@@ -152,7 +152,7 @@ TEST_F(ScriptedInputTest, WheelTurnsAddUpWithinTheirFrame) {
     };
     const Frame frames[] = {{1.5f}, {0.0f}, {-3.0f}, {0.0f}};
     for (const Frame& f : frames) {
-        world.step(kDt);
+        world.step(kScriptedInputDt);
         EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), f.notches);
     }
 }
