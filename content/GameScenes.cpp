@@ -2,6 +2,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/menu/DevMenu.h"
+#include "content/photo/PropsShowcase.h"
 #include "content/play/PlayScene.h"
 #include "content/play/StickerTemplates.h"
 #include "content/pony/PonyTemplate.h"
@@ -12,4 +13,5 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerStickerTemplates();
     ms::content::registerPlayScenes(world);
     ms::content::registerDevMenu(world);
+    ms::content::registerPropsShowcase(world);
 }

@@ -7,6 +7,7 @@
 #include "content/SceneKit.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
+#include "content/photo/SpecialProps.h"
 #include "content/play/PlaySceneParts.h"
 #include "content/play/PlayViewFit.h"
 #include "content/play/ToolbarPageCulling.h"
@@ -157,6 +158,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayHair(pony.ponyscene);
     attachPlayWashing(pony.ponyscene);
     attachPlayAnimation(pony.ponyscene);
+    attachPlayPhotoProps(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

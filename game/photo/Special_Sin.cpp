@@ -35,8 +35,13 @@ void Special_Sin::place(float y) {
     values = y - positiony;
 }
 
-void Special_Sin::start() {
+void Special_Sin::awake() {
+    // Taken when the figure is created: the booth may show the ride and restart its clocks in one frame,
+    // before the figures' first frame.
     positiony = object().position().y;
+}
+
+void Special_Sin::start() {
     speed = 0;
     timer = 0;
     place(heightAt(timer));

@@ -11,12 +11,13 @@ class Special_Sin : public eng::Component {
   public:
     static void bindMessages(eng::MessageTable<Special_Sin>& t);
 
-    float positiony = 0; ///< rest height: world y when the figure started
+    float positiony = 0; ///< rest height: world y when the figure was created
     float timer = 0;     ///< the ride clock of this figure
     float values = 0;    ///< current height above or below rest
     int sinvalue = 1;    ///< phase index (the pony's is 2)
     float speed = 0;     ///< clock rate, 0 stopped … 1 full speed
 
+    void awake() override;
     void start() override;
     void lateUpdate() override;
 

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Pub_FindName.h"
 #include "game/photo/PhotoMessages.h"
+#include "game/photo/SpecialPropNames.h"
 #include "game/photo/Special_Sin.h"
 
 namespace {
@@ -16,8 +17,8 @@ constexpr float kSwitchShownY = 4.5f;
 constexpr float kRiseTime = 0.5f;
 constexpr float kTapLock = 0.6f; // the switch ignores taps this long
 constexpr float kStopDelay = 0.6f;
-constexpr const char* kToOn = "to_on";
-constexpr const char* kToOff = "to_off";
+constexpr const char* kToOn = specialprops::to_on;
+constexpr const char* kToOff = specialprops::to_off;
 } // namespace
 
 void Special_Switch::bindMessages(eng::MessageTable<Special_Switch>& t) {
