@@ -112,7 +112,7 @@ Ref<eng::AnimatorController> bubbleController() {
 void nerdBubbles() {
     Object& prop = hiddenProp(sp::addlittle, {kMuzzle[0], kMuzzle[1], kCompanionZ});
     for (int i = 0; i < 6; ++i)
-        makePicture("Bubble_" + std::to_string(i), &prop, {}, {1.2f, 1.2f}, "booth/props/Bubble")
+        makePicture("Bubble_" + std::to_string(i), &prop, {}, {1.7f, 1.7f}, "booth/props/Bubble")
             .setLocalScale({0, 0, 1});
     prop.addComponent<eng::Animator>(bubbleController());
 }

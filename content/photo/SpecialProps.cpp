@@ -35,12 +35,12 @@ constexpr float kLightsDepth = 28.5f;
 constexpr float kHorseX = 13.5f;
 constexpr float kHorseY = 8.0f; // the horses' start height; phase 1 rests a unit below it, phase 3 above
 constexpr Vec2 kHorseSize{6.4f, 4.3f};
-constexpr Vec2 kPlatformSize{34.0f, 3.4f};
-constexpr float kPlatformY = 2.6f; // its top face under the hooves
-constexpr Vec2 kRoofSize{36.0f, 7.0f};
+constexpr Vec2 kPlatformSize{46.0f, 3.4f}; // wide enough for a 20:9 view
+constexpr float kPlatformY = 2.6f;         // its top face under the hooves
+constexpr Vec2 kRoofSize{46.0f, 7.5f};
 constexpr float kRoofY = 17.6f;
-constexpr int kBulbs = 9;
-constexpr float kBulbY = 15.85f;
+constexpr int kBulbs = 9; // on the roof's scallop joints
+constexpr float kBulbY = 15.7f;
 constexpr float kBulbSize = 0.9f;
 constexpr float kBulbTwinkle = 1.2f; // seconds of one twinkle of the lights
 constexpr float kSwitchSize = 2.6f;
@@ -49,7 +49,6 @@ constexpr float kSwitchSize = 2.6f;
 constexpr Vec2 kPodiumSize{26.0f, 5.5f};
 constexpr float kPodiumY = 2.2f;
 constexpr float kCircusDepth = -22.0f;
-constexpr Vec2 kBuntingSize{18.0f, 3.1f};
 constexpr Vec2 kSpotSize{7.0f, 14.0f};
 constexpr float kSpotSway = 4.0f;
 
@@ -171,10 +170,6 @@ void buildCarouselProps(Object& root) {
 void buildCircusProps(Object& root) {
     Object& stage = makeEmpty("Zirkus_Stage", &root);
     makePicture("Zirkus_Podium", &stage, {0, kPodiumY, kCircusDepth}, kPodiumSize, "Bakcground/Zirkus_podium");
-    for (float side : {-1.0f, 1.0f})
-        makePicture(side < 0 ? "Zirkus_Bunting_L" : "Zirkus_Bunting_R", &stage,
-                    {side * 0.5f * kBuntingSize.x, 17.6f, kCircusDepth - 2.0f}, kBuntingSize,
-                    "Bakcground/Zirkus_bunting");
     circusSpots(stage);
     root.addComponent<BoothBackdropProps>().background = kCircusBackground;
 }

@@ -8,7 +8,7 @@ class Object;
 // the scene, and the ponies' companion props hung hidden in each play scene.
 namespace ms::content {
 
-/// Fills a template root with the circus props: the podium under the pony, bunting and spotlights,
+/// Fills a template root with the circus props: the podium under the pony and two swaying spotlights,
 /// shown only while the circus picture is the backdrop.
 void buildCircusProps(eng::Object& root);
 /// Fills a template root with the carousel props: child 0 is the ride (platform, poles, roof, lights,

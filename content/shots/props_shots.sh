@@ -14,9 +14,16 @@ mkdir -p "$out"
 export MESA_SHADER_CACHE_DISABLE=true
 export XDG_CACHE_HOME="$build/cache"
 
-shot() { # scene size frames output
+# The switch's place on screen moves with the screen shape: the taps of the 16:9 script are moved for 4:3
+# and 20:9 screens.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+sed 's/press 35% 29%/press 39% 33%/' "$here/props_carousel.input" >"$tmp/43.input"
+sed 's/press 35% 29%/press 38% 29%/' "$here/props_carousel.input" >"$tmp/209.input"
+
+shot() { # scene size frames output [script]
     "$exe" --headless --scene "$1" --size "$2" --frames "$3" --fixed-dt 0.02 --seed 1 \
-        --script "$here/props_carousel.input" --screenshot "$4" >/dev/null 2>&1
+        --script "${5:-$here/props_carousel.input}" --screenshot "$4" >/dev/null 2>&1
 }
 
 # Background k is chosen at 2.5 + 3.5 (k - 1) s and its area tapped a second later.
@@ -33,7 +40,10 @@ for pony in s_sporty s_girly s_nerd s_halfinger s_kid; do
     shot "props_$pony" 1280x720 1130 "$out/${pony}_5_carousel_stopped.png" &
     wait
 done
-shot props_s_kid 1024x768 980 "$out/s_kid_5_carousel_moving_43.png" &
-shot props_s_kid 1600x720 980 "$out/s_kid_5_carousel_moving_209.png" &
+shot props_s_kid 1024x768 980 "$out/s_kid_5_carousel_moving_43.png" "$tmp/43.input" &
+shot props_s_kid 1600x720 980 "$out/s_kid_5_carousel_moving_209.png" "$tmp/209.input" &
+shot props_s_nerd 1600x720 230 "$out/s_nerd_1_circus_209.png" "$tmp/209.input" &
+wait
+shot props_s_girly 1024x768 405 "$out/s_girly_2_steppe_43.png" "$tmp/43.input" &
 wait
 echo "screenshots in $out"
