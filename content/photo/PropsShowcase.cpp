@@ -234,7 +234,8 @@ void PropsShowcase::update() {
 }
 
 void registerPropsShowcase(eng::World& world) {
-    for (const PonyInfo& pony : kPonies)
+    // Qualified: another file of this library may have a kPonies of its own in an unnamed namespace.
+    for (const PonyInfo& pony : ms::content::kPonies)
         world.registerScene("props_" + std::string(pony.scene), [&pony] {
             Pub_FindName::identify(std::string(pony.scene));
             buildPlayScene(pony);
