@@ -5,9 +5,9 @@
 #include <string>
 
 #include "content/SceneKit.h"
+#include "content/photo/SpecialProps.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
-#include "content/photo/SpecialProps.h"
 #include "content/play/PlaySceneParts.h"
 #include "content/play/PlayViewFit.h"
 #include "content/play/ToolbarPageCulling.h"
