@@ -164,7 +164,7 @@ void nerdLantern() {
     glowClip->addScaleCurves("", pulse, pulse, {});
     propPlayer(glow, glowClip, true);
     Object& moth = makeEmpty(sp::kidrope, &prop, {0.5f, 6.3f, -0.1f});
-    makePicture("MothWings", &moth, {}, {1.6f, 1.1f}, "booth/props/Moth");
+    makePicture("MothWings", &moth, {}, {2.2f, 1.5f}, "booth/props/Moth");
     moth.addComponent<eng::Animator>(mothController());
 }
 

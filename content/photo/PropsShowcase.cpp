@@ -45,13 +45,6 @@ constexpr float kShowPulseTime = 0.1f;
 constexpr const char* kShowBackdrops[] = {"", "Bakcground/ZIRKUS_background", "Bakcground/STEPPE_background",
                                           "Bakcground/US_background", "Bakcground/SPORT_background"};
 
-struct ShowPulse {
-    eng::Handle<eng::Animator> animator;
-    std::string parameter;
-    float left;
-};
-std::vector<ShowPulse> showPulses;
-
 Object* showProp(const char* name) { return Object::findIncludingInactive(name); }
 
 void showSet(const char* name, bool on) {
@@ -70,21 +63,20 @@ void showPlayClip(const char* name) {
             a->play();
 }
 
-void showPulse(eng::Animator* a, const char* parameter) {
-    if (!a)
-        return;
-    a->setBool(parameter, true);
-    showPulses.push_back({a, parameter, kShowPulseTime});
-}
-
 } // namespace
 
 void PropsShowcase::start() {
     ponyscene_ = Pub_FindName::ponyscene;
-    showPulses.clear();
     backdrop_ = Object::findIncludingInactive("Background");
     if (Object* root = findPonyRoot(ponyscene_))
         pony_ = root->getComponent<eng::Animator>();
+}
+
+void PropsShowcase::pulseFor(eng::Animator* a, const char* parameter) {
+    if (!a)
+        return;
+    a->setBool(parameter, true);
+    pulses_.push_back({a, parameter, kShowPulseTime});
 }
 
 void PropsShowcase::openBooth() {
@@ -153,7 +145,7 @@ void PropsShowcase::tap(int n) {
     switch (n) {
     case 1:
         if (nerd) {
-            showPulse(pony, "special_nerd_blow_tap");
+            pulseFor(pony, "special_nerd_blow_tap");
         } else if (kid) {
             pony->play(st::kZirkus);
             if (eng::Animator* rope = showAnimator(sp::kidrope))
@@ -164,10 +156,10 @@ void PropsShowcase::tap(int n) {
         break;
     case 2:
         if (kid) {
-            showPulse(pony, "special_steppe_tap");
+            pulseFor(pony, "special_steppe_tap");
         } else if (nerd) {
-            showPulse(pony, "special_nerd_tap");
-            showPulse(showAnimator(sp::kidrope), sp::playmoth);
+            pulseFor(pony, "special_nerd_tap");
+            pulseFor(showAnimator(sp::kidrope), sp::playmoth);
         } else {
             if (ponyscene_ == kShowGirly)
                 showPlayClip(sp::addlittle);
@@ -177,7 +169,7 @@ void PropsShowcase::tap(int n) {
     case 3:
         if (nerd) {
             showPlayClip(sp::addlittle02);
-            showPulse(pony, "special_nerd_tap");
+            pulseFor(pony, "special_nerd_tap");
         } else {
             pony->play(st::kUs);
         }
@@ -205,7 +197,7 @@ void PropsShowcase::pointer() {
 
 void PropsShowcase::update() {
     clock_ += eng::World::current().time().deltaTime;
-    for (auto it = showPulses.begin(); it != showPulses.end();) {
+    for (auto it = pulses_.begin(); it != pulses_.end();) {
         it->left -= eng::World::current().time().deltaTime;
         if (it->left > 0) {
             ++it;
@@ -213,7 +205,7 @@ void PropsShowcase::update() {
         }
         if (eng::Animator* a = it->animator.get())
             a->setBool(it->parameter, false);
-        it = showPulses.erase(it);
+        it = pulses_.erase(it);
     }
     if (!open_) {
         if (clock_ >= kFirst - 0.5f)

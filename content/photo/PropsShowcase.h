@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
@@ -31,16 +32,21 @@ class PropsShowcase : public eng::Component {
     void openBooth();
     void background(int n);
     void tap(int n);
-    void pulse(const char* parameter);
     void pointer();
+    void pulseFor(eng::Animator* a, const char* parameter);
+
+    struct Pulse {
+        eng::Handle<eng::Animator> animator;
+        std::string parameter;
+        float left;
+    };
 
     int ponyscene_ = 0;
     float clock_ = 0;
     int shown_ = 0; // backgrounds shown so far
     bool tapped_ = false;
     bool open_ = false;
-    std::string pulsed_;
-    float pulseLeft_ = 0;
+    std::vector<Pulse> pulses_; // parameters set for a moment, as the booth's taps do
     eng::Handle<eng::Object> circus_, carousel_, backdrop_;
     eng::Handle<eng::Animator> pony_;
 };
