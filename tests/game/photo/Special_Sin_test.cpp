@@ -158,6 +158,19 @@ TEST_F(SpecialSinTest, ResetPutsTheFigureAtRestKeepsItsClockAndHidesTheRide) {
     EXPECT_TRUE(figures->activeSelf()) << "only the object two levels up is hidden";
 }
 
+TEST_F(SpecialSinTest, AHiddenRideShownAndRestartedInOneFrameKeepsItsRestHeights) {
+    // The booth copies the ride in and hides it; choosing the carousel later shows it and restarts every
+    // clock in the same frame, before the figures' first frame.
+    auto& s = horse->addComponent<Special_Sin>();
+    ride->setActive(false);
+    world.runFor(0.1f, kStep);
+    ride->setActive(true);
+    horse->sendMessage(msg::ResetTime);
+    world.step(kStep);
+    EXPECT_FLOAT_EQ(s.positiony, 6.0f);
+    EXPECT_NEAR(horse->position().y, 5.0f, 1e-4f);
+}
+
 TEST_F(SpecialSinTest, ResetOnAFigureWithoutARideAboveItLogsAndGoesOn) {
     eng::LogCapture log;
     eng::Object& loose = world.createObject("LooseHorse", ride);
