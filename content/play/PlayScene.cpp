@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/SceneKit.h"
+#include "content/photo/SpecialProps.h"
 #include "content/play/AttachStickers.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
@@ -159,6 +160,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayWashing(pony.ponyscene);
     attachPlayAnimation(pony.ponyscene);
     attachPlayStickers(pony.ponyscene);
+    attachPlayPhotoProps(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

@@ -24,6 +24,8 @@ def main(only=None):
     scenery.write_all(ART)
     import startup
     startup.write_all(ART)
+    import props
+    props.write_all(ART)
     from ponies import Builder
     ref = Builder(ART, "SPORTY")
     accessories.write_icons(ART, ref.geo, ref.P)
