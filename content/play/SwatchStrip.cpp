@@ -68,7 +68,8 @@ void buildSwatchStrip() {
         // whole on screen beside the left edge.
         addMesh(o, croppedQuad({kSwatchSize, kSwatchSize}, {0, 0}, {1, 1}, {kSwatchInset, 0}),
                 pictureMaterial("ui/D_COLOURLAB_Swatch", s.colour));
-        addBox(o, {kSwatchInset, 0}, {kSwatchSize, kSwatchSize}, 0.2f);
+        // The boxes meet along the strip, so a finger that scrolls it never slips into a gap.
+        addBox(o, {kSwatchInset, 0}, {kSwatchSize, kSwatchSpacing}, 0.2f);
     }
     strip.setActive(false);
 }
