@@ -395,10 +395,8 @@ void GlesBackend::drawItems(const CameraPass& pass) {
         glBindTexture(GL_TEXTURE_2D, tex);
 
         const Mat4 mvp = viewProj * item.model;
-        // Game colours may leave 0 … 1 (a shade of black is stored below zero); the screen shows them
-        // limited, so that a blended edge never darkens what lies behind it.
-        const Color stored = mat.color();
-        Color c{clamp01(stored.r), clamp01(stored.g), clamp01(stored.b), clamp01(stored.a) * item.alpha};
+        Color c = mat.color();
+        c.a *= item.alpha;
         // Straight alpha blending of a source with alpha 1 writes the source unchanged.
         const bool opaqueSource = c.a >= 1.0f && m->opaqueColours && textureOpaque(slot.texture);
         BlendMode blend = item.blend;

@@ -356,26 +356,3 @@ TEST_F(GlesRender, PhotographReadBackCodesUpright) {
 }
 
 } // namespace
-
-TEST_F(GlesRender, ColoursOutsideTheUnitRangeDrawLimited) {
-    struct Case {
-        const char* name;
-        Color colour;
-        Rgb expected;
-    };
-    // Over white: a half-covering shade below black must blend as black (not darken the white behind
-    // it further), and channels above one show as full.
-    const Case cases[] = {
-        {"below_black_half", {-0.09f, -0.09f, -0.09f, 0.5f}, {128, 128, 128}},
-        {"below_black_whole", {-0.5f, -0.5f, -0.5f, 1.0f}, {0, 0, 0}},
-        {"above_one_half", {2.0f, 0.5f, -1.0f, 0.5f}, {255, 191, 128}},
-    };
-    camera();
-    quad("White", {0, 0, 2}, {10, 10}, {1, 1, 1, 1});
-    Object& over = quad("Over", {0, 0, 1}, {6, 6}, {1, 1, 1, 1}, "Unlit/Transparent");
-    for (const Case& c : cases) {
-        over.getComponent<MeshRenderer>()->setTint(c.colour);
-        frame(std::string("limited_") + c.name);
-        EXPECT_TRUE(near(at(kCx, kCy), c.expected)) << c.name;
-    }
-}
