@@ -14,32 +14,32 @@
 
 namespace {
 
-constexpr float kSprayRay = 100.0f;
-constexpr float kSportyShade = 0.09f; // back layers of SPORTY, the white patches, hooves and legs
-constexpr float kBodyShade = 0.1f;    // back layers of the other ponies' bodies
-constexpr std::string_view kColliderSuffix = "_Collider";
+constexpr float kBodySpraySprayRay = 100.0f;
+constexpr float kBodySpraySportyShade = 0.09f; // back layers of SPORTY, the white patches, hooves and legs
+constexpr float kBodySprayBodyShade = 0.1f;    // back layers of the other ponies' bodies
+constexpr std::string_view kBodySprayColliderSuffix = "_Collider";
 
 // Colour colliders named by the pony models.
-constexpr std::string_view kSportyWhite = "SPORTY:SPORTY_BodyWhite_Collider";
-constexpr std::string_view kSportyBody = "SPORTY:SPORTY_Body_Collider";
-constexpr std::string_view kGirlyBody = "GIRLY_Body_Collider";
-constexpr std::string_view kHaflingerBody = "HAFLINGER_Body_Collider";
-constexpr std::string_view kNerdBody = "Nerd_Body_Collider";
-constexpr std::string_view kKidBody = "KID_Body_Collider";
-constexpr std::string_view kFrontHoof = "frontHoof_Collider";
-constexpr std::string_view kBackHoof = "backHoof_Collider";
-constexpr std::string_view kFrontLeg = "legf_Collider";
-constexpr std::string_view kBackLeg = "legb_Collider";
+constexpr std::string_view kBodySpraySportyWhite = "SPORTY:SPORTY_BodyWhite_Collider";
+constexpr std::string_view kBodySpraySportyBody = "SPORTY:SPORTY_Body_Collider";
+constexpr std::string_view kBodySprayGirlyBody = "GIRLY_Body_Collider";
+constexpr std::string_view kBodySprayHaflingerBody = "HAFLINGER_Body_Collider";
+constexpr std::string_view kBodySprayNerdBody = "Nerd_Body_Collider";
+constexpr std::string_view kBodySprayKidBody = "KID_Body_Collider";
+constexpr std::string_view kBodySprayFrontHoof = "frontHoof_Collider";
+constexpr std::string_view kBodySprayBackHoof = "backHoof_Collider";
+constexpr std::string_view kBodySprayFrontLeg = "legf_Collider";
+constexpr std::string_view kBodySprayBackLeg = "legb_Collider";
 
-enum Pony { kNone = 0, kSporty = 1, kGirly = 2, kNerd = 3, kHaflinger = 4, kKid = 5 };
+enum BodySprayPony { kSprayOnSporty = 1, kSprayOnGirly = 2, kSprayOnNerd = 3, kSprayOnHaflinger = 4, kSprayOnKid = 5 };
 
-void paintPart(const eng::Handle<eng::Object>& part, eng::Color c) {
+void paintPonyPart(const eng::Handle<eng::Object>& part, eng::Color c) {
     if (eng::Object* o = part.get())
         if (auto* r = o->getComponent<eng::Renderer>())
             r->setTint(c);
 }
 
-eng::Handle<eng::Object> partNamed(const std::string& name) {
+eng::Handle<eng::Object> ponyPartNamed(const std::string& name) {
     return name.empty() ? eng::Handle<eng::Object>{} : eng::Handle<eng::Object>{eng::Object::find(name)};
 }
 
@@ -65,32 +65,32 @@ void ChangeBodyColor::bindMessages(eng::MessageTable<ChangeBodyColor>& t) {
 
 void ChangeBodyColor::start() {
     using P = Pub_FindName;
-    neck = partNamed(P::body_neck);
-    body = partNamed(P::body_body);
-    bodywhite = partNamed(P::body_bodyWhite);
-    thighwhite = partNamed(P::body_thighWhite);
-    thighwhiteback = partNamed(P::body_thighWhiteBack);
-    earback = partNamed(P::body_earback);
-    ear = partNamed(P::body_ear);
-    jaw_all = partNamed(P::body_Geo);
-    fhoof = partNamed(P::frontHoof);
-    fhoofback = partNamed(P::frontHoofback);
-    bhoof = partNamed(P::backHoof);
-    bhoofback = partNamed(P::backHoofback);
-    fleg = partNamed(P::frontleg);
-    flegback = partNamed(P::frontlegback);
-    bfoot = partNamed(P::backfoot);
-    bfootback = partNamed(P::backfootfback);
-    thigh = partNamed(P::thigh);
-    thighback = partNamed(P::thighback);
+    neck = ponyPartNamed(P::body_neck);
+    body = ponyPartNamed(P::body_body);
+    bodywhite = ponyPartNamed(P::body_bodyWhite);
+    thighwhite = ponyPartNamed(P::body_thighWhite);
+    thighwhiteback = ponyPartNamed(P::body_thighWhiteBack);
+    earback = ponyPartNamed(P::body_earback);
+    ear = ponyPartNamed(P::body_ear);
+    jaw_all = ponyPartNamed(P::body_Geo);
+    fhoof = ponyPartNamed(P::frontHoof);
+    fhoofback = ponyPartNamed(P::frontHoofback);
+    bhoof = ponyPartNamed(P::backHoof);
+    bhoofback = ponyPartNamed(P::backHoofback);
+    fleg = ponyPartNamed(P::frontleg);
+    flegback = ponyPartNamed(P::frontlegback);
+    bfoot = ponyPartNamed(P::backfoot);
+    bfootback = ponyPartNamed(P::backfootfback);
+    thigh = ponyPartNamed(P::thigh);
+    thighback = ponyPartNamed(P::thighback);
     const std::array<const std::string*, 9> spotNames = {&P::spot1, &P::spot2, &P::spot3, &P::spot4, &P::spot5,
                                                          &P::spot6, &P::spot7, &P::spot8, &P::spot9};
     for (int k = 1; k <= 9; ++k)
-        spot(k) = partNamed(*spotNames[static_cast<std::size_t>(k - 1)]);
-    legff = partNamed(P::legff);
-    legfb = partNamed(P::legfb);
-    legbf = partNamed(P::legbf);
-    legbb = partNamed(P::legbb);
+        spot(k) = ponyPartNamed(*spotNames[static_cast<std::size_t>(k - 1)]);
+    legff = ponyPartNamed(P::legff);
+    legfb = ponyPartNamed(P::legfb);
+    legbf = ponyPartNamed(P::legbf);
+    legbb = ponyPartNamed(P::legbb);
     if (eng::Object* a = eng::Object::find(names::AudioWithFade))
         ChangeColorAudio = a->getComponent<usingtool>();
 }
@@ -105,12 +105,12 @@ eng::Color ChangeBodyColor::shade(eng::Color c, float d) { return {c.r - d, c.g 
 
 int ChangeBodyColor::sprayedSpots(int ponyscene) {
     switch (ponyscene) {
-    case kSporty:
+    case kSprayOnSporty:
         return 9;
-    case kGirly:
+    case kSprayOnGirly:
         return 1;
-    case kNerd:
-    case kKid:
+    case kSprayOnNerd:
+    case kSprayOnKid:
         return 7;
     default:
         return 0;
@@ -121,44 +121,45 @@ void ChangeBodyColor::update() {
     if (NewPub::toolnum != tools::BodySpray || !eng::Input::getMouseButtonDown(0))
         return;
     tocolor = NewPub::select_color_body;
-    if (!play::raycastPointer(hit, kSprayRay, spotlayer))
+    if (!play::raycastPointer(hit, kBodySpraySprayRay, spotlayer))
         return;
     sprayCollider(hit.object()->name(), tocolor);
 }
 
 void ChangeBodyColor::sprayCollider(const std::string& collider, eng::Color c) {
-    if (collider == kSportyWhite) {
-        paintPart(bodywhite, c);
-        paintPart(thighwhite, c);
-        paintPart(thighwhiteback, shade(c, kSportyShade));
+    if (collider == kBodySpraySportyWhite) {
+        paintPonyPart(bodywhite, c);
+        paintPonyPart(thighwhite, c);
+        paintPonyPart(thighwhiteback, shade(c, kBodySpraySportyShade));
         play(Sound::Body, true);
-    } else if (collider == kSportyBody) {
+    } else if (collider == kBodySpraySportyBody) {
         sportyBody(c);
         play(Sound::Body, true);
-    } else if (collider == kGirlyBody || collider == kHaflingerBody || collider == kKidBody) {
+    } else if (collider == kBodySprayGirlyBody || collider == kBodySprayHaflingerBody ||
+               collider == kBodySprayKidBody) {
         handDown(c);
-        paintPart(ear, c);
-        shadeBacks(c, kBodyShade);
-        paintPart(earback, shade(c, kBodyShade));
+        paintPonyPart(ear, c);
+        shadeBacks(c, kBodySprayBodyShade);
+        paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         play(Sound::Body, true);
-    } else if (collider == kNerdBody) {
+    } else if (collider == kBodySprayNerdBody) {
         handDown(c);
-        shadeBacks(c, kBodyShade);
-        paintPart(earback, shade(c, kBodyShade));
+        shadeBacks(c, kBodySprayBodyShade);
+        paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         play(Sound::Body, true);
-    } else if (collider == kFrontHoof) {
+    } else if (collider == kBodySprayFrontHoof) {
         Set_FHoof(c);
-    } else if (collider == kBackHoof) {
+    } else if (collider == kBodySprayBackHoof) {
         Set_BHoof(c);
-    } else if (collider == kFrontLeg) {
+    } else if (collider == kBodySprayFrontLeg) {
         SetFLeg(c);
-    } else if (collider == kBackLeg) {
+    } else if (collider == kBodySprayBackLeg) {
         SetBLeg(c);
     }
     const int spots = sprayedSpots(Pub_FindName::ponyscene);
     for (int k = 1; k <= spots; ++k) {
         const eng::Object* s = spot(k).get();
-        if (s && collider == s->name() + std::string(kColliderSuffix)) {
+        if (s && collider == s->name() + std::string(kBodySprayColliderSuffix)) {
             setSpot(k, c);
             break;
         }
@@ -168,17 +169,17 @@ void ChangeBodyColor::sprayCollider(const std::string& collider, eng::Color c) {
 // SPORTY's body, neck, legs and ears, the back layers a little darker, then the geometry group.
 void ChangeBodyColor::sportyBody(eng::Color c) {
     for (const auto* part : {&body, &neck, &fleg, &bfoot, &thigh, &ear})
-        paintPart(*part, c);
+        paintPonyPart(*part, c);
     for (const auto* part : {&flegback, &bfootback, &thighback, &earback})
-        paintPart(*part, shade(c, kSportyShade));
+        paintPonyPart(*part, shade(c, kBodySpraySportyShade));
     handDown(c);
 }
 
 // The back layers of the legs and the thigh (the ear's back layer is each caller's).
 void ChangeBodyColor::shadeBacks(eng::Color c, float d) {
-    paintPart(flegback, shade(c, d));
-    paintPart(thighback, shade(c, d));
-    paintPart(bfootback, shade(c, d));
+    paintPonyPart(flegback, shade(c, d));
+    paintPonyPart(thighback, shade(c, d));
+    paintPonyPart(bfootback, shade(c, d));
 }
 
 void ChangeBodyColor::handDown(eng::Color c) {
@@ -210,26 +211,26 @@ void ChangeBodyColor::play(Sound s, bool evenDuringRestore) {
 void ChangeBodyColor::Set_Body(eng::Color c) {
     tocolor = c;
     switch (Pub_FindName::ponyscene) {
-    case kSporty:
+    case kSprayOnSporty:
         sportyBody(c);
         break;
-    case kGirly:
-    case kHaflinger:
+    case kSprayOnGirly:
+    case kSprayOnHaflinger:
         handDown(c);
-        paintPart(ear, c);
-        shadeBacks(c, kBodyShade);
-        paintPart(earback, shade(c, kBodyShade));
+        paintPonyPart(ear, c);
+        shadeBacks(c, kBodySprayBodyShade);
+        paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         break;
-    case kNerd:
+    case kSprayOnNerd:
         handDown(c);
-        shadeBacks(c, kBodyShade);
-        paintPart(earback, shade(c, kBodyShade));
+        shadeBacks(c, kBodySprayBodyShade);
+        paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         break;
-    case kKid:
+    case kSprayOnKid:
         handDown(c);
-        shadeBacks(c, kBodyShade);
-        paintPart(ear, c);
-        paintPart(earback, shade(c, kBodyShade));
+        shadeBacks(c, kBodySprayBodyShade);
+        paintPonyPart(ear, c);
+        paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         break;
     default:
         break;
@@ -238,39 +239,39 @@ void ChangeBodyColor::Set_Body(eng::Color c) {
 
 void ChangeBodyColor::Set_BodyWhite(eng::Color c) {
     tocolor = c;
-    if (Pub_FindName::ponyscene != kSporty)
+    if (Pub_FindName::ponyscene != kSprayOnSporty)
         return;
-    paintPart(bodywhite, c);
-    paintPart(thighwhite, c);
-    paintPart(thighwhiteback, shade(c, kSportyShade));
+    paintPonyPart(bodywhite, c);
+    paintPonyPart(thighwhite, c);
+    paintPonyPart(thighwhiteback, shade(c, kBodySpraySportyShade));
 }
 
 void ChangeBodyColor::Set_FHoof(eng::Color c) {
-    paintPart(fhoof, c);
-    paintPart(fhoofback, shade(c, kSportyShade));
+    paintPonyPart(fhoof, c);
+    paintPonyPart(fhoofback, shade(c, kBodySpraySportyShade));
     play(Sound::Foot);
 }
 
 void ChangeBodyColor::Set_BHoof(eng::Color c) {
-    paintPart(bhoof, c);
-    paintPart(bhoofback, shade(c, kSportyShade));
+    paintPonyPart(bhoof, c);
+    paintPonyPart(bhoofback, shade(c, kBodySpraySportyShade));
     play(Sound::Foot);
 }
 
 void ChangeBodyColor::SetFLeg(eng::Color c) {
-    paintPart(legff, c);
-    paintPart(legfb, shade(c, kSportyShade));
+    paintPonyPart(legff, c);
+    paintPonyPart(legfb, shade(c, kBodySpraySportyShade));
     play(Sound::Body);
 }
 
 void ChangeBodyColor::SetBLeg(eng::Color c) {
-    paintPart(legbf, c);
-    paintPart(legbb, shade(c, kSportyShade));
+    paintPonyPart(legbf, c);
+    paintPonyPart(legbb, shade(c, kBodySpraySportyShade));
     play(Sound::Body);
 }
 
 void ChangeBodyColor::setSpot(int k, eng::Color c) {
-    paintPart(spot(k), c);
+    paintPonyPart(spot(k), c);
     play(Sound::Spot);
 }
 

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kDarker = 1;
-constexpr int kLighter = 2;
-constexpr int kSlightlyDarker = 3;
-constexpr float kDarkFactor = 0.5f;
-constexpr float kLightFactor = 1.5f;
-constexpr float kSlightDivisor = 1.5f;
+constexpr int kHeadRuleDarker = 1;
+constexpr int kHeadRuleLighter = 2;
+constexpr int kHeadRuleSlightlyDarker = 3;
+constexpr float kHeadRuleDarkFactor = 0.5f;
+constexpr float kHeadRuleLightFactor = 1.5f;
+constexpr float kHeadRuleSlightDivisor = 1.5f;
 
 struct HeadHsv {
     float h, s, v; // hue as a fraction of a turn
@@ -78,15 +78,15 @@ void Change_HeadColor::bindMessages(eng::MessageTable<Change_HeadColor>& t) {
 }
 
 eng::Color Change_HeadColor::shaded(eng::Color c, int needdark) {
-    if (needdark != kDarker && needdark != kLighter && needdark != kSlightlyDarker)
+    if (needdark != kHeadRuleDarker && needdark != kHeadRuleLighter && needdark != kHeadRuleSlightlyDarker)
         return c;
     HeadHsv hsv = headToHsv(c);
-    if (needdark == kDarker)
-        hsv.v *= kDarkFactor;
-    else if (needdark == kLighter)
-        hsv.v *= kLightFactor;
+    if (needdark == kHeadRuleDarker)
+        hsv.v *= kHeadRuleDarkFactor;
+    else if (needdark == kHeadRuleLighter)
+        hsv.v *= kHeadRuleLightFactor;
     else
-        hsv.v /= kSlightDivisor;
+        hsv.v /= kHeadRuleSlightDivisor;
     return headFromHsv(hsv);
 }
 

@@ -5,7 +5,7 @@
 #include "game/core/ToolNumbers.h"
 
 namespace {
-constexpr float kCheckPeriod = 3.0f;
+constexpr float kIconStackCheckPeriod = 3.0f;
 }
 
 void CheckIconShow::start() {
@@ -15,7 +15,7 @@ void CheckIconShow::start() {
 
 void CheckIconShow::update() {
     timer += eng::World::current().time().deltaTime;
-    if (timer <= kCheckPeriod)
+    if (timer <= kIconStackCheckPeriod)
         return;
     timer = 0.0f;
     eng::Object* stack = group23.get();

@@ -5,14 +5,14 @@
 #include "game/toolbar/ToolbarMessages.h"
 
 namespace {
-constexpr float kStartWait = 2.0f;
+constexpr float kColliderSwitchWait = 2.0f;
 }
 
 void Collider_ShowHide::bindMessages(eng::MessageTable<Collider_ShowHide>& t) {
     t.on(msg::Delay, &Collider_ShowHide::Delay);
 }
 
-void Collider_ShowHide::start() { invoke(msg::Delay, kStartWait); }
+void Collider_ShowHide::start() { invoke(msg::Delay, kColliderSwitchWait); }
 
 void Collider_ShowHide::Delay() { delay = false; }
 

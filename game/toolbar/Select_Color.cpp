@@ -20,28 +20,28 @@
 
 namespace {
 
-constexpr float kSwatchRay = 100.0f;
-constexpr float kGrabFloor = 2.75f;    // presses below this world y never grab the strip
-constexpr float kTapPixels = 20.0f;    // a release this close to the press (pixels) is a tap
-constexpr float kSelectedX = -0.1f;    // a swatch left of this local x is pushed out
-constexpr float kArrivalY = 8.0f;      // the slot's swatch scrolls to this world y
-constexpr float kArrivalSlack = 0.05f; // closer than this it does not scroll
-constexpr float kScrollPerUnit = 0.1f; // seconds per unit of scroll
-constexpr float kScrollMin = 0.6f;
-constexpr float kScrollMax = 1.7f;
-constexpr float kGlideTime = 0.3f;
-constexpr float kStripZ = -10.0f;
-constexpr float kHiddenX = 2.0f;
-constexpr float kHideTime = 0.2f;
-constexpr float kShowTime = 0.25f;
-constexpr float kPushedX = -1.0f;
-constexpr float kPushTime = 0.1f;
-constexpr float kBackTime = 0.2f;
-constexpr std::string_view kSwatchWord = "D_COLOURLAB_Swatch";
+constexpr float kStripSwatchRay = 100.0f;
+constexpr float kStripGrabFloor = 2.75f;    // presses below this world y never grab the strip
+constexpr float kStripTapPixels = 20.0f;    // a release this close to the press (pixels) is a tap
+constexpr float kStripSelectedX = -0.1f;    // a swatch left of this local x is pushed out
+constexpr float kStripArrivalY = 8.0f;      // the slot's swatch scrolls to this world y
+constexpr float kStripArrivalSlack = 0.05f; // closer than this it does not scroll
+constexpr float kStripScrollPerUnit = 0.1f; // seconds per unit of scroll
+constexpr float kStripScrollMin = 0.6f;
+constexpr float kStripScrollMax = 1.7f;
+constexpr float kStripGlideTime = 0.3f;
+constexpr float kStripDepth = -10.0f;
+constexpr float kStripHiddenX = 2.0f;
+constexpr float kStripHideTime = 0.2f;
+constexpr float kStripShowTime = 0.25f;
+constexpr float kStripPushedX = -1.0f;
+constexpr float kStripPushTime = 0.1f;
+constexpr float kStripBackTime = 0.2f;
+constexpr std::string_view kStripSwatchWord = "D_COLOURLAB_Swatch";
 
-bool swatchPushed(const eng::Object& s) { return s.localPosition().x < kSelectedX; }
+bool stripSwatchPushed(const eng::Object& s) { return s.localPosition().x < kStripSelectedX; }
 
-bool stripIgnoresPresses(int toolnum) {
+bool stripIgnoresPressesWith(int toolnum) {
     return (toolnum >= tools::Saddle && toolnum <= tools::Rosette) || toolnum == tools::PhotoBooth;
 }
 
@@ -60,12 +60,12 @@ void Select_Color::start() {
 }
 
 float Select_Color::scrollTime(float distance) {
-    return std::clamp(std::abs(distance) * kScrollPerUnit, kScrollMin, kScrollMax);
+    return std::clamp(std::abs(distance) * kStripScrollPerUnit, kStripScrollMin, kStripScrollMax);
 }
 
 bool Select_Color::isTap(eng::Vec2 down, eng::Vec2 up) {
     const float dx = up.x - down.x, dy = up.y - down.y;
-    return std::sqrt(dx * dx + dy * dy) <= kTapPixels;
+    return std::sqrt(dx * dx + dy * dy) <= kStripTapPixels;
 }
 
 void Select_Color::update() {
@@ -75,14 +75,14 @@ void Select_Color::update() {
     if (!strip)
         return;
 
-    if (eng::Input::getMouseButtonDown(0) && !stripIgnoresPresses(NewPub::toolnum)) {
+    if (eng::Input::getMouseButtonDown(0) && !stripIgnoresPressesWith(NewPub::toolnum)) {
         c_position = play::pointerWorldPoint();
-        if (c_position.y >= kGrabFloor && play::raycastPointer(hit, kSwatchRay, colorlayer)) {
+        if (c_position.y >= kStripGrabFloor && play::raycastPointer(hit, kStripSwatchRay, colorlayer)) {
             temp = strip->position() - c_position;
             ishit = true;
             const eng::Vec3 p = eng::Input::mousePosition();
             hit_p_down = {p.x, p.y};
-            if (hit.object()->name().find(kSwatchWord) != std::string::npos) {
+            if (hit.object()->name().find(kStripSwatchWord) != std::string::npos) {
                 eng::Tween::cancelAll(strip);
                 speedvalue = 0.0f;
             }
@@ -90,7 +90,7 @@ void Select_Color::update() {
         return;
     }
     if (eng::Input::getMouseButton(0) && ishit) {
-        if (play::raycastPointer(hit, kSwatchRay, colorlayer)) {
+        if (play::raycastPointer(hit, kStripSwatchRay, colorlayer)) {
             Moving();
         } else {
             ishit = false;
@@ -109,7 +109,7 @@ void Select_Color::update() {
 }
 
 void Select_Color::glide() {
-    eng::Tween::value(movegm.get(), speedvalue, 0.0f, kGlideTime, msg::Moved).ease(eng::Ease::OutCirc);
+    eng::Tween::value(movegm.get(), speedvalue, 0.0f, kStripGlideTime, msg::Moved).ease(eng::Ease::OutCirc);
 }
 
 void Select_Color::tapSwatch(eng::Object* swatch) {
@@ -127,7 +127,7 @@ void Select_Color::tapSwatch(eng::Object* swatch) {
     }
     Selected(swatch);
     for (eng::Object* other : object().children())
-        if (other != swatch && swatchPushed(*other))
+        if (other != swatch && stripSwatchPushed(*other))
             NoSelect(other);
 }
 
@@ -164,7 +164,7 @@ void Select_Color::Moved(float step) {
     eng::Object* strip = movegm.get();
     if (!strip)
         return;
-    strip->setPosition({NewPub::select_colorposition, strip->position().y + step, kStripZ});
+    strip->setPosition({NewPub::select_colorposition, strip->position().y + step, kStripDepth});
     Limit();
 }
 
@@ -173,17 +173,17 @@ void Select_Color::Limit() {
     if (!strip)
         return;
     maxmin = strip->position().y;
-    strip->setPosition({NewPub::select_colorposition, maxmin, kStripZ});
+    strip->setPosition({NewPub::select_colorposition, maxmin, kStripDepth});
 }
 
 void Select_Color::Selected(eng::Object* swatch) {
     if (swatch)
-        eng::Tween::moveLocalX(swatch, kPushedX, kPushTime).ease(eng::Ease::InOutCubic);
+        eng::Tween::moveLocalX(swatch, kStripPushedX, kStripPushTime).ease(eng::Ease::InOutCubic);
 }
 
 void Select_Color::NoSelect(eng::Object* swatch) {
     if (swatch)
-        eng::Tween::moveLocalX(swatch, 0.0f, kBackTime).ease(eng::Ease::InOutCubic);
+        eng::Tween::moveLocalX(swatch, 0.0f, kStripBackTime).ease(eng::Ease::InOutCubic);
 }
 
 void Select_Color::NewPosition(int slot) {
@@ -202,10 +202,10 @@ void Select_Color::NewPosition(int slot) {
         return;
     }
     for (eng::Object* s : object().children())
-        if (swatchPushed(*s) && s->name() != chosen->name())
+        if (stripSwatchPushed(*s) && s->name() != chosen->name())
             NoSelect(s);
-    const float a = chosen->position().y - kArrivalY;
-    if (std::abs(a) > kArrivalSlack)
+    const float a = chosen->position().y - kStripArrivalY;
+    if (std::abs(a) > kStripArrivalSlack)
         eng::Tween::moveY(&object(), object().position().y - a, scrollTime(a)).ease(eng::Ease::InOutQuad);
     Selected(chosen);
 }
@@ -214,8 +214,8 @@ void Select_Color::Hide() {
     show = false;
     eng::Object* strip = movegm.get();
     eng::Tween::cancelAll(strip);
-    eng::Tween::moveLocalX(strip, kHiddenX, kHideTime).ease(eng::Ease::InCubic);
-    invoke(msg::DelayHide, kHideTime);
+    eng::Tween::moveLocalX(strip, kStripHiddenX, kStripHideTime).ease(eng::Ease::InCubic);
+    invoke(msg::DelayHide, kStripHideTime);
 }
 
 void Select_Color::DelayHide() {
@@ -224,10 +224,10 @@ void Select_Color::DelayHide() {
     // A colour tool chosen while the strip was leaving finds it still active (so it was not slid in
     // again): bring it back rather than leave the tool without its swatches.
     if (colourslots::takesColour(NewPub::toolnum)) {
-        eng::Tween::moveLocalX(strip, NewPub::select_colorposition, kShowTime).ease(eng::Ease::OutQuart);
+        eng::Tween::moveLocalX(strip, NewPub::select_colorposition, kStripShowTime).ease(eng::Ease::OutQuart);
         return;
     }
     object().setActive(false);
     if (strip)
-        strip->setPosition({kHiddenX, 0.0f, kStripZ});
+        strip->setPosition({kStripHiddenX, 0.0f, kStripDepth});
 }
