@@ -5,9 +5,12 @@
 #include "engine/tween/Tween.h"
 #include "game/core/ColourSlots.h"
 #include "game/core/ToolNumbers.h"
+#include "game/hair/CBezier.h"
+#include "game/hair/CustomLineRenderer.h"
 #include "game/toolbar/SelectTools.h"
 #include "game/toolbar/Select_Color.h"
 #include "game/toolbar/Select_Color_Loop.h"
+#include "game/toolbar/ToolCatalogue.h"
 #include "game/toolbar/ToolbarMessages.h"
 
 namespace {
@@ -350,3 +353,42 @@ TEST_F(SelectColorTest, SwatchesWrapOnePeriodAtEitherEnd) {
 }
 
 } // namespace
+
+TEST_F(SelectColorTest, TheHairSprayCarriesTheTappedColourIntoTheMane) {
+    openOnColourPage();
+    d.tap(toolcat::iconOf(tools::HairSpray));
+    d.seconds(2.0f);
+    ASSERT_EQ(NewPub::toolnum, tools::HairSpray);
+    eng::Object& swatch = freeSwatch();
+    d.tap(at(swatch));
+    const eng::Color chosen = tint(swatch);
+    ASSERT_EQ(NewPub::select_color_hairs, chosen);
+    // Hold the spray on the middle of one mane strand.
+    eng::Object* strand = nullptr;
+    for (eng::Object* s : eng::Object::findGameObjectsWithTag(tags::hairtag))
+        if (s->name().find("Mane") != std::string::npos || !strand)
+            strand = s;
+    ASSERT_NE(strand, nullptr);
+    auto* bezier = strand->getComponent<CBezier>();
+    ASSERT_NE(bezier, nullptr) << strand->name();
+    ASSERT_NE(bezier->line.get(), nullptr) << strand->name();
+    const eng::Vec3 middle = strand->transformPoint(bezier->vec[static_cast<std::size_t>(bezier->linecount / 2)]);
+    // Headless, nothing draws the ribbon: build it each frame as drawing would.
+    CustomLineRenderer& ribbon = *bezier->line.get();
+    auto drawnFrame = [&] {
+        ribbon.UpdateMeshFor({0, 0, -100});
+        d.frames(1);
+    };
+    ribbon.UpdateMeshFor({0, 0, -100});
+    d.press(PlayDriver::screenOf(middle));
+    for (int i = 0; i < 25; ++i)
+        drawnFrame();
+    d.release(PlayDriver::screenOf(middle));
+    ribbon.UpdateMeshFor({0, 0, -100});
+    const auto& colours = bezier->line->colors;
+    ASSERT_GT(colours.size(), static_cast<std::size_t>(bezier->linecount));
+    const eng::Color got = colours[static_cast<std::size_t>(2 * (bezier->linecount / 2))];
+    EXPECT_NEAR(got.r, chosen.r, 0.01f);
+    EXPECT_NEAR(got.g, chosen.g, 0.01f);
+    EXPECT_NEAR(got.b, chosen.b, 0.01f);
+}
