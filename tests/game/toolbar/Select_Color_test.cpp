@@ -271,6 +271,33 @@ TEST_F(SelectColorTest, NewPositionOnTheSameSlotLetsAGlideRunAndOnAnotherStopsIt
     }
 }
 
+TEST_F(SelectColorTest, APressOnAnySwatchStopsTheStripScrolling) {
+    struct Case {
+        const char* what;
+        bool startSwatch;
+    };
+    const Case cases[] = {{"a start swatch", true}, {"another swatch", false}};
+    openOnColourPage();
+    for (const Case& c : cases) {
+        // Far from the hair slot's swatch, so the scroll takes a while.
+        strip().setPosition({strip().position().x, strip().position().y + 12.0f, -10.0f});
+        d.frames(1);
+        strip().sendMessage(msg::NewPosition, c.startSwatch ? 2 : 1);
+        d.frames(3);
+        ASSERT_TRUE(eng::Tween::isTweening(&strip())) << c.what;
+        eng::Object* target = nullptr;
+        for (eng::Object* s : strip().children())
+            if (s->position().y > 4.0f && s->position().y < 15.0f &&
+                (s->name().find("SwatchStart") != std::string::npos) == c.startSwatch)
+                target = s;
+        ASSERT_NE(target, nullptr) << c.what;
+        d.press(at(*target));
+        EXPECT_FALSE(eng::Tween::isTweening(&strip())) << c.what;
+        d.release(d.pointer());
+        d.seconds(0.5f);
+    }
+}
+
 TEST_F(SelectColorTest, NewPositionPutsBackEverySwatchButTheSlotsOwn) {
     openOnColourPage();
     eng::Object& bodySwatch = *NewPub::selectc[0].get();
