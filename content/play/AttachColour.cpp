@@ -33,9 +33,6 @@ namespace {
 constexpr eng::Vec3 kSprayPaintAt{0.7f, 0.7f, -0.05f};
 constexpr eng::Vec2 kSprayPaintSize{0.9f, 0.9f};
 constexpr std::string_view kSprayPaintSuffix = "_Paint";
-constexpr std::string_view kAccessoryDropName = "Collider_F_ACCESSOIRES";
-constexpr std::string_view kFrontHoofCollider = "frontHoof_Collider";
-constexpr std::string_view kBackHoofCollider = "backHoof_Collider";
 constexpr std::string_view kFrontTapeWord = "frontLegTape";
 constexpr std::string_view kBackTapeWord = "backLegTape";
 
@@ -86,7 +83,7 @@ void attachColliderSwitch(eng::Object& holder) {
         if (!carriesCollider(o))
             return;
         const std::string& n = o.name();
-        if (n == kAccessoryDropName)
+        if (n == names::Collider_F_ACCESSOIRES)
             sw.Accessoires_collider.emplace_back(&o);
         else if (o.tag() == tags::dirt_collider_tag)
             sw.dirt_collider.emplace_back(&o);
@@ -94,7 +91,7 @@ void attachColliderSwitch(eng::Object& holder) {
             sw.legf_collider.emplace_back(&o);
         else if (o.layer() == layers::Leg && n.find(kBackTapeWord) != std::string::npos)
             sw.legb_collider.emplace_back(&o);
-        else if (o.layer() == layers::Colour && (n == kFrontHoofCollider || n == kBackHoofCollider))
+        else if (o.layer() == layers::Colour && (n == names::frontHoof_Collider || n == names::backHoof_Collider))
             sw.hoof_collider.emplace_back(&o);
         else if (o.layer() == layers::Colour)
             sw.body_collider.emplace_back(&o);

@@ -39,7 +39,6 @@ constexpr const char* kLeftBorder = "LeftBorder";
 constexpr const char* kRightBorder = "RightBorder";
 constexpr const char* kWhiteDot = "WhiteDot";
 constexpr const char* kMarkerPrefix = "SelectionMarker";
-constexpr const char* kStartSwatchPrefix = "D_COLOURLAB_SwatchStart";
 constexpr const char* kBackground = "Background";
 constexpr const char* kKidApple = "kidapple";
 constexpr const char* kBoothProp = "TheApple";
@@ -91,7 +90,7 @@ void attachSession(Finder& find) {
     ensure<Pub_FindName>(*scripts);
     NewPub& pub = ensure<NewPub>(*scripts);
     for (int k = 0; k < 12; ++k)
-        pub.startselectcolor[k] = find(kStartSwatchPrefix + std::to_string(k));
+        pub.startselectcolor[k] = find(std::string(names::D_COLOURLAB_SwatchStart) + std::to_string(k));
 }
 
 void attachSelectTools(Finder& find) {

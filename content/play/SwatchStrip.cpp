@@ -43,9 +43,9 @@ constexpr std::array<Swatch, kSwatchCount> kSwatches = {{
 
 std::string swatchName(std::size_t i, int start) {
     if (start >= 0)
-        return "D_COLOURLAB_SwatchStart" + std::to_string(start);
+        return std::string(names::D_COLOURLAB_SwatchStart) + std::to_string(start);
     std::string n = std::to_string(i);
-    return "D_COLOURLAB_Swatch" + std::string(n.size() < 2 ? 1 : 0, '0') + n;
+    return std::string(names::D_COLOURLAB_Swatch) + std::string(n.size() < 2 ? 1 : 0, '0') + n;
 }
 
 } // namespace

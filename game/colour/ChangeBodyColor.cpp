@@ -26,10 +26,6 @@ constexpr std::string_view kBodySprayGirlyBody = "GIRLY_Body_Collider";
 constexpr std::string_view kBodySprayHaflingerBody = "HAFLINGER_Body_Collider";
 constexpr std::string_view kBodySprayNerdBody = "Nerd_Body_Collider";
 constexpr std::string_view kBodySprayKidBody = "KID_Body_Collider";
-constexpr std::string_view kBodySprayFrontHoof = "frontHoof_Collider";
-constexpr std::string_view kBodySprayBackHoof = "backHoof_Collider";
-constexpr std::string_view kBodySprayFrontLeg = "legf_Collider";
-constexpr std::string_view kBodySprayBackLeg = "legb_Collider";
 
 enum BodySprayPony { kSprayOnSporty = 1, kSprayOnGirly = 2, kSprayOnNerd = 3, kSprayOnHaflinger = 4, kSprayOnKid = 5 };
 
@@ -147,13 +143,13 @@ void ChangeBodyColor::sprayCollider(const std::string& collider, eng::Color c) {
         shadeBacks(c, kBodySprayBodyShade);
         paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         play(Sound::Body, true);
-    } else if (collider == kBodySprayFrontHoof) {
+    } else if (collider == names::frontHoof_Collider) {
         Set_FHoof(c);
-    } else if (collider == kBodySprayBackHoof) {
+    } else if (collider == names::backHoof_Collider) {
         Set_BHoof(c);
-    } else if (collider == kBodySprayFrontLeg) {
+    } else if (collider == names::legf_Collider) {
         SetFLeg(c);
-    } else if (collider == kBodySprayBackLeg) {
+    } else if (collider == names::legb_Collider) {
         SetBLeg(c);
     }
     const int spots = sprayedSpots(Pub_FindName::ponyscene);

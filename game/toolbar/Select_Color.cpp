@@ -37,7 +37,6 @@ constexpr float kStripShowTime = 0.25f;
 constexpr float kStripPushedX = -1.0f;
 constexpr float kStripPushTime = 0.1f;
 constexpr float kStripBackTime = 0.2f;
-constexpr std::string_view kStripSwatchWord = "D_COLOURLAB_Swatch";
 
 bool stripSwatchPushed(const eng::Object& s) { return s.localPosition().x < kStripSelectedX; }
 
@@ -82,7 +81,7 @@ void Select_Color::update() {
             ishit = true;
             const eng::Vec3 p = eng::Input::mousePosition();
             hit_p_down = {p.x, p.y};
-            if (hit.object()->name().find(kStripSwatchWord) != std::string::npos) {
+            if (hit.object()->name().find(names::D_COLOURLAB_Swatch) != std::string::npos) {
                 eng::Tween::cancelAll(strip);
                 speedvalue = 0.0f;
             }
