@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr float kBodySpraySprayRay = 100.0f;
-constexpr float kBodySpraySportyShade = 0.09f; // back layers of SPORTY, the white patches, hooves and legs
-constexpr float kBodySprayBodyShade = 0.1f;    // back layers of the other ponies' bodies
+constexpr float kBodySprayRay = 100.0f;
+constexpr float kBodySprayBackShade = 0.09f; // back layers of hooves, legs, white patches, SPORTY's body
+constexpr float kBodySprayBodyShade = 0.1f;  // back layers of the other ponies' bodies
 constexpr std::string_view kBodySprayColliderSuffix = "_Collider";
 
 // Colour colliders named by the pony models.
@@ -117,7 +117,7 @@ void ChangeBodyColor::update() {
     if (NewPub::toolnum != tools::BodySpray || !eng::Input::getMouseButtonDown(0))
         return;
     tocolor = NewPub::select_color_body;
-    if (!play::raycastPointer(hit, kBodySpraySprayRay, spotlayer))
+    if (!play::raycastPointer(hit, kBodySprayRay, spotlayer))
         return;
     sprayCollider(hit.object()->name(), tocolor);
 }
@@ -126,7 +126,7 @@ void ChangeBodyColor::sprayCollider(const std::string& collider, eng::Color c) {
     if (collider == kBodySpraySportyWhite) {
         paintPonyPart(bodywhite, c);
         paintPonyPart(thighwhite, c);
-        paintPonyPart(thighwhiteback, shade(c, kBodySpraySportyShade));
+        paintPonyPart(thighwhiteback, shade(c, kBodySprayBackShade));
         play(Sound::Body, true);
     } else if (collider == kBodySpraySportyBody) {
         sportyBody(c);
@@ -167,7 +167,7 @@ void ChangeBodyColor::sportyBody(eng::Color c) {
     for (const auto* part : {&body, &neck, &fleg, &bfoot, &thigh, &ear})
         paintPonyPart(*part, c);
     for (const auto* part : {&flegback, &bfootback, &thighback, &earback})
-        paintPonyPart(*part, shade(c, kBodySpraySportyShade));
+        paintPonyPart(*part, shade(c, kBodySprayBackShade));
     handDown(c);
 }
 
@@ -239,30 +239,30 @@ void ChangeBodyColor::Set_BodyWhite(eng::Color c) {
         return;
     paintPonyPart(bodywhite, c);
     paintPonyPart(thighwhite, c);
-    paintPonyPart(thighwhiteback, shade(c, kBodySpraySportyShade));
+    paintPonyPart(thighwhiteback, shade(c, kBodySprayBackShade));
 }
 
 void ChangeBodyColor::Set_FHoof(eng::Color c) {
     paintPonyPart(fhoof, c);
-    paintPonyPart(fhoofback, shade(c, kBodySpraySportyShade));
+    paintPonyPart(fhoofback, shade(c, kBodySprayBackShade));
     play(Sound::Foot);
 }
 
 void ChangeBodyColor::Set_BHoof(eng::Color c) {
     paintPonyPart(bhoof, c);
-    paintPonyPart(bhoofback, shade(c, kBodySpraySportyShade));
+    paintPonyPart(bhoofback, shade(c, kBodySprayBackShade));
     play(Sound::Foot);
 }
 
 void ChangeBodyColor::SetFLeg(eng::Color c) {
     paintPonyPart(legff, c);
-    paintPonyPart(legfb, shade(c, kBodySpraySportyShade));
+    paintPonyPart(legfb, shade(c, kBodySprayBackShade));
     play(Sound::Body);
 }
 
 void ChangeBodyColor::SetBLeg(eng::Color c) {
     paintPonyPart(legbf, c);
-    paintPonyPart(legbb, shade(c, kBodySpraySportyShade));
+    paintPonyPart(legbb, shade(c, kBodySprayBackShade));
     play(Sound::Body);
 }
 
