@@ -40,7 +40,6 @@ constexpr const char* kLeftBorder = "LeftBorder";
 constexpr const char* kRightBorder = "RightBorder";
 constexpr const char* kWhiteDot = "WhiteDot";
 constexpr const char* kMarkerPrefix = "SelectionMarker";
-constexpr const char* kStartSwatchPrefix = "StartSwatch";
 constexpr const char* kBackground = "Background";
 constexpr const char* kKidApple = "kidapple";
 constexpr const char* kBoothProp = "TheApple";
@@ -86,7 +85,7 @@ void attachSession(Finder& find) {
     ensureComponent<Pub_FindName>(*scripts);
     NewPub& pub = ensureComponent<NewPub>(*scripts);
     for (int k = 0; k < 12; ++k)
-        pub.startselectcolor[k] = find(kStartSwatchPrefix + std::to_string(k));
+        pub.startselectcolor[k] = find(std::string(names::D_COLOURLAB_SwatchStart) + std::to_string(k));
 }
 
 void attachSelectTools(Finder& find) {

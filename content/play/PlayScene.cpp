@@ -6,6 +6,7 @@
 
 #include "content/SceneKit.h"
 #include "content/photo/SpecialProps.h"
+#include "content/play/AttachColour.h"
 #include "content/play/AttachStickers.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
@@ -161,6 +162,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayAnimation(pony.ponyscene);
     attachPlayStickers(pony.ponyscene);
     attachPlayPhotoProps(pony.ponyscene);
+    attachPlayColour(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

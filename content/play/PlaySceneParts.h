@@ -14,7 +14,8 @@ namespace ms::content {
 void buildToolbar(const layout::ViewFit& fit);
 /// Moves the toolbar's window onto a new framing (the pages and the static frame follow the camera).
 void placeToolbar(const layout::ViewFit& fit);
-/// "SwatchStrip" with its 32 swatches; twelve of them are the start swatches "StartSwatch0" … "11".
+/// "SwatchStrip" with its 32 swatches; twelve of them are the start swatches
+/// "D_COLOURLAB_SwatchStart0" … "11".
 void buildSwatchStrip();
 /// The colour of start swatch k (0 … 11).
 eng::Color startSwatchColour(int k);

@@ -1,7 +1,7 @@
 // The colour swatch strip: 32 paint dabs 1.7 apart (one period of 54.4, so a dab leaving above y 37
 // or below y -20 comes back at the other end without a gap). The strip waits inactive at (2, 0, -10)
 // until a colour tool shows it at the left edge. Twelve dabs are the start swatches whose colours the
-// colour slots start with; the others are named "D_COLOURLAB_Swatch<nn>".
+// colour slots start with ("D_COLOURLAB_SwatchStart<k>"); the others are "D_COLOURLAB_Swatch<nn>".
 #include <array>
 #include <string>
 
@@ -43,9 +43,9 @@ constexpr std::array<Swatch, kSwatchCount> kSwatches = {{
 
 std::string swatchName(std::size_t i, int start) {
     if (start >= 0)
-        return "StartSwatch" + std::to_string(start);
+        return std::string(names::D_COLOURLAB_SwatchStart) + std::to_string(start);
     std::string n = std::to_string(i);
-    return "D_COLOURLAB_Swatch" + std::string(n.size() < 2 ? 1 : 0, '0') + n;
+    return std::string(names::D_COLOURLAB_Swatch) + std::string(n.size() < 2 ? 1 : 0, '0') + n;
 }
 
 } // namespace
@@ -68,7 +68,8 @@ void buildSwatchStrip() {
         // whole on screen beside the left edge.
         addMesh(o, croppedQuad({kSwatchSize, kSwatchSize}, {0, 0}, {1, 1}, {kSwatchInset, 0}),
                 pictureMaterial("ui/D_COLOURLAB_Swatch", s.colour));
-        addBox(o, {kSwatchInset, 0}, {kSwatchSize, kSwatchSize}, 0.2f);
+        // The boxes meet along the strip, so a finger that scrolls it never slips into a gap.
+        addBox(o, {kSwatchInset, 0}, {kSwatchSize, kSwatchSpacing}, 0.2f);
     }
     strip.setActive(false);
 }

@@ -25,6 +25,15 @@ inline constexpr std::string_view PageRoot = "PageRoot";
 inline constexpr std::string_view Toolbar = "Toolbar";
 inline constexpr std::string_view ToolbarPhoto = "ToolbarPhoto"; // the photo booth's page
 inline constexpr std::string_view SwatchStrip = "SwatchStrip";
+inline constexpr std::string_view D_COLOURLAB_Swatch = "D_COLOURLAB_Swatch";           // in every swatch's name
+inline constexpr std::string_view D_COLOURLAB_SwatchStart = "D_COLOURLAB_SwatchStart"; // + k: start swatch k
+
+// The pony models' colour colliders shared by every pony, and the accessory drop area.
+inline constexpr std::string_view frontHoof_Collider = "frontHoof_Collider";
+inline constexpr std::string_view backHoof_Collider = "backHoof_Collider";
+inline constexpr std::string_view legf_Collider = "legf_Collider";
+inline constexpr std::string_view legb_Collider = "legb_Collider";
+inline constexpr std::string_view Collider_F_ACCESSOIRES = "Collider_F_ACCESSOIRES";
 
 // Session state, sound players and the fade.
 inline constexpr std::string_view ActionScripts = "ActionScripts";

@@ -28,9 +28,11 @@ ENG_MESSAGE(StopCameraAn);
 ENG_MESSAGE(ScaleUp);
 ENG_MESSAGE(ScaleDown);
 
-// Colour swatch strip.
+// Colour swatch strip (its delayed DelayHide is the washing list's), and the pony colliders' switch.
 ENG_MESSAGE(NewPosition);
 ENG_MESSAGE(Hide);
+ENG_MESSAGE(Delay);
+ENG_MESSAGE(Moved);
 
 // Stickers, rosettes and accessory icons.
 ENG_MESSAGE(SelectGroup5);

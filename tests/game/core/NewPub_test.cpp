@@ -52,7 +52,7 @@ class NewPubTest : public ::testing::Test {
         return out;
     }
     static eng::Color swatch(int k) {
-        return PlayDriver::object("StartSwatch" + std::to_string(k)).getComponent<eng::Renderer>()->tint();
+        return PlayDriver::object("D_COLOURLAB_SwatchStart" + std::to_string(k)).getComponent<eng::Renderer>()->tint();
     }
 
     eng::LogCapture log;
@@ -135,7 +135,7 @@ TEST_F(NewPubTest, StartSwatchesSeedTheColourSlotsAndTheStripSitsAtTheLeftEdge) 
     for (auto [field, k] : slots)
         EXPECT_EQ(*field, swatch(k)) << "start swatch " << k;
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(NewPub::selectc[i].get(), &PlayDriver::object("StartSwatch" + std::to_string(i))) << i;
+        EXPECT_EQ(NewPub::selectc[i].get(), &PlayDriver::object("D_COLOURLAB_SwatchStart" + std::to_string(i))) << i;
 
     // 0.03 screen heights in from the left edge.
     eng::Camera* cam = eng::Camera::main();
