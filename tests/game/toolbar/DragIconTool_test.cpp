@@ -150,7 +150,8 @@ TEST_F(AccessoryTest, ADraggedCopyFreezesWithHairToolsAndOnTheColourPage) {
                           {tools::Scissors, groups::Accessories, true},   {tools::Razor, groups::Accessories, true},
                           {tools::HairGrower, groups::Accessories, true}, {tools::None, groups::ColourLab, true},
                           {tools::Brush, groups::Accessories, false},     {tools::WaveIron, groups::Accessories, false},
-                          {tools::Saddle, groups::Stickers, false}};
+                          {tools::Saddle, groups::Accessories, false}};
+    // (The pony's accessory colliders are on only on the accessories page, so every case ends there.)
     pullOnto("aussieSaddle", onPony());
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.toolnum << " page " << c.page);
