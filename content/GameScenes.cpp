@@ -1,7 +1,9 @@
 #include "content/GameScenes.h"
 
 #include "content/art/ArtLibrary.h"
-#include "content/menu/DevMenu.h"
+#include "content/menu/ComingSoonScene.h"
+#include "content/menu/MenuScene.h"
+#include "content/menu/MenuTemplates.h"
 #include "content/play/PlayScene.h"
 #include "content/play/StickerTemplates.h"
 #include "content/pony/PonyTemplate.h"
@@ -11,5 +13,7 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerPonyTemplates();
     ms::content::registerStickerTemplates();
     ms::content::registerPlayScenes(world);
-    ms::content::registerDevMenu(world);
+    ms::content::registerMenuTemplates();
+    ms::content::registerMenuScene(world);
+    ms::content::registerComingSoonScenes(world);
 }
