@@ -16,10 +16,11 @@ inline constexpr float kPanoramaZ = 30.0f; // local depth of the backdrop in the
 inline constexpr float kPonyZ = 10.0f;
 inline constexpr float kTouchZ = 4.0f; // the ponies' touch areas lie in front of their pictures
 
-// Border markers (root x): the screen's edges spring back onto B (left end) and C (right end); the
+// Border markers (root x): the screen's edges spring back onto B (left end) and C (right end), three
+// units inside the picture so an overshoot shows more meadow; the
 // camera's x stays between D and A, which leave room to overshoot the ends on a 4:3 screen.
-inline constexpr float kSoftLeft = -33.0f;
-inline constexpr float kSoftRight = 33.0f;
+inline constexpr float kSoftLeft = -30.0f;
+inline constexpr float kSoftRight = 30.0f;
 inline constexpr float kOvershoot = 2.0f;
 inline constexpr float kNarrowHalfWidth = kHalfHeight * 4.0f / 3.0f;
 
@@ -47,12 +48,12 @@ inline constexpr float kUiZ = 8.0f;
 inline constexpr float kPressedLift = 0.05f; // the pressed picture lies just in front of the button
 inline constexpr float kMoreAppsGap = 0.6f;  // between the gallery and the more-apps buttons
 
-// The hint arrow: right of the middle, pointing on along the panorama. The menu moves the arrow's
+// The hint arrow: at the right edge, in the sky, pointing on along the panorama. The menu moves the arrow's
 // parent to local x 3.46 (screen type 2) or 6 (type 1) and leaves it at 0 on 16:9 screens, so its
 // anchor is placed to make each of those land the arrow kArrowInset in from the right edge.
 inline constexpr eng::Vec2 kArrowSize{4.2f, 3.675f};
 inline constexpr float kArrowInset = 2.8f;
-inline constexpr float kArrowY = -0.5f;
+inline constexpr float kArrowY = 2.6f;
 inline constexpr float kArrowTypeX[4] = {0.0f, 6.0f, 3.46f, 0.0f}; // by screen type 1 ... 3
 inline constexpr float kArrowNudge = 0.5f;                         // its little push to the right
 inline constexpr float kArrowNudgeTime = 0.6f;

@@ -42,7 +42,6 @@ namespace ml = menulayout;
 
 constexpr eng::Color kMenuSky{0.55f, 0.8f, 1.0f, 1};
 constexpr const char* kMenuMusic = "audiobackground/MENU_MeadowWaltz";
-constexpr const char* kMenuMusicFallback = "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds";
 
 // The voice clips of the menu: the pony's giggle or laugh when chosen, a quiet one while idling.
 struct MenuVoice {
@@ -235,8 +234,7 @@ void buildMenuScene() {
     auto& source = music.addComponent<eng::AudioSource>();
     source.setPlayOnAwake(false);
     source.setLoop(true);
-    eng::Ref<eng::AudioClip> tune = eng::Resources::load<eng::AudioClip>(kMenuMusic);
-    source.setClip(tune ? tune : eng::Resources::load<eng::AudioClip>(kMenuMusicFallback));
+    source.setClip(eng::Resources::load<eng::AudioClip>(kMenuMusic));
 
     // The fade object covers the view in front of everything and answers the menu.
     Object& dark = makeEmpty(std::string(names::DarkObj), &cam, {0, 0, ml::kDarkZ});

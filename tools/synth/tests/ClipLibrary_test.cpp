@@ -87,7 +87,8 @@ TEST(ClipLibrary, BindsEverySoundResourcePath) {
                                             "audiobackground/STEPPES_NaughtySteppe_34seconds",
                                             "audiobackground/DESERT_PonySaloonBrawl_59seconds",
                                             "audiobackground/SPORT_PonyLegWaxing_58seconds",
-                                            "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds"};
+                                            "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds",
+                                            "audiobackground/MENU_MeadowWaltz"};
     EXPECT_EQ(namesOf("resources", ""), paths);
 }
 
