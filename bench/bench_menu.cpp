@@ -1,8 +1,9 @@
 // From the activation of the pony menu "Menu" to its first finished frame, on the software GL (Mesa
 // llvmpipe, off screen, 1280 x 800): the scene is built (panorama, five ponies with their manes, tails
 // and animators, buttons, fade) and its first frame drawn and waited on. "cold" is the first visit of a
-// run, when the pictures are decoded and uploaded; "warm" is coming back to the menu from a play scene,
-// when they are already there.
+// run, when the menu's pictures and sounds are read and uploaded (the shaders are already compiled: a
+// small scene with the same shaders was drawn before, as the start-up and loading scenes are);
+// "warm" is coming back to the menu from a play scene, when they are already there.
 //
 // llvmpipe's thread count changes every figure: like bench_render this runs with LP_NUM_THREADS=2.
 
@@ -13,11 +14,15 @@
 
 #include "ShowerScene.h"
 #include "content/Content.h"
+#include "content/SceneKit.h"
 #include "engine/backends/gles/GlesBackend.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/vorbis/VorbisDecoder.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Resources.h"
 #include "game/flow/MenuPlay.h"
@@ -48,6 +53,17 @@ struct MenuStage {
         renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
         bench::useBuildAssets();
         registerContent(*world);
+        world->registerScene("Warmup", [] {
+            eng::Object& cam = ms::content::makeEmpty("Camera");
+            cam.setTag(eng::Camera::kMainTag);
+            cam.setLocalPosition({0, 0, -10});
+            cam.addComponent<eng::Camera>().setOrthographic(true);
+            ms::content::addQuad(ms::content::makeEmpty("Sprite"), {1, 1},
+                                 ms::content::pictureMaterial("ui/BackButton"));
+            ms::content::addQuad(ms::content::makeEmpty("Opaque"), {2, 2},
+                                 ms::content::pictureMaterial("backgrounds/PlayScene_background", eng::Color::white(),
+                                                              ms::content::kOpaqueShader));
+        });
         return true;
     }
     void waitForPicture() { renderer->readScreenPixels({0, 0, 1, 1}, onePixel); }
@@ -73,6 +89,9 @@ void BM_MenuActivationToFirstFrame(benchmark::State& state) {
             return;
         }
         MenuPlay::s_bTouched = false;
+        s->world->loadScene("Warmup");
+        s->world->step(kMenuFrame);
+        s->waitForPicture();
         if (warm) {
             s->activateMenu();
             s->world->loadScene("s_sporty");
@@ -98,6 +117,7 @@ BENCHMARK(BM_MenuActivationToFirstFrame)
 
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "2", 0);
+    eng::registerVorbisDecoder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
