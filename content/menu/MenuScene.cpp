@@ -216,7 +216,9 @@ void buildMenuScene() {
     eng::Tween::moveLocalX(&arrow, ml::kArrowNudge, ml::kArrowNudgeTime)
         .ease(eng::Ease::InOutSine)
         .loop(eng::LoopMode::PingPong);
+    // A tap on the arrow starts the pan; a drag that starts on it moves the panorama.
     Object& arrowTouch = makeEmpty(std::string(menunames::goArrow), &arrowParent);
+    arrowTouch.setTag(tags::GalleryBG);
     addBox(arrowTouch, {}, ml::kArrowSize, 0.4f);
 
     // The menu's own object: the controller and its click.

@@ -8,7 +8,8 @@ namespace menuponyvoice {
 void animBegin(eng::Object& pony, const eng::Ref<eng::AudioClip>& idle, const eng::Ref<eng::AudioClip>& happy,
                std::string_view nameAnim) {
     auto* source = pony.getComponent<eng::AudioSource>();
-    if (!source)
+    // A pony the menu has silenced (another one was chosen) stays quiet.
+    if (!source || !source->isActiveAndEnabled())
         return;
     if (nameAnim == "idle")
         source->setClip(idle);

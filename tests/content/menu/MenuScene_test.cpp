@@ -178,3 +178,21 @@ TEST_F(MenuScene, TheBackKeyQuits) {
     d.backKey();
     EXPECT_TRUE(eng::Platform::quitRequested());
 }
+
+TEST_F(MenuScene, ADragMayStartOnAPonyOrTheArrowButNotOnAButton) {
+    struct Case {
+        const char* start;
+        bool scrolls;
+    };
+    for (const Case c : {Case{"goGIRLY", true}, Case{"goArrow", true}, Case{"goGallery", false}}) {
+        SCOPED_TRACE(c.start);
+        d.open("Menu");
+        const float before = cam().position().x;
+        d.press(d.screenOf(c.start));
+        d.dragBy({-90, 0}, 5);
+        d.release(d.pointer());
+        EXPECT_EQ(cam().position().x != before, c.scrolls);
+        d.seconds(2.0f);
+        EXPECT_EQ(scene(), "Menu") << "a drag opens nothing";
+    }
+}
