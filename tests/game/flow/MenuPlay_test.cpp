@@ -50,8 +50,7 @@ class MenuPlayRules : public ::testing::Test {
             cam.addComponent<eng::Camera>().setOrthographic(true);
             eng::Object& credits = eng::Object::create("goCredits");
             credits.addComponent<eng::BoxCollider>(eng::Vec3{}, eng::Vec3{2, 2, 1});
-            eng::Object& pressed = eng::Object::create("Credits:Credits_Credits_active");
-            (void)pressed;
+            eng::Object::create("Credits:Credits_Credits_active");
             eng::Object::create("ParentArea").setActive(false);
             eng::Object& overlay = eng::Object::create("Overlay");
             eng::Object& menu = eng::Object::create("MenuControl");

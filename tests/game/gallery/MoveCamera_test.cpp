@@ -190,7 +190,6 @@ TEST_F(ScrollingCamera, TheGalleryScrollerChoosesItsMarkersByScreenClass) {
         {2, "iphone5LeftPosA", "iphone5LeftPosB", "iphone5RightPosA", "iphone5RightPosB"},
         {7, "iphone5LeftPosA", "iphone5LeftPosB", "iphone5RightPosA", "iphone5RightPosB"},
     };
-    eng::Object root("markers");
     Z_Gallery_MoveCamera g;
     eng::Handle<eng::Object>* fields[] = {&g.ipadLeftPosA,     &g.ipadLeftPosB,     &g.ipadRightPosA,
                                           &g.ipadRightPosB,    &g.iphone4LeftPosA,  &g.iphone4LeftPosB,
