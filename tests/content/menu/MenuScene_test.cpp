@@ -73,9 +73,11 @@ TEST_F(MenuScene, ATapOnAPonyMakesItHappyAndOpensItsScene) {
         auto* voice = PlayDriver::object(p.pony).getComponent<eng::AudioSource>();
         EXPECT_TRUE(voice->enabled());
         EXPECT_NE(voice->clip(), nullptr) << "the happy voice";
-        for (const menunames::MenuPony& other : menunames::kMenuPonies)
-            if (other.pony != p.pony)
+        for (const menunames::MenuPony& other : menunames::kMenuPonies) {
+            if (other.pony != p.pony) {
                 EXPECT_FALSE(PlayDriver::object(other.pony).getComponent<eng::AudioSource>()->enabled());
+            }
+        }
         d.seconds(2.6f);
         EXPECT_EQ(scene(), "Menu") << "the pony plays for a second, then the screen fades for 1.7 s";
         d.seconds(0.2f);
