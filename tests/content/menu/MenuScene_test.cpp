@@ -154,7 +154,9 @@ TEST_F(MenuScene, WhileAPonySceneLoadsFurtherTapsAreTakenByTheBlocker) {
     d.tap("goSPORTY");
     d.frames(2);
     EXPECT_NE(eng::Object::find(menunames::LoadingColliderClone), nullptr);
-    EXPECT_NE(eng::Object::find(std::string(menunames::LoadingAnimationRoot) + "(Clone)"), nullptr);
+    std::string indicator(menunames::LoadingAnimationRoot);
+    indicator += "(Clone)";
+    EXPECT_NE(eng::Object::find(indicator), nullptr) << "the loading indicator";
     d.tap("goHAFLINGER");
     d.tap("goGallery");
     EXPECT_NE(stateOf("HAFLINGER"), menunames::happy);
