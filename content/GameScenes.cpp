@@ -1,7 +1,9 @@
 #include "content/GameScenes.h"
 
 #include "content/art/ArtLibrary.h"
-#include "content/menu/DevMenu.h"
+#include "content/menu/ComingSoonScene.h"
+#include "content/menu/MenuScene.h"
+#include "content/menu/MenuTemplates.h"
 #include "content/parent/GateCanvas.h"
 #include "content/photo/PropsShowcase.h"
 #include "content/play/PlayScene.h"
@@ -13,7 +15,9 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerPonyTemplates();
     ms::content::registerStickerTemplates();
     ms::content::registerPlayScenes(world);
-    ms::content::registerDevMenu(world);
     ms::content::registerGateCanvas(world);
     ms::content::registerPropsShowcase(world);
+    ms::content::registerMenuTemplates();
+    ms::content::registerMenuScene(world);
+    ms::content::registerComingSoonScenes(world);
 }

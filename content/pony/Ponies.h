@@ -10,7 +10,7 @@ struct PonyInfo {
     std::string_view word;     ///< pony word and model namespace ("SPORTY")
     std::string_view scene;    ///< its play scene ("s_sporty")
     std::string_view ponyname; ///< its animated root object ("SPORTY_11")
-    std::string_view label;    ///< name shown on the developer menu
+    std::string_view label;    ///< the pony's name as shown to the child
 };
 
 // clang-format off

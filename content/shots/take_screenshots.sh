@@ -1,5 +1,5 @@
 #!/bin/sh
-# Screenshots of the play scenes and the developer menu, drawn off screen by the game executable.
+# Screenshots of the play scenes and the pony menu, drawn off screen by the game executable.
 #   content/shots/take_screenshots.sh BUILD_DIR OUT_DIR [PONY_SCENE]
 # writes OUT_DIR/<scene>_<shape>.png for the five play scenes and the menu, and
 # OUT_DIR/<PONY_SCENE>_page<g>_<shape>.png for every toolbar page of one pony (default s_sporty),

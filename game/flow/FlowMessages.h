@@ -10,4 +10,18 @@ ENG_MESSAGE(SetMEssageToTarget);
 ENG_MESSAGE(FinishFadeToDark);
 ENG_MESSAGE(FinishFadeToBright);
 
+// The pony menu's delayed calls and the end of its automatic pan.
+ENG_MESSAGE(autoMove);
+ENG_MESSAGE(onMoveToEnd);
+ENG_MESSAGE(ToScene);
+ENG_MESSAGE(loadNext);
+ENG_MESSAGE(PlayBgAudio);
+
+// Sent upwards from the rating prompt's "RatingBG" when the native layer closes the store sheet.
+ENG_MESSAGE(GoToAppStore);
+ENG_MESSAGE(CanControlButton);
+
+// The menu ponies' clip events: a clip started or ended, with its name ("idle", "happy").
+ENG_MESSAGE(animEnd);
+
 } // namespace msg

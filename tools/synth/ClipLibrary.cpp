@@ -13,6 +13,7 @@ ClipLibrary ClipLibrary::standard() {
     addHairAndColourSounds(library);
     addShowerAndDryerSounds(library);
     addBackgroundMusic(library);
+    addMenuMusic(library);
     addSparkleSound(library);
     addPonyVoices(library);
     addLogoJingle(library);

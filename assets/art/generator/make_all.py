@@ -26,6 +26,8 @@ def main(only=None):
     startup.write_all(ART)
     import props
     props.write_all(ART)
+    import menu
+    menu.write_all(ART)
     from ponies import Builder
     ref = Builder(ART, "SPORTY")
     accessories.write_icons(ART, ref.geo, ref.P)

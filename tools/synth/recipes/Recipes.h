@@ -14,6 +14,8 @@ void addHairAndColourSounds(ClipLibrary& library);
 void addShowerAndDryerSounds(ClipLibrary& library);
 /// The five background pieces of the photo-booth specials.
 void addBackgroundMusic(ClipLibrary& library);
+/// The pony menu's music.
+void addMenuMusic(ClipLibrary& library);
 /// The sparkle of a clean pony.
 void addSparkleSound(ClipLibrary& library);
 /// The jingle of the logo film.

@@ -88,7 +88,8 @@ TEST(ClipLibrary, BindsEverySoundResourcePath) {
                                             "audiobackground/DESERT_PonySaloonBrawl_59seconds",
                                             "audiobackground/SPORT_PonyLegWaxing_58seconds",
                                             "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds",
-                                            "audiofilm/ManeStreet_logo_jingle"};
+                                            "audiofilm/ManeStreet_logo_jingle",
+                                            "audiobackground/MENU_MeadowWaltz"};
     EXPECT_EQ(namesOf("resources", ""), paths);
 }
 
