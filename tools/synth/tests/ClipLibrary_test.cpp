@@ -88,8 +88,8 @@ TEST(ClipLibrary, BindsEverySoundResourcePath) {
                                             "audiobackground/DESERT_PonySaloonBrawl_59seconds",
                                             "audiobackground/SPORT_PonyLegWaxing_58seconds",
                                             "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds",
-                                            "audiofilm/ManeStreet_logo_jingle",
-                                            "audiobackground/MENU_MeadowWaltz"};
+                                            "audiobackground/MENU_MeadowWaltz",
+                                            "audiofilm/ManeStreet_logo_jingle"};
     EXPECT_EQ(namesOf("resources", ""), paths);
 }
 
