@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +147,13 @@ class Texture {
     void setPixels(const std::vector<Color>& colors);
     /// Writes a block of texels (same order as getPixels(x, y, w, h)); parts outside the texture are skipped.
     void setPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors);
+    /// Reads a w x h block at (x, y) into out (row by row from its bottom row), without allocating:
+    /// out must hold at least w * h colours (else nothing is read, with a log line). Texels outside
+    /// the texture are clamped in, as with getPixels(x, y, w, h). Returns false when nothing was read.
+    bool readBlock(int x, int y, int blockWidth, int blockHeight, std::span<Color> out) const;
+    /// Writes a w x h block at (x, y) from colors (same order as readBlock); parts outside the texture
+    /// are skipped. Returns false when nothing could be written (too few colours, freed copy).
+    bool writeBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
     /// Sets every texel to one colour.
     void fill(Color c);
 
