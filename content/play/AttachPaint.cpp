@@ -28,9 +28,9 @@ constexpr int kLegBrushTexture = 32;
 constexpr int kSpongeBrushTexture = 64;
 // The leg brush is a band across its block: the stripe's rows, centred on the row of the touch
 // (the block starts ten rows below it).
-constexpr int kLegBandLow = 6;
-constexpr int kLegBandHigh = 14;
-constexpr float kSpongeBrushRadius = 30.0f;
+constexpr int kLegBandLow = 3;
+constexpr int kLegBandHigh = 17;
+constexpr float kSpongeBrushRadius = 20.0f;
 // The paint surface lies just in front of its tape, so strokes over the tape reach it first.
 constexpr float kPaintLift = 0.003f;
 // Unpainted texels of a surface hold the faintest alpha: invisible, yet marked as paintable.

@@ -5,7 +5,7 @@
 namespace ms::content {
 
 /// Pixels per world unit of the leg paint textures.
-inline constexpr float kLegPaintDensity = 48.0f;
+inline constexpr float kLegPaintDensity = 32.0f;
 
 /// The leg-tape slots with their loose-tape templates, the leg-tape icon's drag, and on every tape a
 /// paint surface that the leg tape paints stripes on and the sponge rubs away.
