@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -206,7 +207,15 @@ void Texture::bindToRenderTarget(std::uint64_t renderTargetId, int width, int he
     ++version_;
 }
 
-std::uint8_t Texture::toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+const std::array<float, 256>& Texture::byteToChannel() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] = fromByte(static_cast<std::uint8_t>(b));
+        return t;
+    }();
+    return table;
+}
 
 int Texture::wrapCoord(int v, int size) const {
     if (wrap_ == TextureWrap::Clamp)
@@ -283,11 +292,18 @@ bool Texture::readBlock(int x, int y, int blockWidth, int blockHeight, std::span
         std::fill_n(out.begin(), count, Color::clear());
         return false;
     }
+    // Row by row on the bytes: a block is read every stamp of a paint stroke, so the per-texel work
+    // is a table look-up per channel; only the columns outside the texture are clamped.
+    const auto& lut = byteToChannel();
+    const int ch = channels();
+    const bool alpha = ch == 4;
     std::size_t k = 0;
     for (int j = 0; j < blockHeight; ++j) {
-        const int yy = std::clamp(y + j, 0, height_ - 1);
-        for (int i = 0; i < blockWidth; ++i)
-            out[k++] = readAt(offsetOf(std::clamp(x + i, 0, width_ - 1), yy));
+        const std::uint8_t* row = pixels_.data() + offsetOf(0, std::clamp(y + j, 0, height_ - 1));
+        for (int i = 0; i < blockWidth; ++i) {
+            const std::uint8_t* p = row + static_cast<std::size_t>(std::clamp(x + i, 0, width_ - 1)) * ch;
+            out[k++] = {lut[p[0]], lut[p[1]], lut[p[2]], alpha ? lut[p[3]] : 1.0f};
+        }
     }
     return true;
 }
@@ -329,9 +345,19 @@ bool Texture::writeBlock(int x, int y, int blockWidth, int blockHeight, std::spa
     const int j1 = std::min(blockHeight, height_ - y);
     const int i0 = std::max(0, -x);
     const int i1 = std::min(blockWidth, width_ - x);
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i)
-            writeAt(offsetOf(x + i, y + j), colors[static_cast<std::size_t>(j) * blockWidth + i]);
+    const int ch = channels();
+    const bool alpha = ch == 4;
+    for (int j = j0; j < j1; ++j) {
+        std::uint8_t* p = pixels_.data() + offsetOf(x + i0, y + j);
+        const Color* c = colors.data() + static_cast<std::size_t>(j) * blockWidth + i0;
+        for (int i = i0; i < i1; ++i, ++c, p += ch) {
+            p[0] = toByte(c->r);
+            p[1] = toByte(c->g);
+            p[2] = toByte(c->b);
+            if (alpha)
+                p[3] = toByte(c->a);
+        }
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -186,14 +187,20 @@ class Texture {
     /// Internal: makes this the CPU-less colour buffer of the render texture with the given id.
     void bindToRenderTarget(std::uint64_t renderTargetId, int width, int height);
 
-    /// Converts a colour channel (clamped to 0..1) to a byte.
-    static std::uint8_t toByte(float v);
+    /// Converts a colour channel (clamped to 0..1) to the nearest byte, halves rounding up.
+    static std::uint8_t toByte(float v) {
+        // Inline and without a library call: block writes convert every channel of every texel.
+        const float c = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; // also turns NaN into 0
+        return static_cast<std::uint8_t>(c * 255.0f + 0.5f);
+    }
     /// Converts a byte to a colour channel.
     static float fromByte(std::uint8_t b) { return static_cast<float>(b) / 255.0f; }
 
   private:
     struct Pending;
 
+    // fromByte() of every byte, for the block reads.
+    static const std::array<float, 256>& byteToChannel();
     // False (with one log line per texture) when the CPU copy is gone, so op cannot read or write it.
     bool readable(const char* op) const;
     void updateAlphaSummary() const;
