@@ -120,6 +120,10 @@ void attachTape(eng::Object& tape, const eng::Ref<eng::Texture>& legB, const eng
     if (!collider) {
         eng::logWarning("Leg tape " + tape.name() + " has no collider; it cannot be put on or peeled off");
     } else {
+        // The slot carries the tag from now on: the tagged objects with a tape component are what the
+        // pony's look records.
+        tape.setTag(eng::Object::kUntagged);
+        collider->setTag(tags::legtape_tag);
         LegTape& slot = collider->addComponent<LegTape>();
         slot.theleg = &tape;
         slot.leg_layer = layers::mask(layers::Leg);

@@ -8,7 +8,8 @@ namespace ms::content {
 inline constexpr float kLegPaintDensity = 32.0f;
 
 /// The leg-tape slots with their loose-tape templates, the leg-tape icon's drag, and on every tape a
-/// paint surface that the leg tape paints stripes on and the sponge rubs away.
+/// paint surface that the leg tape paints stripes on and the sponge rubs away. The model tags its tapes
+/// "legtape_tag"; the tag moves to each tape's collider, which holds the slot.
 void attachPlayPaint(int ponyscene);
 
 } // namespace ms::content

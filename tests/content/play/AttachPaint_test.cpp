@@ -51,14 +51,15 @@ TEST_F(AttachPaint, EveryTapeGetsItsSlotAndAPaintSurfaceOnEveryPony) {
     for (const char* scene : kPaintScenes) {
         SCOPED_TRACE(scene);
         play.open(scene);
-        const auto tapes = Object::findGameObjectsWithTag(tags::legtape_tag);
-        EXPECT_EQ(tapes.size(), 2u);
-        for (Object* tape : tapes) {
-            SCOPED_TRACE(tape->name());
-            Object& collider = PlayDriver::object(tape->name() + "_Collider");
-            const auto* slot = collider.getComponent<LegTape>();
+        const auto slots = Object::findGameObjectsWithTag(tags::legtape_tag);
+        EXPECT_EQ(slots.size(), 2u) << "the tagged objects are the slots, one per tape";
+        for (Object* collider : slots) {
+            SCOPED_TRACE(collider->name());
+            const auto* slot = collider->getComponent<LegTape>();
             ASSERT_NE(slot, nullptr);
-            EXPECT_EQ(slot->theleg.get(), tape);
+            Object* tape = slot->theleg.get();
+            ASSERT_NE(tape, nullptr);
+            EXPECT_EQ(collider->name(), tape->name() + "_Collider");
             EXPECT_NE(slot->prefab_tape.get(), nullptr);
             EXPECT_FALSE(slot->GetShowHide()) << "a pony starts without tapes";
 
