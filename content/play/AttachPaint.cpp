@@ -36,7 +36,7 @@ constexpr float kPaintLift = 0.003f;
 // Unpainted texels of a surface hold the faintest alpha: invisible, yet marked as paintable.
 constexpr float kPaintableAlpha = 1.0f / 255.0f;
 constexpr float kTapeArtCutoff = 0.5f;
-constexpr const char* kColliderSuffix = "_Collider";
+constexpr const char* kTapeColliderSuffix = "_Collider";
 constexpr const char* kLooseTapeRoot = "colour/LooseTape/";
 
 eng::Ref<eng::Texture> legBrush() {
@@ -71,7 +71,7 @@ std::string paintNameOf(const std::string& tape) {
 
 // A paint texture the size of the tape: paintable where the tape's picture shows (everywhere when
 // its pixels cannot be read).
-eng::Ref<eng::Texture> paintTexture(const std::string& name, eng::Vec2 size, const eng::Ref<eng::Texture>& art) {
+eng::Ref<eng::Texture> legPaintTexture(const std::string& name, eng::Vec2 size, const eng::Ref<eng::Texture>& art) {
     const int w = std::max(1, static_cast<int>(std::lround(size.x * kLegPaintDensity)));
     const int h = std::max(1, static_cast<int>(std::lround(size.y * kLegPaintDensity)));
     auto t = eng::Ref<eng::Texture>::make(w, h);
@@ -92,14 +92,14 @@ eng::Ref<eng::Texture> paintTexture(const std::string& name, eng::Vec2 size, con
     return t;
 }
 
-void registerLooseTape(const std::string& path, eng::Vec2 size, eng::Ref<eng::Material> material) {
+void registerLooseLegTape(const std::string& path, eng::Vec2 size, eng::Ref<eng::Material> material) {
     eng::Resources::addTemplate(path, [size, material](eng::Object& root) {
         addMesh(root, eng::Mesh::quad(size.x, size.y), material);
         root.setLayer(layers::Pony);
     });
 }
 
-void attachTape(eng::Object& tape, const eng::Ref<eng::Texture>& legB, const eng::Ref<eng::Texture>& spongeB) {
+void attachLegTape(eng::Object& tape, const eng::Ref<eng::Texture>& legB, const eng::Ref<eng::Texture>& spongeB) {
     const auto* filter = tape.getComponent<eng::MeshFilter>();
     auto* renderer = tape.getComponent<eng::Renderer>();
     if (!filter || !filter->mesh() || !renderer) {
@@ -115,8 +115,8 @@ void attachTape(eng::Object& tape, const eng::Ref<eng::Texture>& legB, const eng
     const std::string loosePath = kLooseTapeRoot + tape.name();
     auto looseMat = eng::Ref<eng::Material>::make(*shared);
     looseMat->setColor(eng::Color::white());
-    registerLooseTape(loosePath, size, looseMat);
-    eng::Object* collider = eng::Object::findIncludingInactive(tape.name() + kColliderSuffix);
+    registerLooseLegTape(loosePath, size, looseMat);
+    eng::Object* collider = eng::Object::findIncludingInactive(tape.name() + kTapeColliderSuffix);
     if (!collider) {
         eng::logWarning("Leg tape " + tape.name() + " has no collider; it cannot be put on or peeled off");
     } else {
@@ -134,7 +134,7 @@ void attachTape(eng::Object& tape, const eng::Ref<eng::Texture>& legB, const eng
     const std::string paintName = paintNameOf(tape.name());
     eng::Object& surface = makeEmpty(paintName, &tape, {b.center.x, b.center.y, -kPaintLift});
     surface.setLayer(layers::Paint);
-    eng::Ref<eng::Texture> tex = paintTexture(paintName, size, art);
+    eng::Ref<eng::Texture> tex = legPaintTexture(paintName, size, art);
     auto mat = eng::Ref<eng::Material>::make(*shared);
     mat->setName(paintName);
     mat->setColor(eng::Color::white());
@@ -158,7 +158,7 @@ void attachPlayPaint(int /*ponyscene*/) {
     const eng::Ref<eng::Texture> legB = legBrush();
     const eng::Ref<eng::Texture> spongeB = spongeBrush();
     for (eng::Object* tape : eng::Object::findGameObjectsWithTag(tags::legtape_tag))
-        attachTape(*tape, legB, spongeB);
+        attachLegTape(*tape, legB, spongeB);
 
     if (eng::Object* icon = eng::Object::findIncludingInactive(icons::kLegTape)) {
         DragLegTape& drag = icon->addComponent<DragLegTape>();

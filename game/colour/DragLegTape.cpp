@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr float kIconRayLength = 100.0f;
-constexpr float kIconLift = 1.2f; // a picked-up icon rises this far out of the toolbar
+constexpr float kTapeIconRayLength = 100.0f;
+constexpr float kTapeIconLift = 1.2f; // a picked-up icon rises this far out of the toolbar
 constexpr int kLegTapeColourSlot = 12;
 constexpr const char* kLegTapeSound = "group4";
 
@@ -38,10 +38,10 @@ void DragLegTape::showIcon(bool on) {
 }
 
 void DragLegTape::SelectGroup5Tape() {
-    if (!play::raycastPointer(hit, kIconRayLength, toollayer) || hit.object() != &object())
+    if (!play::raycastPointer(hit, kTapeIconRayLength, toollayer) || hit.object() != &object())
         return;
     eng::Vec3 local = object().localPosition();
-    local.y += kIconLift;
+    local.y += kTapeIconLift;
     object().setLocalPosition(local);
     position = play::pointerWorldPoint();
     temp = object().position() - position;
@@ -60,7 +60,7 @@ eng::Object* DragLegTape::legUnderIcon() {
     if (!cam)
         return nullptr;
     const eng::Ray ray = cam->screenPointToRay(cam->worldToScreenPoint(object().position()));
-    if (!eng::Physics::raycast(ray, hit, kIconRayLength, leg_layer))
+    if (!eng::Physics::raycast(ray, hit, kTapeIconRayLength, leg_layer))
         return nullptr;
     eng::Object* o = hit.object();
     return o && o->name().find("Leg") != std::string::npos ? o : nullptr;

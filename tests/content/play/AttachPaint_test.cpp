@@ -25,15 +25,15 @@ using ms::test::PlayDriver;
 
 const char* const kPaintScenes[] = {"s_sporty", "s_girly", "s_nerd", "s_halfinger", "s_kid"};
 
-int texelsWhere(const eng::Texture& t, bool (*test)(float alpha)) {
+int paintTexelsWhere(const eng::Texture& t, bool (*test)(float alpha)) {
     int n = 0;
     for (const eng::Color& c : t.getPixels())
         n += test(c.a);
     return n;
 }
-bool isPainted(float a) { return a > 0.5f; }
-bool isPaintable(float a) { return a > 0.0f; }
-bool isOutside(float a) { return a == 0.0f; }
+bool isPaintedTexel(float a) { return a > 0.5f; }
+bool isPaintableTexel(float a) { return a > 0.0f; }
+bool isOutsideTape(float a) { return a == 0.0f; }
 
 class AttachPaint : public ::testing::Test {
   protected:
@@ -77,9 +77,9 @@ TEST_F(AttachPaint, EveryTapeGetsItsSlotAndAPaintSurfaceOnEveryPony) {
             ASSERT_TRUE(leg->drawimg);
             EXPECT_EQ(leg->drawimg.get(), rub->drawimg.get());
             EXPECT_TRUE(leg->drawimg->keepsPixels());
-            EXPECT_GT(texelsWhere(*leg->drawimg, isPaintable), 0);
-            EXPECT_GT(texelsWhere(*leg->drawimg, isOutside), 0) << "only the tape's shape takes paint";
-            EXPECT_EQ(texelsWhere(*leg->drawimg, isPainted), 0) << "nothing shows before painting";
+            EXPECT_GT(paintTexelsWhere(*leg->drawimg, isPaintableTexel), 0);
+            EXPECT_GT(paintTexelsWhere(*leg->drawimg, isOutsideTape), 0) << "only the tape's shape takes paint";
+            EXPECT_EQ(paintTexelsWhere(*leg->drawimg, isPaintedTexel), 0) << "nothing shows before painting";
         }
         EXPECT_NE(PlayDriver::object("group5").getComponent<DragLegTape>(), nullptr);
     }
@@ -102,7 +102,7 @@ TEST_F(AttachPaint, AStrokeBesideTheTapedFrontLegPaintsItAndTheSpongeRubsItAway)
     for (int i = 1; i <= 8; ++i)
         play.moveTo(PlayDriver::screenOf(Vec3{c.x - 1.6f + 0.25f * i, c.y, c.z}));
     play.release(play.pointer());
-    const int painted = texelsWhere(tex, isPainted);
+    const int painted = paintTexelsWhere(tex, isPaintedTexel);
     EXPECT_GT(painted, 100) << "a stripe across the tape";
     EXPECT_TRUE(slot->GetShowHide()) << "the tape stays on";
 
@@ -112,7 +112,7 @@ TEST_F(AttachPaint, AStrokeBesideTheTapedFrontLegPaintsItAndTheSpongeRubsItAway)
     for (int i = 0; i < 12; ++i)
         play.moveTo(PlayDriver::screenOf(Vec3{c.x + (i % 2 ? -0.6f : 0.6f), c.y, c.z}));
     play.release(play.pointer());
-    EXPECT_LT(texelsWhere(tex, isPainted), painted / 2) << "rubbed away";
+    EXPECT_LT(paintTexelsWhere(tex, isPaintedTexel), painted / 2) << "rubbed away";
 }
 
 } // namespace

@@ -18,12 +18,12 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr const char* kLooseTapePath = "test/colour/LooseTape";
-const Color kRed{0.9f, 0.1f, 0.1f, 1};
-const Color kBlue{0.1f, 0.3f, 0.9f, 1};
-const Vec2 kFront{-3, 8};
-const Vec2 kBack{3, 8};
-const Vec2 kNowhere{0, 15};
-const Vec2 kIconAt{0, 1.5f};
+const Color kTapeRed{0.9f, 0.1f, 0.1f, 1};
+const Color kTapeBlue{0.1f, 0.3f, 0.9f, 1};
+const Vec2 kFrontLegAt{-3, 8};
+const Vec2 kBackLegAt{3, 8};
+const Vec2 kAwayFromLegs{0, 15};
+const Vec2 kTapeIconAt{0, 1.5f};
 
 // The tool handler above the icon's page: records the colour slots it is asked to show.
 class SlotRecorder : public eng::Component {
@@ -42,12 +42,12 @@ class LegTapeTest : public colourtest::ColourScene {
             root.addComponent<eng::MeshFilter>(eng::Ref<eng::Mesh>::make(eng::Mesh::quad(1.5f, 2)));
             root.addComponent<eng::MeshRenderer>(eng::Ref<eng::Material>::make("Unlit/Transparent"));
         });
-        front = &slot("SPORTY:SPORTY_frontLegTape", kFront);
-        back = &slot("SPORTY:SPORTY_backLegTape", kBack);
+        front = &slot("SPORTY:SPORTY_frontLegTape", kFrontLegAt);
+        back = &slot("SPORTY:SPORTY_backLegTape", kBackLegAt);
         eng::Object& handler = world.createObject("Toolbar");
         recorder = &handler.addComponent<SlotRecorder>();
         eng::Object& page = world.createObject("Page5", &handler);
-        eng::Object& icon = quad("group5", {kIconAt.x, kIconAt.y, -1}, {1.5f, 1.5f}, &page);
+        eng::Object& icon = quad("group5", {kTapeIconAt.x, kTapeIconAt.y, -1}, {1.5f, 1.5f}, &page);
         icon.setLayer(layers::Tool);
         icon.addComponent<eng::BoxCollider>(Vec3{}, Vec3{1.5f, 1.5f, 0.2f});
         drag = &icon.addComponent<DragLegTape>();
@@ -55,7 +55,7 @@ class LegTapeTest : public colourtest::ColourScene {
         drag->leg_layer = layers::mask(layers::Leg);
         NewPub::toolbar_num = groups::Accessories;
         NewPub::toolnum = tools::Saddle;
-        NewPub::select_color_paintleg = kBlue;
+        NewPub::select_color_paintleg = kTapeBlue;
         frame();
     }
 
@@ -88,7 +88,7 @@ class LegTapeTest : public colourtest::ColourScene {
 
     // Presses on the icon and pulls it out of the toolbar, as the toolbar control's pull does.
     void pickUp() {
-        press(kIconAt);
+        press(kTapeIconAt);
         frame();
         drag->object().sendMessage(msg::SelectGroup5Tape);
         ASSERT_TRUE(drag->ishit);
@@ -120,29 +120,29 @@ TEST_F(LegTapeTest, PickingUpRaisesTheIconShowsTheTapeColoursAndChoosesTheTape) 
 
     // A pull that does not start on the icon picks nothing up.
     releaseIcon();
-    press(kNowhere);
+    press(kAwayFromLegs);
     frame();
     drag->object().sendMessage(msg::SelectGroup5Tape);
     EXPECT_FALSE(drag->ishit);
 }
 
 TEST_F(LegTapeTest, HoveringPreviewsTheTapeAndMovingOnRestoresTheLegsEarlierLook) {
-    back->ChangeLegColor(kRed); // the back leg already wears a red tape
-    pickUp();                   // the press records both legs: front off, back red
-    hoverIconOver(kFront);
+    back->ChangeLegColor(kTapeRed); // the back leg already wears a red tape
+    pickUp();                       // the press records both legs: front off, back red
+    hoverIconOver(kFrontLegAt);
     EXPECT_TRUE(shown(*front));
-    EXPECT_EQ(colourOf(*front), kBlue);
+    EXPECT_EQ(colourOf(*front), kTapeBlue);
     EXPECT_FALSE(iconShown()) << "the tape on the leg stands in for the icon";
     EXPECT_EQ(drag->tempgm.get(), &front->object());
 
-    hoverIconOver(kBack);
+    hoverIconOver(kBackLegAt);
     EXPECT_FALSE(shown(*front)) << "the front leg had no tape";
     EXPECT_EQ(colourOf(*front), Color::white());
-    EXPECT_EQ(colourOf(*back), kBlue);
+    EXPECT_EQ(colourOf(*back), kTapeBlue);
 
-    hoverIconOver(kNowhere);
+    hoverIconOver(kAwayFromLegs);
     EXPECT_TRUE(shown(*back));
-    EXPECT_EQ(colourOf(*back), kRed) << "back to the tape it wore";
+    EXPECT_EQ(colourOf(*back), kTapeRed) << "back to the tape it wore";
     EXPECT_TRUE(iconShown());
     EXPECT_EQ(drag->tempgm.get(), nullptr);
 }
@@ -154,8 +154,8 @@ TEST_F(LegTapeTest, ReleasingPutsTheIconBackAndLeavesATapeOnlyOnTheLegUnderIt) {
         bool frontTaped, backTaped;
     };
     const Case cases[] = {
-        {"on the back leg", kBack, false, true},
-        {"beside the legs", kNowhere, false, false},
+        {"on the back leg", kBackLegAt, false, true},
+        {"beside the legs", kAwayFromLegs, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,13 +163,13 @@ TEST_F(LegTapeTest, ReleasingPutsTheIconBackAndLeavesATapeOnlyOnTheLegUnderIt) {
         back->ChangeBack();
         const Vec3 rest = drag->object().localPosition();
         pickUp();
-        hoverIconOver(kFront);
+        hoverIconOver(kFrontLegAt);
         hoverIconOver(c.releaseAt);
         releaseIcon();
         EXPECT_EQ(shown(*front), c.frontTaped);
         EXPECT_EQ(shown(*back), c.backTaped);
         if (c.backTaped) {
-            EXPECT_EQ(colourOf(*back), kBlue);
+            EXPECT_EQ(colourOf(*back), kTapeBlue);
         }
         EXPECT_EQ(drag->object().localPosition(), rest);
         EXPECT_TRUE(iconShown());
@@ -180,7 +180,7 @@ TEST_F(LegTapeTest, ReleasingPutsTheIconBackAndLeavesATapeOnlyOnTheLegUnderIt) {
 
 TEST_F(LegTapeTest, AReleaseAfterTheLegMovedAwayEndsThePreview) {
     pickUp();
-    hoverIconOver(kFront);
+    hoverIconOver(kFrontLegAt);
     ASSERT_TRUE(shown(*front));
     // The leg steps away between the last hover and the release: the release ray misses.
     front->theleg->setPosition({-8, 8, 0});
@@ -199,9 +199,9 @@ TEST_F(LegTapeTest, EveryPressOnTheAccessoriesPageRecordsEachTape) {
         Color recordColour;
     };
     const Case cases[] = {
-        {"a red tape", true, kRed, groups::Accessories, true, kRed},
-        {"no tape: white", false, kRed, groups::Accessories, false, Color::white()},
-        {"another page: no record", true, kBlue, groups::Stickers, false, Color::white()},
+        {"a red tape", true, kTapeRed, groups::Accessories, true, kTapeRed},
+        {"no tape: white", false, kTapeRed, groups::Accessories, false, Color::white()},
+        {"another page: no record", true, kTapeBlue, groups::Stickers, false, Color::white()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,13 +210,13 @@ TEST_F(LegTapeTest, EveryPressOnTheAccessoriesPageRecordsEachTape) {
         front->ChangeLegColor(c.frontColour);
         front->theleg->getComponent<eng::Renderer>()->setEnabled(c.frontOn);
         NewPub::toolbar_num = c.page;
-        press(kNowhere);
+        press(kAwayFromLegs);
         frame();
-        release(kNowhere);
+        release(kAwayFromLegs);
         frame();
         EXPECT_EQ(front->oldshow, c.recordShows);
         EXPECT_EQ(front->oldcolor, c.recordColour);
-        front->ChangeColor(kBlue);
+        front->ChangeColor(kTapeBlue);
         front->ChangeBack();
         EXPECT_EQ(shown(*front), c.recordShows) << "ChangeBack returns to the record";
         EXPECT_EQ(colourOf(*front), c.recordColour);
@@ -224,8 +224,8 @@ TEST_F(LegTapeTest, EveryPressOnTheAccessoriesPageRecordsEachTape) {
 }
 
 TEST_F(LegTapeTest, APeeledTapeReturnsToItsLegInItsOldColour) {
-    front->ChangeLegColor(kRed);
-    press(kFront);
+    front->ChangeLegColor(kTapeRed);
+    press(kFrontLegAt);
     frame();
     EXPECT_TRUE(front->ishit);
     EXPECT_FALSE(shown(*front)) << "peeled off";
@@ -233,31 +233,31 @@ TEST_F(LegTapeTest, APeeledTapeReturnsToItsLegInItsOldColour) {
     ASSERT_EQ(looseTapes(), 1);
     eng::Object* loose = front->instan.get();
     ASSERT_NE(loose, nullptr);
-    EXPECT_EQ(loose->getComponent<eng::Renderer>()->tint(), kRed);
+    EXPECT_EQ(loose->getComponent<eng::Renderer>()->tint(), kTapeRed);
 
-    moveTo({kFront.x + 2, kFront.y + 1});
+    moveTo({kFrontLegAt.x + 2, kFrontLegAt.y + 1});
     frame();
-    EXPECT_NEAR(loose->position().x, kFront.x + 2, 1e-4f) << "the loose tape follows the pointer";
-    EXPECT_NEAR(loose->position().y, kFront.y + 1, 1e-4f);
+    EXPECT_NEAR(loose->position().x, kFrontLegAt.x + 2, 1e-4f) << "the loose tape follows the pointer";
+    EXPECT_NEAR(loose->position().y, kFrontLegAt.y + 1, 1e-4f);
 
-    moveTo(kFront);
+    moveTo(kFrontLegAt);
     frame();
-    release(kFront);
+    release(kFrontLegAt);
     frame();
     EXPECT_FALSE(front->ishit);
     EXPECT_TRUE(shown(*front));
-    EXPECT_EQ(colourOf(*front), kRed);
+    EXPECT_EQ(colourOf(*front), kTapeRed);
     frame();
     EXPECT_EQ(looseTapes(), 0);
 }
 
 TEST_F(LegTapeTest, APeeledTapeDroppedElsewhereFallsAndIsGone) {
-    front->ChangeLegColor(kRed);
-    press(kFront);
+    front->ChangeLegColor(kTapeRed);
+    press(kFrontLegAt);
     frame();
-    moveTo(kNowhere);
+    moveTo(kAwayFromLegs);
     frame();
-    release(kNowhere);
+    release(kAwayFromLegs);
     frame();
     EXPECT_FALSE(shown(*front)) << "the leg stays without a tape";
     EXPECT_FALSE(front->GetShowHide());
@@ -271,12 +271,12 @@ TEST_F(LegTapeTest, APeeledTapeDroppedElsewhereFallsAndIsGone) {
 
 TEST_F(LegTapeTest, TheSaveReadsWhatTheRestoreAndTheMessagesSet) {
     EXPECT_FALSE(front->GetShowHide());
-    front->object().sendMessage(msg::ChangeLegColor, kRed);
+    front->object().sendMessage(msg::ChangeLegColor, kTapeRed);
     EXPECT_TRUE(front->GetShowHide());
-    EXPECT_EQ(front->GetColor(), kRed);
-    back->object().sendMessage(msg::ChangeColor, kBlue);
+    EXPECT_EQ(front->GetColor(), kTapeRed);
+    back->object().sendMessage(msg::ChangeColor, kTapeBlue);
     EXPECT_TRUE(back->GetShowHide());
-    EXPECT_EQ(back->GetColor(), kBlue);
+    EXPECT_EQ(back->GetColor(), kTapeBlue);
     back->object().sendMessage(msg::ChangeBack);
     EXPECT_FALSE(back->GetShowHide());
 }

@@ -11,25 +11,25 @@ using eng::Vec2;
 
 constexpr int kLegW = 96;
 constexpr int kLegH = 64;
-const Color kPaintable{1, 1, 1, 1.0f / 255.0f};
-const Color kStripe{0.9f, 0.2f, 0.4f, 1};
+const Color kLegPaintable{1, 1, 1, 1.0f / 255.0f};
+const Color kLegStripe{0.9f, 0.2f, 0.4f, 1};
 
 Vec2 legUv(float x, float y) { return {x / kLegW, y / kLegH}; }
 
 // A colour as a texture stores it.
-Color stored(Color c) {
+Color storedLegColour(Color c) {
     eng::Texture t(1, 1);
     t.setPixel(0, 0, c);
     return t.getPixel(0, 0);
 }
 
-bool painted(const eng::Texture& t, int x, int y) { return t.getPixel(x, y).a > 0.5f; }
+bool legTexelPainted(const eng::Texture& t, int x, int y) { return t.getPixel(x, y).a > 0.5f; }
 
 // The painted columns of a row, as [first, last]; {-1, -1} when none.
 std::pair<int, int> paintedColumns(const eng::Texture& t, int y) {
     int first = -1, last = -1;
     for (int x = 0; x < t.width(); ++x)
-        if (painted(t, x, y)) {
+        if (legTexelPainted(t, x, y)) {
             if (first < 0)
                 first = x;
             last = x;
@@ -48,11 +48,11 @@ class PaintLegTest : public colourtest::ColourScene {
         p.img = {filled(32, 32, Color::white())};
         p.drawimg = tex;
         p.paintleglayer = layers::mask(layers::Paint);
-        p.tocolor = kStripe;
+        p.tocolor = kLegStripe;
         p.readBrush();
         return p;
     }
-    eng::Ref<eng::Texture> tex = filled(kLegW, kLegH, kPaintable);
+    eng::Ref<eng::Texture> tex = filled(kLegW, kLegH, kLegPaintable);
 };
 
 TEST_F(PaintLegTest, SteepStrokesDrawNothingAndFlatOnesOneStampPerTexel) {
@@ -66,7 +66,7 @@ TEST_F(PaintLegTest, SteepStrokesDrawNothingAndFlatOnesOneStampPerTexel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
-        tex->fill(kPaintable);
+        tex->fill(kLegPaintable);
         Paint_Leg& p = leg();
         p.startto = legUv(48, 32);
         p.pre = legUv(48.0f + c.dx, 32.0f + c.dy);
@@ -81,11 +81,11 @@ TEST_F(PaintLegTest, SteepStrokesDrawNothingAndFlatOnesOneStampPerTexel) {
         const int lo = c.dx > 0 ? 32 : 32 - (-c.dx - 1);
         const int hi = c.dx > 0 ? 32 + c.dx - 1 + 30 : 32 + 30;
         EXPECT_EQ(cols, std::make_pair(lo, hi));
-        EXPECT_TRUE(painted(*tex, 40, 22));
-        EXPECT_TRUE(painted(*tex, 40, 52));
-        EXPECT_FALSE(painted(*tex, 40, 21));
-        EXPECT_FALSE(painted(*tex, 40, 53));
-        EXPECT_EQ(tex->getPixel(40, 30), stored(kStripe));
+        EXPECT_TRUE(legTexelPainted(*tex, 40, 22));
+        EXPECT_TRUE(legTexelPainted(*tex, 40, 52));
+        EXPECT_FALSE(legTexelPainted(*tex, 40, 21));
+        EXPECT_FALSE(legTexelPainted(*tex, 40, 53));
+        EXPECT_EQ(tex->getPixel(40, 30), storedLegColour(kLegStripe));
     }
 }
 
@@ -109,8 +109,8 @@ TEST_F(PaintLegTest, TheStripeKeepsItsFirstRowAndLeavesTransparentTexelsAlone) {
     p.pre = legUv(50, 36);
     ASSERT_TRUE(p.DrawSet());
     EXPECT_EQ(p.hity, 20);
-    EXPECT_TRUE(painted(*tex, 70, 20));
-    EXPECT_FALSE(painted(*tex, 70, 51)) << "no stamp moved up with the pointer";
+    EXPECT_TRUE(legTexelPainted(*tex, 70, 20));
+    EXPECT_FALSE(legTexelPainted(*tex, 70, 51)) << "no stamp moved up with the pointer";
     EXPECT_EQ(tex->getPixel(45, 30), Color::clear());
 }
 
@@ -130,7 +130,7 @@ TEST_F(PaintLegTest, AFirstTouchDrawsAShortStripeAndEveryFrameUploadsOnce) {
     frame();
     EXPECT_EQ(tex->version(), v0 + 2);
     EXPECT_EQ(paintedColumns(*tex, 30), std::make_pair(32, 94)) << "stamps from x 64 down to 33 join the first one";
-    EXPECT_TRUE(painted(*tex, 90, 22));
+    EXPECT_TRUE(legTexelPainted(*tex, 90, 22));
 
     release({3, 9.8f});
     frame();
@@ -151,7 +151,7 @@ TEST_F(PaintLegTest, ThePointerBesideTheLegStillPaintsButOtherToolsDoNot) {
     EXPECT_EQ(paintedColumns(*tex, 30).first, -1) << "only with the leg tape";
 
     NewPub::toolnum = tools::LegTape;
-    NewPub::select_color_paintleg = kStripe;
+    NewPub::select_color_paintleg = kLegStripe;
     // 30 screen pixels are about 0.63 world units here: 0.2 past the left edge is found to the right.
     press({-6, 9.5f});
     frame();
