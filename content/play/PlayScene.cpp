@@ -7,6 +7,7 @@
 #include "content/SceneKit.h"
 #include "content/photo/SpecialProps.h"
 #include "content/play/AttachColour.h"
+#include "content/play/AttachPaint.h"
 #include "content/play/AttachStickers.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
@@ -163,6 +164,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayStickers(pony.ponyscene);
     attachPlayPhotoProps(pony.ponyscene);
     attachPlayColour(pony.ponyscene);
+    attachPlayPaint(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

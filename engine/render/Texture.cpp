@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -206,7 +207,15 @@ void Texture::bindToRenderTarget(std::uint64_t renderTargetId, int width, int he
     ++version_;
 }
 
-std::uint8_t Texture::toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+const std::array<float, 256>& Texture::byteToChannel() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] = fromByte(static_cast<std::uint8_t>(b));
+        return t;
+    }();
+    return table;
+}
 
 int Texture::wrapCoord(int v, int size) const {
     if (wrap_ == TextureWrap::Clamp)
@@ -264,17 +273,39 @@ std::vector<Color> Texture::getPixels(int x, int y, int blockWidth, int blockHei
     std::vector<Color> out;
     if (blockWidth <= 0 || blockHeight <= 0)
         return out;
-    out.reserve(static_cast<std::size_t>(blockWidth) * blockHeight);
-    if (!readable("Texture::getPixels") || pixels_.empty()) {
-        out.assign(static_cast<std::size_t>(blockWidth) * blockHeight, Color::clear());
-        return out;
-    }
-    for (int j = 0; j < blockHeight; ++j) {
-        int yy = std::clamp(y + j, 0, height_ - 1);
-        for (int i = 0; i < blockWidth; ++i)
-            out.push_back(readAt(offsetOf(std::clamp(x + i, 0, width_ - 1), yy)));
-    }
+    out.resize(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight), Color::clear());
+    readBlock(x, y, blockWidth, blockHeight, out);
     return out;
+}
+
+bool Texture::readBlock(int x, int y, int blockWidth, int blockHeight, std::span<Color> out) const {
+    if (blockWidth <= 0 || blockHeight <= 0)
+        return false;
+    const std::size_t count = static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight);
+    if (out.size() < count) {
+        logError("Texture::readBlock: room for " + std::to_string(out.size()) + " colours, a " +
+                 std::to_string(blockWidth) + " x " + std::to_string(blockHeight) + " block of \"" + name_ +
+                 "\" needs " + std::to_string(count));
+        return false;
+    }
+    if (!readable("Texture::readBlock") || pixels_.empty()) {
+        std::fill_n(out.begin(), count, Color::clear());
+        return false;
+    }
+    // Row by row on the bytes: a block is read every stamp of a paint stroke, so the per-texel work
+    // is a table look-up per channel; only the columns outside the texture are clamped.
+    const auto& lut = byteToChannel();
+    const int ch = channels();
+    const bool alpha = ch == 4;
+    std::size_t k = 0;
+    for (int j = 0; j < blockHeight; ++j) {
+        const std::uint8_t* row = pixels_.data() + offsetOf(0, std::clamp(y + j, 0, height_ - 1));
+        for (int i = 0; i < blockWidth; ++i) {
+            const std::uint8_t* p = row + static_cast<std::size_t>(std::clamp(x + i, 0, width_ - 1)) * ch;
+            out[k++] = {lut[p[0]], lut[p[1]], lut[p[2]], alpha ? lut[p[3]] : 1.0f};
+        }
+    }
+    return true;
 }
 
 void Texture::setPixels(const std::vector<Color>& colors) {
@@ -295,19 +326,39 @@ void Texture::setPixels(int x, int y, int blockWidth, int blockHeight, const std
                  std::to_string(blockWidth) + " x " + std::to_string(blockHeight) + " block of \"" + name_ + "\"");
         return;
     }
-    if (!readable("Texture::setPixels") || pixels_.empty())
-        return;
-    for (int j = 0; j < blockHeight; ++j) {
-        int yy = y + j;
-        if (yy < 0 || yy >= height_)
-            continue;
-        for (int i = 0; i < blockWidth; ++i) {
-            int xx = x + i;
-            if (xx < 0 || xx >= width_)
-                continue;
-            writeAt(offsetOf(xx, yy), colors[static_cast<std::size_t>(j) * blockWidth + i]);
+    writeBlock(x, y, blockWidth, blockHeight, colors);
+}
+
+bool Texture::writeBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
+    if (blockWidth <= 0 || blockHeight <= 0)
+        return false;
+    if (colors.size() < static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight)) {
+        logError("Texture::writeBlock: " + std::to_string(colors.size()) + " colours for a " +
+                 std::to_string(blockWidth) + " x " + std::to_string(blockHeight) + " block of \"" + name_ + "\"");
+        return false;
+    }
+    if (!readable("Texture::writeBlock") || pixels_.empty())
+        return false;
+    // Only the rows and columns inside the texture are visited: a block hanging over an edge costs
+    // no more than its visible part.
+    const int j0 = std::max(0, -y);
+    const int j1 = std::min(blockHeight, height_ - y);
+    const int i0 = std::max(0, -x);
+    const int i1 = std::min(blockWidth, width_ - x);
+    const int ch = channels();
+    const bool alpha = ch == 4;
+    for (int j = j0; j < j1; ++j) {
+        std::uint8_t* p = pixels_.data() + offsetOf(x + i0, y + j);
+        const Color* c = colors.data() + static_cast<std::size_t>(j) * blockWidth + i0;
+        for (int i = i0; i < i1; ++i, ++c, p += ch) {
+            p[0] = toByte(c->r);
+            p[1] = toByte(c->g);
+            p[2] = toByte(c->b);
+            if (alpha)
+                p[3] = toByte(c->a);
         }
     }
+    return true;
 }
 
 void Texture::fill(Color c) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +148,13 @@ class Texture {
     void setPixels(const std::vector<Color>& colors);
     /// Writes a block of texels (same order as getPixels(x, y, w, h)); parts outside the texture are skipped.
     void setPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors);
+    /// Reads a w x h block at (x, y) into out (row by row from its bottom row), without allocating:
+    /// out must hold at least w * h colours (else nothing is read, with a log line). Texels outside
+    /// the texture are clamped in, as with getPixels(x, y, w, h). Returns false when nothing was read.
+    bool readBlock(int x, int y, int blockWidth, int blockHeight, std::span<Color> out) const;
+    /// Writes a w x h block at (x, y) from colors (same order as readBlock); parts outside the texture
+    /// are skipped. Returns false when nothing could be written (too few colours, freed copy).
+    bool writeBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
     /// Sets every texel to one colour.
     void fill(Color c);
 
@@ -178,14 +187,20 @@ class Texture {
     /// Internal: makes this the CPU-less colour buffer of the render texture with the given id.
     void bindToRenderTarget(std::uint64_t renderTargetId, int width, int height);
 
-    /// Converts a colour channel (clamped to 0..1) to a byte.
-    static std::uint8_t toByte(float v);
+    /// Converts a colour channel (clamped to 0..1) to the nearest byte, halves rounding up.
+    static std::uint8_t toByte(float v) {
+        // Inline and without a library call: block writes convert every channel of every texel.
+        const float c = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; // also turns NaN into 0
+        return static_cast<std::uint8_t>(c * 255.0f + 0.5f);
+    }
     /// Converts a byte to a colour channel.
     static float fromByte(std::uint8_t b) { return static_cast<float>(b) / 255.0f; }
 
   private:
     struct Pending;
 
+    // fromByte() of every byte, for the block reads.
+    static const std::array<float, 256>& byteToChannel();
     // False (with one log line per texture) when the CPU copy is gone, so op cannot read or write it.
     bool readable(const char* op) const;
     void updateAlphaSummary() const;

@@ -15,6 +15,7 @@ ENG_MESSAGE(ChangeDelayKey);
 ENG_MESSAGE(MoveToolbarFast);
 ENG_MESSAGE(UpWithRotation);
 ENG_MESSAGE(SendMessageToColor);
+ENG_MESSAGE(ShowColors);
 
 // Play-scene buttons (UI_Btn on "A_StaticObj").
 ENG_MESSAGE(EnterPhoto);

@@ -43,6 +43,52 @@ TEST(Texture, BlockReadsClampAndBlockWritesSkipOutsideParts) {
         EXPECT_EQ(c, (Color{0, 1, 0, 1}));
 }
 
+TEST(Texture, BlockReadAndWriteReuseTheCallersBufferAndRoundTrip) {
+    Texture t(5, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            t.setPixel(x, y, {x / 4.0f, y / 3.0f, 0.5f, 1});
+    // A block hanging over the top-right corner: reads clamp, rows run from the block's bottom.
+    std::vector<Color> buf(3 * 3 + 2, Color::white()); // more room than needed: the tail stays
+    ASSERT_TRUE(t.readBlock(3, 2, 3, 3, buf));
+    EXPECT_EQ(buf[0], t.getPixel(3, 2));
+    EXPECT_EQ(buf[2], t.getPixel(4, 2)) << "x 5 clamps to the last column";
+    EXPECT_EQ(buf[3], t.getPixel(3, 3));
+    EXPECT_EQ(buf[8], t.getPixel(4, 3)) << "y 4 clamps to the top row";
+    EXPECT_EQ(buf[9], Color::white());
+    EXPECT_EQ(t.getPixels(3, 2, 3, 3), std::vector<Color>(buf.begin(), buf.begin() + 9));
+
+    // Writing it back marked red changes only the texels inside the texture.
+    const Color left = t.getPixel(2, 2);
+    for (std::size_t k = 0; k < 9; ++k)
+        buf[k] = {1, 0, 0, 1};
+    ASSERT_TRUE(t.writeBlock(3, 2, 3, 3, buf));
+    int red = 0;
+    for (const Color& c : t.getPixels())
+        red += c == Color{1, 0, 0, 1};
+    EXPECT_EQ(red, 4) << "(3,2) (4,2) (3,3) (4,3)";
+    EXPECT_EQ(t.getPixel(2, 2), left) << "the column left of the block stays";
+}
+
+TEST(Texture, BlockAccessRefusesTooSmallBuffersAndEmptyBlocks) {
+    Texture t(4, 4);
+    t.fill({0, 0, 1, 1});
+    LogCapture log;
+    std::vector<Color> small(3, Color::white());
+    EXPECT_FALSE(t.readBlock(0, 0, 2, 2, small));
+    EXPECT_EQ(small, std::vector<Color>(3, Color::white())) << "a refused read leaves the buffer alone";
+    EXPECT_FALSE(t.writeBlock(0, 0, 2, 2, small));
+    EXPECT_EQ(t.getPixel(0, 0), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+    EXPECT_FALSE(t.readBlock(0, 0, 0, 2, small));
+    EXPECT_FALSE(t.writeBlock(1, 1, 2, -1, small));
+    // A block wholly outside is accepted and changes nothing.
+    std::vector<Color> four(4, Color::white());
+    EXPECT_TRUE(t.writeBlock(10, -7, 2, 2, four));
+    for (const Color& c : t.getPixels())
+        EXPECT_EQ(c, (Color{0, 0, 1, 1}));
+}
+
 TEST(Texture, PixelListsRunRowByRowFromTheBottom) {
     Texture t(2, 2);
     t.setPixels({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}});
@@ -126,6 +172,13 @@ TEST_F(FreedTexture, EveryReadOrWriteIsRefusedWithOneLogLine) {
         {"getPixel", [](Texture& t) { EXPECT_EQ(t.getPixel(0, 0), Color::clear()); }},
         {"getPixelBilinear", [](Texture& t) { EXPECT_EQ(t.getPixelBilinear(0.5f, 0.5f), Color::clear()); }},
         {"getPixels", [](Texture& t) { EXPECT_EQ(t.getPixels(0, 0, 2, 2), std::vector<Color>(4, Color::clear())); }},
+        {"readBlock",
+         [](Texture& t) {
+             std::vector<Color> b(4, Color::white());
+             EXPECT_FALSE(t.readBlock(0, 0, 2, 2, b));
+             EXPECT_EQ(b, std::vector<Color>(4, Color::clear()));
+         }},
+        {"writeBlock", [](Texture& t) { EXPECT_FALSE(t.writeBlock(0, 0, 1, 1, std::vector<Color>{Color::white()})); }},
         {"setPixel", [](Texture& t) { t.setPixel(1, 1, Color::white()); }},
         {"setPixels", [](Texture& t) { t.setPixels(0, 0, 1, 1, {Color::white()}); }},
         {"fill", [](Texture& t) { t.fill(Color::white()); }},
