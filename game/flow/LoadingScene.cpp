@@ -7,7 +7,7 @@
 #include "game/core/Pub_FindName.h"
 #include "game/flow/FlowMessages.h"
 #include "game/flow/J_MENU_ScreenState.h"
-#include "game/flow/MenuPlayLang.h"
+#include "game/flow/MenuPlay.h"
 #include "game/flow/StartupMessages.h"
 #include "game/flow/StartupNames.h"
 
@@ -50,7 +50,7 @@ void LoadingScene::start() {
 
 void LoadingScene::SetLanguage(const std::string& languages) {
     Pub_FindName::syslanguage =
-        languages == kTraditionalChinese ? std::string(kTraditionalChinese) : MenuPlayLanguage::getSystemLang();
+        languages == kTraditionalChinese ? std::string(kTraditionalChinese) : MenuPlay::getSystemLang();
     eng::logInfo("sys language " + Pub_FindName::syslanguage);
     LoadLogo();
 }

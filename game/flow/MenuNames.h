@@ -42,11 +42,10 @@ inline constexpr std::string_view MoreApps_MoreApps = "MoreApps:MoreApps_MoreApp
 inline constexpr std::string_view MoreApps_MoreApps_acitve = "MoreApps:MoreApps_MoreApps_acitve";
 inline constexpr std::string_view More_Arrow = "More:More_Arrow";
 
-// The music, the input blocker and the loading indicator (resources), and the blocker's copy.
+// The music and the input blocker (resources), and the blocker's copy.
 inline constexpr std::string_view audiobg = "audiobg";
 inline constexpr std::string_view LoadingCollider = "LoadingCollider";
 inline constexpr std::string_view LoadingColliderClone = "LoadingCollider(Clone)";
-inline constexpr std::string_view LoadingAnimationRoot = "LoadingAnimationRoot";
 
 // The localized button folders: folder + language code + "/" + picture.
 inline constexpr std::string_view GalleryLangFolder = "GalleryLang/Gallery_";

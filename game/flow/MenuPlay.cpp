@@ -23,6 +23,7 @@
 #include "game/core/SceneNames.h"
 #include "game/flow/FlowMessages.h"
 #include "game/flow/MenuNames.h"
+#include "game/flow/StartupNames.h"
 #include "game/gallery/MoveCamera.h"
 
 namespace {
@@ -284,8 +285,8 @@ void MenuPlay::ToScene() {
         animator->play(menunames::happy);
     m_bPlayHappy = true;
     createInputBlocker();
-    if (!eng::Resources::instantiate(menunames::LoadingAnimationRoot))
-        eng::logWarning("MenuPlay: no loading indicator \"" + std::string(menunames::LoadingAnimationRoot) + "\"");
+    if (!eng::Resources::instantiate(startup::LoadingIndicator))
+        eng::logWarning("MenuPlay: no loading indicator \"" + std::string(startup::LoadingIndicator) + "\"");
     fadeArrow();
     invoke(msg::loadNext, kHappyWait);
 }

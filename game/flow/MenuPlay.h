@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/flow/MenuPlayLang.h"
 
 namespace eng {
 struct AsyncLoad;
@@ -16,7 +17,7 @@ struct AsyncLoad;
 // more-apps buttons lead on; a drag or a tap on a target ends the hint arrow and the one automatic
 // pan of the run. Escape quits. Answers FinishFadeToDark from "DarkObj" and its own delayed calls
 // autoMove, ToScene, loadNext and PlayBgAudio; sends TurnDark to "DarkObj".
-class MenuPlay : public eng::Component {
+class MenuPlay : public eng::Component, public MenuPlayLanguage {
     ENG_COMPONENT(MenuPlay)
   public:
     static constexpr float kTapSlop = 20.0f; // pixels between press and release that still make a tap

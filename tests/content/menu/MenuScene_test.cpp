@@ -18,6 +18,7 @@
 #include "game/core/SceneNames.h"
 #include "game/flow/MenuNames.h"
 #include "game/flow/MenuPlay.h"
+#include "game/flow/StartupNames.h"
 #include "game/gallery/MoveCamera.h"
 #include "support/PlayScenes.h"
 
@@ -154,7 +155,7 @@ TEST_F(MenuScene, WhileAPonySceneLoadsFurtherTapsAreTakenByTheBlocker) {
     d.tap("goSPORTY");
     d.frames(2);
     EXPECT_NE(eng::Object::find(menunames::LoadingColliderClone), nullptr);
-    std::string indicator(menunames::LoadingAnimationRoot);
+    std::string indicator(startup::LoadingIndicator);
     indicator += "(Clone)";
     EXPECT_NE(eng::Object::find(indicator), nullptr) << "the loading indicator";
     d.tap("goHAFLINGER");

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemLanguage.h"
+#include "game/flow/MenuPlay.h"
 #include "game/flow/MenuPlayLang.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(LanguageCodes, TableHoldsNineteenDistinctCodesKeyedBySystemLanguageNames) {
 
 TEST(LanguageCodes, DeviceLanguageComesFromThePlatform) {
     eng::Platform::setLanguageOverride("sv_SE.UTF-8");
-    EXPECT_EQ(MenuPlayLanguage::getSystemLang(), "se");
+    EXPECT_EQ(MenuPlay::getSystemLang(), "se") << "the menu component answers the lookup";
     eng::Platform::setLanguageOverride("zh-Hant-TW");
     EXPECT_EQ(MenuPlayLanguage::getSystemLang(), "zh_tw");
     eng::Platform::setLanguageOverride("pl_PL");
