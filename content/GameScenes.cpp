@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/art/ArtLibrary.h"
+#include "content/gallery/GalleryScene.h"
 #include "content/menu/ComingSoonScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/menu/MenuTemplates.h"
@@ -19,5 +20,6 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerPropsShowcase(world);
     ms::content::registerMenuTemplates();
     ms::content::registerMenuScene(world);
+    ms::content::registerGalleryScene(world);
     ms::content::registerComingSoonScenes(world);
 }

@@ -33,6 +33,7 @@ def main(only=None):
     accessories.write_icons(ART, ref.geo, ref.P)
     import parentgate
     parentgate.write_all(ART)
+    import gallery; gallery.write_all(ART)  # noqa: E702
 
 
 if __name__ == "__main__":
