@@ -84,7 +84,8 @@ void buildGalleryScene() {
     std::array<float, 3> halfWidths{};
     for (int c = 0; c < 3; ++c)
         halfWidths[static_cast<std::size_t>(c)] =
-            gl::kHalfHeight * (c == 2 ? std::max(aspect, gl::kClassAspect[2]) : gl::kClassAspect[static_cast<std::size_t>(c)]);
+            gl::kHalfHeight *
+            (c == 2 ? std::max(aspect, gl::kClassAspect[2]) : gl::kClassAspect[static_cast<std::size_t>(c)]);
     const float halfWidth = gl::kHalfHeight * aspect;
 
     // The wall's root faces the camera.
@@ -108,8 +109,9 @@ void buildGalleryScene() {
 
     Object& frames = makeEmpty(std::string(gn::galleryFlameParent), &root, {0, 0, gl::kFrameZ});
     Object& decorations = makeEmpty("Decorations", &root);
-    makePicture(std::string(gn::DoubleAwardA), &decorations, {Z_Gallery::kEmptyAward.x, Z_Gallery::kEmptyAward.y, gl::kDecorZ},
-                gl::kAwardSize, "Gallery/DoubleAwardA");
+    makePicture(std::string(gn::DoubleAwardA), &decorations,
+                {Z_Gallery::kEmptyAward.x, Z_Gallery::kEmptyAward.y, gl::kDecorZ}, gl::kAwardSize,
+                "Gallery/DoubleAwardA");
     makePicture(std::string(gn::Horse2p_2x2_Horse2pA), &decorations, {gl::kHorseAt.x, gl::kHorseAt.y, gl::kDecorZ},
                 gl::kHorseSize, "Gallery/Horse2p");
 
@@ -120,8 +122,8 @@ void buildGalleryScene() {
 
     // The right curtain is a root in world axes; its drape turns to the camera, mirrored.
     Object& curtainR = makeEmpty("curtainR");
-    Object& drape = makePicture("Drape", &curtainR, {-0.5f * gl::kCurtainSize.x, 0, 0}, gl::kCurtainSize,
-                                "Gallery/Curtain");
+    Object& drape =
+        makePicture("Drape", &curtainR, {-0.5f * gl::kCurtainSize.x, 0, 0}, gl::kCurtainSize, "Gallery/Curtain");
     drape.setLocalEulerAngles(kGalleryTurn);
     drape.setLocalScale({-1, 1, 1});
     Object& cameraRightObj = makeEmpty("cameraRightObj", &curtainR);
@@ -166,8 +168,8 @@ void buildGalleryScene() {
                                {gl::kHomeSize, gl::kHomeSize}, "ui/HoneButton");
     addBox(home, {}, eng::Vec2{gl::kHomeSize, gl::kHomeSize} * 0.9f, 0.4f);
     auto trash = [&](std::string_view name, const char* art) -> Object& {
-        Object& t = makePicture(std::string(name), &cam, {0, 0, gl::kButtonDepth}, {gl::kTrashPicture, gl::kTrashPicture},
-                                art);
+        Object& t =
+            makePicture(std::string(name), &cam, {0, 0, gl::kButtonDepth}, {gl::kTrashPicture, gl::kTrashPicture}, art);
         t.setLocalScale(Z_Gallery::kTrashRestScale);
         addBox(t, {}, eng::Vec2{gl::kTrashPicture, gl::kTrashPicture} * 0.9f, 0.4f);
         return t;
@@ -203,8 +205,8 @@ void buildGalleryScene() {
         &gallery.iphone5CurtainRPos11, &gallery.iphone5CurtainRPos12, &gallery.iphone5CurtainRPos13,
         &gallery.iphone5CurtainRPos14, &gallery.iphone5CurtainRPos15};
     for (int k = 0; k < static_cast<int>(std::size(refs)); ++k)
-        *refs[k] = &makeEmpty("iphone5CurtainRPos" + std::to_string(k + 5), &root,
-                              {galleryReferenceX(k), 0, gl::kCurtainZ});
+        *refs[k] =
+            &makeEmpty("iphone5CurtainRPos" + std::to_string(k + 5), &root, {galleryReferenceX(k), 0, gl::kCurtainZ});
     gallery.deleteSound = galleryAudio("DeleteSound", control, kGalleryDeleteClip).getComponent<eng::AudioSource>();
     gallery.openSound = galleryAudio("OpenSound", control, kGalleryOpenClip).getComponent<eng::AudioSource>();
     if (Object* indicator = eng::Resources::instantiate(startup::LoadingIndicator)) {

@@ -54,8 +54,16 @@ void buildGalleryFrame(Object& root, int prefix, const gl::FrameShape& shape) {
     const std::string_view pony = prefix == 0 ? decorationOf(shape.shape) : std::string_view{};
     auto material = pictureMaterial(pony.empty() ? std::string() : "Gallery/Decoration/" + std::string(pony),
                                     eng::Color::white(), kOpaqueShader);
-    if (auto tex = material->mainTexture())
+    if (!pony.empty()) {
+        // Without the art the portrait is a plain picture, still named for its pony.
+        auto tex = material->mainTexture();
+        if (!tex) {
+            tex = eng::Ref<eng::Texture>::make(1, 1, eng::TextureFormat::RGB24);
+            tex->fill(eng::Color::white());
+            material->setMainTexture(tex);
+        }
         tex->setName(std::string(pony));
+    }
     Object& picture = makeEmpty("Picture", &root, {0, 0, gl::kPictureZ});
     addQuad(picture, opening, material);
 

@@ -19,6 +19,17 @@ eng::Image thumbnailPlaceholder() {
     return img;
 }
 
+// A whole JPEG ends with its end marker (some writers add a little padding after it). Cut-short files
+// are told apart here, so that they give the gallery's own log line and not the decoder's as well.
+bool hasJpegEnd(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kTrailing = 1024;
+    const std::size_t from = bytes.size() > kTrailing ? bytes.size() - kTrailing : 0;
+    for (std::size_t k = bytes.size(); k-- > from + 1;)
+        if (bytes[k - 1] == 0xFF && bytes[k] == 0xD9)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void GalleryThumbnails::assign(const std::filesystem::path& folder, const std::vector<std::string>& names) {
@@ -97,7 +108,8 @@ std::vector<int> GalleryThumbnails::poll() {
         if (e.state == State::Ready)
             ready.push_back(&e);
     if (ready.size() > capacity_) {
-        std::sort(ready.begin(), ready.end(), [](const Entry* a, const Entry* b) { return a->lastWanted < b->lastWanted; });
+        std::sort(ready.begin(), ready.end(),
+                  [](const Entry* a, const Entry* b) { return a->lastWanted < b->lastWanted; });
         for (std::size_t k = 0; k + capacity_ < ready.size(); ++k)
             dropPicture(*ready[k]);
     }
@@ -177,6 +189,10 @@ GalleryThumbnails::Decoded GalleryThumbnails::decodeFile(const std::filesystem::
     const std::optional<eng::Vec2> size = jpegSize(bytes);
     if (!size) {
         out.error = "not a JPEG picture";
+        return out;
+    }
+    if (!hasJpegEnd(bytes)) {
+        out.error = "the picture is cut short";
         return out;
     }
     out.denominator = chooseDenominator(static_cast<int>(size->x), pixelsWide);

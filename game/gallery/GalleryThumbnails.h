@@ -82,8 +82,8 @@ class GalleryThumbnails {
         std::string name;
         eng::Ref<eng::Texture> texture;
         State state = State::Placeholder;
-        int denominator = 0;      // of the ready picture
-        int wantedPixels = 0;     // of the latest want()
+        int denominator = 0;  // of the ready picture
+        int wantedPixels = 0; // of the latest want()
         std::uint64_t lastWanted = 0;
         std::future<Decoded> job;
         bool forgotten = false;

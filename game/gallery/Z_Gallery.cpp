@@ -34,7 +34,9 @@ namespace gn = gallerynames;
 
 bool nameHas(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
 
-bool isFrameName(std::string_view name) { return nameHas(name, gn::FlameCollider) || nameHas(name, gn::DecorationFlame); }
+bool isFrameName(std::string_view name) {
+    return nameHas(name, gn::FlameCollider) || nameHas(name, gn::DecorationFlame);
+}
 
 // A photograph frame is near the view when its centre lies within this many half widths of the view
 // from the camera: the frames on screen and half a screen on either side.
@@ -94,10 +96,10 @@ Z_Gallery::CurtainPlace Z_Gallery::curtainPlace(int r, int g) {
 }
 
 eng::Object* Z_Gallery::curtainReference(int index) const {
-    const eng::Handle<eng::Object>* refs[] = {
-        &iphone5CurtainRPos5,  &iphone5CurtainRPos6,  &iphone5CurtainRPos7,  &iphone5CurtainRPos8,
-        &iphone5CurtainRPos9,  &iphone5CurtainRPos10, &iphone5CurtainRPos11, &iphone5CurtainRPos12,
-        &iphone5CurtainRPos13, &iphone5CurtainRPos14, &iphone5CurtainRPos15};
+    const eng::Handle<eng::Object>* refs[] = {&iphone5CurtainRPos5,  &iphone5CurtainRPos6,  &iphone5CurtainRPos7,
+                                              &iphone5CurtainRPos8,  &iphone5CurtainRPos9,  &iphone5CurtainRPos10,
+                                              &iphone5CurtainRPos11, &iphone5CurtainRPos12, &iphone5CurtainRPos13,
+                                              &iphone5CurtainRPos14, &iphone5CurtainRPos15};
     return index >= 0 && index < static_cast<int>(std::size(refs)) ? refs[index]->get() : nullptr;
 }
 

@@ -24,8 +24,8 @@ class GetPhoto_AutoSave;
 // photograph's look or the default look), a 1 s press opens the trash can and sets the frames
 // wobbling ("SetShake"), a delete button removes the photograph and its look file, the home button
 // and the back key fade ("TurnDark" to "DarkObj") and go back to "Menu". Answers "SetStart",
-// "FinishFadeToDark", "FinishFadeToBright" and its delayed calls "OpenTrash", "CloseTrash", "PrepareToDelete", "ChangeScene".
-// The wall itself is scrolled by the camera's Z_Gallery_MoveCamera.
+// "FinishFadeToDark", "FinishFadeToBright" and its delayed calls "OpenTrash", "CloseTrash", "PrepareToDelete",
+// "ChangeScene". The wall itself is scrolled by the camera's Z_Gallery_MoveCamera.
 class Z_Gallery : public eng::Component {
     ENG_COMPONENT(Z_Gallery)
   public:
