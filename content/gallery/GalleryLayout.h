@@ -67,6 +67,10 @@ inline constexpr std::array<eng::Vec2, 15> kSlots = {{
 // class's shift moves it by a unit or two either way).
 inline constexpr float kCurtainGap = 3.0f;
 inline constexpr eng::Vec2 kCurtainSize{7.0f, 21.5f};
+// The dark stage beyond each curtain, just behind its drape and in front of the wall (the right
+// curtain hangs in world axes, so there the depth is taken the other way).
+inline constexpr eng::Vec2 kBackstageSize{40.0f, 24.0f};
+inline constexpr float kBackstageZ = 0.5f;
 // The left curtain's anchor: its inner edge, before the screen class's shift.
 inline constexpr float kCurtainLAnchorX = -1.0f;
 // At the ends the camera shows this much of the curtain, and may overshoot by this much more.

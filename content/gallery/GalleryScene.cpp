@@ -119,6 +119,8 @@ void buildGalleryScene() {
     Object& anchor = makeEmpty("CurtainLAnchor", &root, {gl::kCurtainLAnchorX, 0, gl::kCurtainZ});
     Object& curtainL = makeEmpty("curtainL", &anchor);
     makePicture("Drape", &curtainL, {-0.5f * gl::kCurtainSize.x, 0, 0}, gl::kCurtainSize, "Gallery/Curtain");
+    makePicture("Backstage", &curtainL, {-gl::kCurtainSize.x - 0.5f * gl::kBackstageSize.x, 0, gl::kBackstageZ},
+                gl::kBackstageSize, "", kGalleryBeyond);
 
     // The right curtain is a root in world axes; its drape turns to the camera, mirrored.
     Object& curtainR = makeEmpty("curtainR");
@@ -126,6 +128,9 @@ void buildGalleryScene() {
         makePicture("Drape", &curtainR, {-0.5f * gl::kCurtainSize.x, 0, 0}, gl::kCurtainSize, "Gallery/Curtain");
     drape.setLocalEulerAngles(kGalleryTurn);
     drape.setLocalScale({-1, 1, 1});
+    // Beyond it (when the screen is wider than a short wall) the stage is dark, in front of the wall.
+    makePicture("Backstage", &curtainR, {-gl::kCurtainSize.x - 0.5f * gl::kBackstageSize.x, 0, -gl::kBackstageZ},
+                gl::kBackstageSize, "", kGalleryBeyond);
     Object& cameraRightObj = makeEmpty("cameraRightObj", &curtainR);
 
     // The camera: at the wall's start, the screen's left edge showing a little of the left curtain.

@@ -1,0 +1,50 @@
+#!/bin/sh
+# Screenshots of the gallery, drawn off screen by the game executable over generated data folders:
+#   content/shots/take_gallery_shots.sh BUILD_DIR OUT_DIR
+# writes OUT_DIR/gallery_empty_<shape>.png (no photograph), gallery_wall_<shape>.png (40 photographs,
+# the wall's start), gallery_scrolled_<shape>.png (after two swipes), gallery_delete_<shape>.png (a
+# long press on a photograph) at 4:3, 16:9 and 20:9, and gallery_deleted_169.png (one photograph
+# deleted from the delete mode). The photographs are the five play scenes as drawn by the game.
+set -eu
+build=${1:?build directory}
+out=${2:?output directory}
+here=$(cd "$(dirname "$0")" && pwd)
+exe="$build/app/manestreet"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+export MESA_SHADER_CACHE_DISABLE=true
+export XDG_CACHE_HOME="$build/cache"
+
+run() { # data-dir size frames output [script]
+    if [ -n "${5:-}" ]; then
+        "$exe" --headless --scene Gallery --data-dir "$1" --size "$2" --frames "$3" --fixed-dt 0.02 --seed 1 \
+            --script "$5" --screenshot "$4" >/dev/null 2>&1
+    else
+        "$exe" --headless --scene Gallery --data-dir "$1" --size "$2" --frames "$3" --fixed-dt 0.02 --seed 1 \
+            --screenshot "$4" >/dev/null 2>&1
+    fi
+}
+
+for scene in s_sporty s_girly s_nerd s_halfinger s_kid; do
+    "$exe" --headless --scene "$scene" --data-dir "$work/scratch" --size 1280x720 --frames 100 --fixed-dt 0.02 \
+        --seed 1 --screenshot "$work/$scene.png" >/dev/null 2>&1
+done
+fresh() { # folder count
+    rm -rf "$1"
+    "$build/bench/bench_gallery" --make-photos "$1" "$2" 1280x720 "$work"/s_*.png
+}
+mkdir -p "$work/empty"
+for shape in 43:1024x768 169:1280x720 209:1600x720; do
+    name=${shape%%:*}
+    size=${shape#*:}
+    run "$work/empty" "$size" 100 "$out/gallery_empty_$name.png"
+    fresh "$work/wall" 40
+    run "$work/wall" "$size" 100 "$out/gallery_wall_$name.png"
+    run "$work/wall" "$size" 230 "$out/gallery_scrolled_$name.png" "$here/gallery_scroll.input"
+    run "$work/wall" "$size" 150 "$out/gallery_delete_$name.png" "$here/gallery_delete.input"
+done
+fresh "$work/wall" 12
+run "$work/wall" 1280x720 200 "$out/gallery_deleted_169.png" "$here/gallery_delete_one.input"
+ls "$work/wall" | sed 's/^/  left: /'
+echo "screenshots in $out"
