@@ -160,6 +160,7 @@ struct GalleryStage {
         renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
         bench::useBuildAssets();
         registerContent(*world);
+        world->registerScene("Empty", [] {});
         return true;
     }
     void waitForPicture() { renderer->readScreenPixels({0, 0, 1, 1}, onePixel); }
@@ -227,6 +228,9 @@ void BM_GalleryScrollFrame(benchmark::State& state) {
         slowest = std::max(slowest, ms);
     }
     state.counters["slowest_ms"] = slowest;
+    state.counters["wall_units"] = start - end;
+    auto* photos = eng::Object::find("GalleryControl")->getComponent<GetPhoto_AutoSave>();
+    state.counters["pictures_ready"] = static_cast<double>(photos->thumbnails.readyCount());
     eng::Files::setDataFolder({});
     eng::Resources::clear();
 }

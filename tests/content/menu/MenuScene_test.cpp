@@ -165,15 +165,16 @@ TEST_F(MenuScene, WhileAPonySceneLoadsFurtherTapsAreTakenByTheBlocker) {
     EXPECT_EQ(scene(), "s_sporty");
 }
 
-TEST_F(MenuScene, TheGalleryAndCreditsButtonsLeadToABoardThatComesBack) {
+TEST_F(MenuScene, TheGalleryAndCreditsButtonsLeadToTheirScenesAndBack) {
     for (const char* button : {"goGallery", "goCredits"}) {
         SCOPED_TRACE(button);
         d.open("Menu");
         d.tap(button);
         d.seconds(1.8f);
         EXPECT_EQ(scene(), button == std::string("goGallery") ? "Gallery" : "Credits");
-        d.seconds(1.6f); // the board fades in
-        d.tap("ComingSoonBack");
+        d.seconds(1.6f); // the scene fades in
+        // The gallery goes home by its own button; the credits are still a board.
+        d.tap(button == std::string("goGallery") ? "HomeButton" : "ComingSoonBack");
         d.seconds(1.8f);
         EXPECT_EQ(scene(), "Menu");
     }
