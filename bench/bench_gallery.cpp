@@ -271,6 +271,24 @@ void BM_GalleryResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One photograph of the folder decoded whole (as a wall that decodes every picture at full size before
+// its first frame would, 500 times over) and shrunk for a frame (1/4: a frame is about 270 pixels wide
+// on a 720-pixel-high screen).
+void BM_GalleryDecodeOnePhotograph(benchmark::State& state) {
+    const fs::path file = benchPhotoFolder() / "10001sporty.jpg";
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int denominator = static_cast<int>(state.range(0));
+    std::size_t pixelBytes = 0;
+    for (auto _ : state) {
+        auto img = eng::decodeJpeg(bytes, denominator);
+        pixelBytes = img ? img->pixels.size() : 0;
+        benchmark::DoNotOptimize(img);
+    }
+    state.counters["picture_MB"] = static_cast<double>(pixelBytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_GalleryDecodeOnePhotograph)->Arg(1)->Arg(4)->ArgNames({"shrink"})->Unit(benchmark::kMillisecond);
+
 int makePhotosCommand(int argc, char** argv) {
     if (argc < 5) {
         std::fprintf(stderr, "usage: bench_gallery --make-photos DIR COUNT WxH [picture.png ...]\n");

@@ -133,6 +133,9 @@ std::string Z_Gallery::lookFileOf(std::string_view photoName) {
 void Z_Gallery::SetStart() {
     eng::Platform::setTargetFrameRate(kFrameRate);
     eng::Input::setMultiTouchEnabled(false);
+    // A visit that ended in the delete mode must not leave the next one wobbling with the can open.
+    trashIsOpen = false;
+    Z_Gallery_Flame::isShaking = false;
     getphoto = object().getComponent<GetPhoto_AutoSave>();
     frameNumber = (getphoto.get() ? getphoto.get()->count : 0) + kDecorationFrames;
 
@@ -378,8 +381,16 @@ void Z_Gallery::onPress() {
 }
 
 void Z_Gallery::onHeld() {
+    // The wall is measured as it stood at the end of the last frame, before this frame's scroll: a
+    // finger dragging the wall then moves off the point it pressed, as a finger held still does not.
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam)
+        return;
+    ray = cam->screenPointToRay(eng::Input::pointerPosition());
+    if (lastCameraSet_)
+        ray.origin = ray.origin + (lastCameraPosition_ - cam->object().position());
     eng::RaycastHit now;
-    if (!castPointer(now))
+    if (!eng::Physics::raycast(ray, now) || !now.object())
         return;
     const std::string& name = now.object()->name();
     if (name == gn::GalleryBackGroundClone || nameHas(name, gn::BackgroundWord))
@@ -534,7 +545,14 @@ void Z_Gallery::Bigger(eng::Object* button, eng::Vec3 size) {
 
 void Z_Gallery::Smaller(eng::Object* button, eng::Vec3 size) { Bigger(button, size); }
 
-void Z_Gallery::lateUpdate() { showThumbnails(); }
+void Z_Gallery::lateUpdate() {
+    if (eng::Camera* cam = eng::Camera::main()) {
+        lastCameraPosition_ = cam->object().position();
+        lastCameraSet_ = true;
+        cameraX = lastCameraPosition_.x;
+    }
+    showThumbnails();
+}
 
 void Z_Gallery::showThumbnails() {
     GetPhoto_AutoSave* photos = getphoto.get();

@@ -176,4 +176,7 @@ class Z_Gallery : public eng::Component {
     bool castPointer(eng::RaycastHit& out);
     void showThumbnails();
     void fitPicture(int p);
+
+    eng::Vec3 lastCameraPosition_; // as the frame before ended
+    bool lastCameraSet_ = false;
 };

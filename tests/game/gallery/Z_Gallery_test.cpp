@@ -242,6 +242,17 @@ TEST_F(GalleryWall, MovingOffTheFrameOrOntoTheWallCancelsTheLongPress) {
         d.frames(5);
         EXPECT_EQ(Pub_FindName::autoloadname, "no");
     }
+    // A swipe that carries the wall along opens nothing where it ends, though the finger stayed over
+    // the same spot of the wall.
+    const float camBefore = PlayDriver::object("Main Camera").position().x;
+    d.press(PlayDriver::screenOf(std::string(gn::FlameCollider) + "1"));
+    d.dragBy({-300, 0}, 10);
+    d.release(d.pointer());
+    d.frames(5);
+    EXPECT_NE(PlayDriver::object("Main Camera").position().x, camBefore);
+    EXPECT_EQ(Pub_FindName::autoloadname, "no");
+    d.seconds(2.0f);
+    EXPECT_FALSE(Z_Gallery::trashIsOpen);
     // Staying within 0.1 keeps it.
     const eng::Vec2 at = PlayDriver::screenOf(std::string(gn::FlameCollider) + "1");
     d.press(at);
@@ -381,4 +392,19 @@ TEST_F(GalleryWall, ABrokenPhotographShowsAnEmptyFrameWithOneLogLine) {
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 3);
     EXPECT_EQ(PlayDriver::object(gn::galleryFlameParent).childCount(), 9);
+}
+
+TEST_F(GalleryWall, AVisitThatEndedInTheDeleteModeLeavesTheNextOneBrowsing) {
+    writePhotos(2);
+    open();
+    longPress(PlayDriver::screenOf(std::string(gn::FlameCollider) + "0"));
+    ASSERT_TRUE(Z_Gallery_Flame::isShaking);
+    d.tap(std::string(gn::HomeButton));
+    d.seconds(2.0f);
+    ASSERT_EQ(activeScene(), "Menu");
+    open();
+    EXPECT_FALSE(Z_Gallery::trashIsOpen);
+    EXPECT_FALSE(trashShownOpen());
+    d.tap(std::string(gn::FlameCollider) + "1");
+    EXPECT_EQ(Pub_FindName::autoloadname, "10002girly.jpg");
 }
