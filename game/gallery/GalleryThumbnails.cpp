@@ -44,6 +44,8 @@ void GalleryThumbnails::assign(const std::filesystem::path& folder, const std::v
         e.texture = eng::imageToTexture(placeholder);
         e.texture->setName(names[i]);
         e.texture->setFilterMode(eng::FilterMode::Bilinear);
+        // Once on the GPU a picture needs no copy in memory; a dropped or new one is put in whole.
+        e.texture->setKeepPixels(false);
     }
 }
 
