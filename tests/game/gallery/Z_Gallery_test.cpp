@@ -408,3 +408,36 @@ TEST_F(GalleryWall, AVisitThatEndedInTheDeleteModeLeavesTheNextOneBrowsing) {
     d.tap(std::string(gn::FlameCollider) + "1");
     EXPECT_EQ(Pub_FindName::autoloadname, "10002girly.jpg");
 }
+
+TEST_F(GalleryWall, TheCameraRunsFromTheLeftCurtainToTheRightOneOnEveryScreen) {
+    writePhotos(40);
+    struct Case {
+        int width, height;
+        const char* markers; // the screen class's marker set
+    };
+    const Case cases[] = {{1024, 768, "ipad"}, {960, 640, "iphone4"}, {1280, 720, "iphone5"}, {1600, 720, "iphone5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        eng::Screen::setSize(c.width, c.height);
+        open();
+        eng::Object& cam = PlayDriver::object("Main Camera");
+        EXPECT_NEAR(cam.position().x, PlayDriver::object(std::string(c.markers) + "LeftPosB").position().x, 1e-3f);
+        // Swipe on towards the end of the wall (the frames follow the finger, so no frame opens).
+        for (int k = 0; k < 12; ++k) {
+            d.press({0.9f * static_cast<float>(c.width), 0.5f * static_cast<float>(c.height)});
+            d.dragBy({-0.8f * static_cast<float>(c.width), 0}, 8);
+            d.release(d.pointer());
+            d.seconds(0.6f);
+        }
+        d.seconds(2.0f);
+        EXPECT_EQ(activeScene(), gn::Gallery);
+        EXPECT_NEAR(cam.position().x, PlayDriver::object(std::string(c.markers) + "RightPosA").position().x, 0.05f);
+        // The right curtain's inner edge is on screen, and so is the last photograph's frame.
+        const eng::Vec2 curtain = PlayDriver::screenOf(gallery().curtainR.get()->position());
+        EXPECT_GT(curtain.x, 0.5f * static_cast<float>(c.width));
+        EXPECT_LT(curtain.x, static_cast<float>(c.width));
+        const eng::Vec2 last = PlayDriver::screenOf(frame(39).position());
+        EXPECT_GT(last.x, 0.0f);
+        EXPECT_LT(last.x, curtain.x);
+    }
+}
