@@ -4,7 +4,9 @@
 # writes OUT_DIR/gallery_empty_<shape>.png (no photograph), gallery_wall_<shape>.png (40 photographs,
 # the wall's start), gallery_scrolled_<shape>.png (after two swipes), gallery_delete_<shape>.png (a
 # long press on a photograph) at 4:3, 16:9 and 20:9, and gallery_deleted_169.png (one photograph
-# deleted from the delete mode). The photographs are the five play scenes as drawn by the game.
+# deleted from the delete mode), and gallery_opening_169.png / gallery_opened_169.png (a tap on a
+# photograph: the fade with the loading indicator, then its pony's scene). The photographs are the five
+# play scenes as drawn by the game.
 set -eu
 build=${1:?build directory}
 out=${2:?output directory}
@@ -32,7 +34,9 @@ for scene in s_sporty s_girly s_nerd s_halfinger s_kid; do
 done
 fresh() { # folder count
     rm -rf "$1"
-    "$build/bench/bench_gallery" --make-photos "$1" "$2" 1280x720 "$work"/s_*.png
+    # In the order of the pony words the photographs are named with.
+    "$build/bench/bench_gallery" --make-photos "$1" "$2" 1280x720 "$work/s_sporty.png" "$work/s_girly.png" \
+        "$work/s_nerd.png" "$work/s_halfinger.png" "$work/s_kid.png"
 }
 mkdir -p "$work/empty"
 for shape in 43:1024x768 169:1280x720 209:1600x720; do
@@ -45,6 +49,8 @@ for shape in 43:1024x768 169:1280x720 209:1600x720; do
     run "$work/wall" "$size" 150 "$out/gallery_delete_$name.png" "$here/gallery_delete.input"
 done
 fresh "$work/wall" 12
+run "$work/wall" 1280x720 140 "$out/gallery_opening_169.png" "$here/gallery_open.input"
+run "$work/wall" 1280x720 260 "$out/gallery_opened_169.png" "$here/gallery_open.input"
 run "$work/wall" 1280x720 200 "$out/gallery_deleted_169.png" "$here/gallery_delete_one.input"
 ls "$work/wall" | sed 's/^/  left: /'
 echo "screenshots in $out"

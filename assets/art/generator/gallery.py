@@ -79,14 +79,11 @@ def floor_strip():
 
 
 def picture_rail():
-    """The rail the frames hang from, with a little lamp every 10 units."""
+    """The gilt rail the frames hang from (strips of it overlap where the wall grows, so it is plain)."""
     w, h = int(px(62)), int(px(1.2))
     ic = Ic()
     ic.rect(-4, 4, w + 8, 12, 0, ic.grad("#fff6d8", "#d9a84a"), stroke="#9a6412", sw=2)
-    for k in range(6):
-        x = px(5 + 10.2 * k)
-        ic.path("M%s 16 q0 6 -4 10 h8 q-4 -4 -4 -10" % f(x), "#e0b24a", stroke="#9a6412", w=1.5)
-        ic.circle(x, 24, 4, "#fff6a8", stroke="#e0b24a", sw=1)
+    ic.path("M0 8 H%d" % w, stroke="#fffbe8", w=2)
     return doc(w, h, ic)
 
 
