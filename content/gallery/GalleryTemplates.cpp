@@ -35,7 +35,7 @@ constexpr GalleryDecoration kGalleryDecorations[] = {
 
 constexpr eng::Vec3 kGalleryFlipY{0, 180, 0};
 
-std::string_view decorationOf(std::string_view shape) {
+std::string_view galleryDecorationOf(std::string_view shape) {
     for (const GalleryDecoration& d : kGalleryDecorations)
         if (d.shape == shape)
             return d.picture;
@@ -51,7 +51,7 @@ void buildGalleryFrame(Object& root, int prefix, const gl::FrameShape& shape) {
 
     const eng::Vec2 opening = shape.outer - eng::Vec2{2.0f * gl::kFrameBorder, 2.0f * gl::kFrameBorder};
     // Decoration frames hang with the ipad templates, which show a pony; the others wait for a photograph.
-    const std::string_view pony = prefix == 0 ? decorationOf(shape.shape) : std::string_view{};
+    const std::string_view pony = prefix == 0 ? galleryDecorationOf(shape.shape) : std::string_view{};
     auto material = pictureMaterial(pony.empty() ? std::string() : "Gallery/Decoration/" + std::string(pony),
                                     eng::Color::white(), kOpaqueShader);
     if (!pony.empty()) {
