@@ -3,7 +3,7 @@
 #   content/shots/take_gallery_shots.sh BUILD_DIR OUT_DIR
 # writes OUT_DIR/gallery_empty_<shape>.png (no photograph), gallery_wall_<shape>.png (40 photographs,
 # the wall's start), gallery_scrolled_<shape>.png (after two swipes), gallery_delete_<shape>.png (a
-# long press on a photograph) at 4:3, 16:9 and 20:9, and gallery_deleted_169.png (one photograph
+# long press on a photograph; on 4:3 the trash can and a swipe) at 4:3, 16:9 and 20:9, and gallery_deleted_169.png (one photograph
 # deleted from the delete mode), and gallery_opening_169.png / gallery_opened_169.png (a tap on a
 # photograph: the fade with the loading indicator, then its pony's scene). The photographs are the five
 # play scenes as drawn by the game.
@@ -46,7 +46,11 @@ for shape in 43:1024x768 169:1280x720 209:1600x720; do
     fresh "$work/wall" 40
     run "$work/wall" "$size" 100 "$out/gallery_wall_$name.png"
     run "$work/wall" "$size" 230 "$out/gallery_scrolled_$name.png" "$here/gallery_scroll.input"
-    run "$work/wall" "$size" 150 "$out/gallery_delete_$name.png" "$here/gallery_delete.input"
+    if [ "$name" = 43 ]; then
+        run "$work/wall" "$size" 200 "$out/gallery_delete_$name.png" "$here/gallery_delete_43.input"
+    else
+        run "$work/wall" "$size" 150 "$out/gallery_delete_$name.png" "$here/gallery_delete.input"
+    fi
 done
 fresh "$work/wall" 12
 run "$work/wall" 1280x720 140 "$out/gallery_opening_169.png" "$here/gallery_open.input"
