@@ -1,6 +1,8 @@
 #include "content/GameScenes.h"
 
 #include "content/art/ArtLibrary.h"
+#include "content/credits/CreditsScene.h"
+#include "content/flow/ExitHooks.h"
 #include "content/menu/DevMenu.h"
 #include "content/parent/GateCanvas.h"
 #include "content/play/PlayScene.h"
@@ -12,6 +14,8 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerPonyTemplates();
     ms::content::registerStickerTemplates();
     ms::content::registerPlayScenes(world);
+    ms::content::registerExitDialogs();
+    ms::content::registerCreditsScene(world);
     ms::content::registerDevMenu(world);
     ms::content::registerGateCanvas(world);
 }

@@ -6,5 +6,7 @@ namespace msg {
 
 ENG_MESSAGE(Play_Idle);
 ENG_MESSAGE(ChangeSpecial);
+// The automatic photograph with its look document, asked for by the exit screen's OK.
+ENG_MESSAGE(TakePhotoAutoSave);
 
 } // namespace msg
