@@ -49,15 +49,8 @@ def wide_count(s):
     return sum(2 if ord(ch) > 0x2e80 else (0.55 if 0x0e00 <= ord(ch) <= 0x0e7f else 1) for ch in s)
 
 
-def question_card(code):
-    """The card with the question, a framed pony photograph and a heart; the buttons sit below it."""
-    lines = QUESTIONS[code]
-    family = LOADING_WORDS[code][1]
-    ic = Ic()
-    w, h = 720, 400
-    ic.rect(14, 22, w - 28, h - 30, 46, "#000000", stroke="none", sw=0, extra=' opacity="0.22"')
-    ic.rect(14, 10, w - 28, h - 30, 46, ic.grad("#fff9fc", "#ffd6ea"), stroke=PINK, sw=9)
-    # The photograph: a tiny pony head in a frame, with the camera and a heart.
+def pony_photo(ic):
+    """A framed photograph of a tiny pony head, with the camera and a heart (card space, 280 x 260)."""
     ic.rect(44, 54, 190, 150, 14, "#ffffff", stroke=INK, sw=5)
     ic.rect(58, 68, 162, 122, 8, ic.grad("#bfe6ff", "#f0fbff"), stroke="none", sw=0)
     ic.path("M86 186 C84 150 96 120 124 112 C142 90 170 84 188 100 C204 112 204 136 190 146 C176 152 164 150 156 "
@@ -68,6 +61,17 @@ def question_card(code):
     ic.raw('<path d="%s" fill="#ff5a9e" stroke="%s" stroke-width="4"/>' % (heart(226, 60, 30), INK))
     ic.rect(70, 214, 70, 44, 10, ic.grad("#ff9cd0", "#e0479a"), stroke=INK, sw=4)
     ic.circle(105, 236, 13, "#ffffff", stroke=INK, sw=3)
+
+
+def question_card(code):
+    """The card with the question, a framed pony photograph and a heart; the buttons sit below it."""
+    lines = QUESTIONS[code]
+    family = LOADING_WORDS[code][1]
+    ic = Ic()
+    w, h = 720, 400
+    ic.rect(14, 22, w - 28, h - 30, 46, "#000000", stroke="none", sw=0, extra=' opacity="0.22"')
+    ic.rect(14, 10, w - 28, h - 30, 46, ic.grad("#fff9fc", "#ffd6ea"), stroke=PINK, sw=9)
+    pony_photo(ic)
     for x, y, r in ((262, 200, 14), (46, 300, 11)):
         ic.path(star(x, y, r), fill="#ffe066", w=3)
     # The question, shrunk until the longer line fits right of the photograph.
@@ -136,7 +140,7 @@ PAGES = {
 }
 
 
-def credits_page(title, rows):
+def credits_page(title, rows, with_photo=False):
     ic = Ic()
     w, h = 1080, 640
     ic.rect(18, 30, w - 36, h - 44, 56, "#000000", stroke="none", sw=0, extra=' opacity="0.18"')
@@ -149,6 +153,10 @@ def credits_page(title, rows):
     per_col = (len(rows) + cols - 1) // cols
     step = min(110, 420 / max(1, per_col))
     col_w = (w - 120) / cols
+    if with_photo:
+        ic.group("translate(700 210) scale(1.25)")
+        pony_photo(ic)
+        ic.end()
     for i, (what, who) in enumerate(rows):
         c, r = divmod(i, per_col)
         x = 70 + c * col_w
@@ -193,6 +201,6 @@ def write_all(root):
     K.write(root, "Exit/Button_OK_pressed", pressed("ok"))
     K.write(root, "Exit/Button_Cancel_pressed", pressed("cancel"))
     for name, (title, rows) in PAGES.items():
-        K.write(root, "credits/" + name, credits_page(title, rows))
+        K.write(root, "credits/" + name, credits_page(title, rows, with_photo=name == "Page1_Team"))
     K.write(root, "credits/Page5_Thanks", thanks_page())
     K.write(root, "credits/Credits_background", credits_backdrop())
