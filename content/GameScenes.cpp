@@ -1,6 +1,8 @@
 #include "content/GameScenes.h"
 
 #include "content/art/ArtLibrary.h"
+#include "content/credits/CreditsScene.h"
+#include "content/flow/ExitHooks.h"
 #include "content/menu/ComingSoonScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/menu/MenuTemplates.h"
@@ -15,6 +17,8 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerPonyTemplates();
     ms::content::registerStickerTemplates();
     ms::content::registerPlayScenes(world);
+    ms::content::registerExitDialogs();
+    ms::content::registerCreditsScene(world);
     ms::content::registerGateCanvas(world);
     ms::content::registerPropsShowcase(world);
     ms::content::registerMenuTemplates();

@@ -24,4 +24,16 @@ ENG_MESSAGE(CanControlButton);
 // The menu ponies' clip events: a clip started or ended, with its name ("idle", "happy").
 ENG_MESSAGE(animEnd);
 
+// Exit screen (Exit_Screen on the dialog): completions of its background fades.
+ENG_MESSAGE(DestroySelf);
+ENG_MESSAGE(ItweenComplete);
+
+// Credits: the page chain (animChain1, animChain2) and the scene's CreditsPlay.
+ENG_MESSAGE(startAnimation);
+ENG_MESSAGE(onBrightFinished);
+ENG_MESSAGE(onDarkFinished);
+ENG_MESSAGE(triggerNext);
+ENG_MESSAGE(ToHideAll);
+ENG_MESSAGE(onAnimStay);
+
 } // namespace msg

@@ -6,6 +6,8 @@ namespace msg {
 
 ENG_MESSAGE(Play_Idle);
 ENG_MESSAGE(ChangeSpecial);
+// The automatic photograph with its look document, asked for by the exit screen's OK.
+ENG_MESSAGE(TakePhotoAutoSave);
 
 // The carousel's ride: the bobbing figures (Special_Sin) and the switch (Special_Switch). The booth
 // sends "ChageState" to the switch and broadcasts "Reset", "SwitchShow" and "ResetAgain" into the props.

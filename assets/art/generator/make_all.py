@@ -33,6 +33,7 @@ def main(only=None):
     accessories.write_icons(ART, ref.geo, ref.P)
     import parentgate
     parentgate.write_all(ART)
+    __import__("exitcredits").write_all(ART)
 
 
 if __name__ == "__main__":
