@@ -23,7 +23,7 @@ rm -rf "$OUT"
 mkdir -p "$OUT/data"
 # A child's first start (a fresh data folder, so the logo film plays): start-up, loading, the pony menu,
 # SPORTY chosen and groomed (sponge, scissors, body spray, a glitter star, saddle, blanket, headstall),
-# then home through the fade back to the menu.
-"$BUILD_DIR/app/manestreet" --headless --size 1920x1080 --fixed-dt 0.02 --seconds 44 --data-dir "$OUT/data" \
+# then home, OK on the exit screen, and back to the menu.
+"$BUILD_DIR/app/manestreet" --headless --size 1920x1080 --fixed-dt 0.02 --seconds 46 --data-dir "$OUT/data" \
   --script scripts/demo.script --screenshots "$OUT" --every 50 --screenshot "$OUT/last.png" "$@"
 echo "No display found: ran a headless demo. Screenshots are in $OUT"
