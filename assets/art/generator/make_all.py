@@ -29,6 +29,8 @@ def main(only=None):
     accessories.write_icons(ART, ref.geo, ref.P)
     import parentgate
     parentgate.write_all(ART)
+    import parentarea
+    parentarea.write_all(ART)
 
 
 if __name__ == "__main__":
