@@ -59,6 +59,7 @@ class BannerTest : public ::testing::Test {
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         eng::Settings::reload();
         eng::Settings::deleteAll();
+        eng::Settings::save(); // every start reads the settings file again
         eng::Resources::addAssetRoot(std::filesystem::path(MS_SOURCE_DIR) / "assets");
         world.registerScene("home", [] { buildBannerHome(); });
     }
