@@ -25,7 +25,7 @@ constexpr float kBannerTextWidth = 8.4f;
 constexpr float kBannerTitleY = 0.6f;
 constexpr float kBannerTitleHeight = 0.95f;
 constexpr float kBannerLineY = -0.55f;
-constexpr float kBannerLineHeight = 0.58f;
+constexpr float kBannerLineHeight = 0.66f;
 constexpr eng::Vec2 kBannerButtonPos{4.35f, -0.55f};
 constexpr eng::Vec2 kBannerButtonSize{4.3f, 1.4f};
 constexpr eng::Vec2 kBannerClosePos{6.7f, 1.45f};

@@ -59,7 +59,7 @@ void buildRatingPrompt(Object& root) {
                     kRatingButtonSize, "parent/Button_sun");
     addBox(rate, {}, kRatingButtonSize, 0.5f);
     makePicture("Icon", &rate, {-2.7f, 0.05f, -0.3f}, {1.8f, 1.8f}, "parent/Link_rate");
-    parentLabel("Label", rate, {0.7f, 0.08f, -0.5f}, 1.0f, {0.24f, 0.15f, 0.1f, 1}, parent_names::RatingButton, 5.0f);
+    parentLabel("Label", rate, {0.95f, 0.08f, -0.5f}, 1.0f, {0.24f, 0.15f, 0.1f, 1}, parent_names::RatingButton, 4.6f);
 
     Object& close = makePicture("Close_X", &root, kRatingCentre + eng::Vec3{kRatingClosePos.x, kRatingClosePos.y, -1},
                                 {kRatingCloseSize, kRatingCloseSize}, "ui/Button_Cancel");

@@ -4,7 +4,8 @@
 # For English, German and Japanese: the parent area opened from the "Grown-ups" button
 # (parent_area_<lang>.png), its team page (parent_team_<lang>.png), its gate asked by the website button
 # (parent_gate_<lang>.png), and the first banner sliding in on the fifth start (banner_<lang>.png); the
-# parent area and the banner also at 4:3, 16:9 and 20:9; the rating prompt (rating_<lang>.png).
+# parent area and the banner also at 4:3, 16:9 and 20:9; the rating prompt (rating_<lang>.png) and the
+# gate its rate button opens (rating_gate_<lang>.png).
 set -eu
 build=${1:?build directory}
 out=${2:?output directory}
@@ -32,6 +33,7 @@ for lang in en de ja; do
     shot ParentAreaDemo "$lang" 1280x720 130 "$out/parent_gate_$lang.png" "$here/parent_area_gate.input"
     shot BannerDemo "$lang" 1280x720 100 "$out/banner_$lang.png"
     shot RatingDemo "$lang" 1280x720 40 "$out/rating_$lang.png"
+    shot RatingDemo "$lang" 1280x720 60 "$out/rating_gate_$lang.png" "$here/rating_rate.input"
 done
 for shape in 43:1024x768 169:1280x720 209:1600x720; do
     shot ParentAreaDemo en "${shape#*:}" 90 "$out/parent_area_en_${shape%%:*}.png" "$here/parent_area_open.input"

@@ -110,24 +110,24 @@ def app_icon(kind):
 
 
 def banner(top, bottom, rim, motif):
-    """A wide banner card; its right end carries a small motif, the left two thirds take the texts."""
+    """A wide banner card; a small motif sits above its button on the right, the texts take the left."""
     ic = Ic()
     w, h = 1000, 260
     ic.rect(8, 18, w - 16, h - 26, 60, "#000000", stroke="none", sw=0, extra=' opacity="0.2"')
     ic.rect(8, 8, w - 16, h - 26, 60, ic.grad(top, bottom), stroke=rim, sw=9)
     ic.rect(28, 28, w - 56, h - 66, 44, "none", stroke="#ffffff", sw=4, extra=' stroke-dasharray="14 12" opacity="0.8"')
     if motif == "hearts":
-        for x, y, r in ((880, 80, 30), (930, 150, 22), (830, 160, 18)):
+        for x, y, r in ((722, 70, 24), (792, 56, 16), (850, 76, 18)):
             ic.raw('<path d="%s" fill="#ff8cc0" stroke="%s" stroke-width="4"/>' % (heart(x, y, r), INK))
     elif motif == "stars":
-        for x, y, r in ((880, 100, 46), (940, 170, 22), (810, 170, 18)):
+        for x, y, r in ((730, 70, 30), (805, 56, 17), (858, 78, 14)):
             ic.path(star(x, y, r), fill="#ffd84a", w=4)
     elif motif == "sun":
-        ic.circle(890, 110, 44, ic.grad("#fff3a0", "#ffb020"))
+        ic.circle(790, 68, 30, ic.grad("#fff3a0", "#ffb020"))
         for i in range(10):
             a = math.radians(36 * i)
-            ic.path("M%.1f %.1f L%.1f %.1f" % (890 + 56 * math.cos(a), 110 + 56 * math.sin(a),
-                                                890 + 72 * math.cos(a), 110 + 72 * math.sin(a)),
+            ic.path("M%.1f %.1f L%.1f %.1f" % (790 + 38 * math.cos(a), 68 + 38 * math.sin(a),
+                                                790 + 50 * math.cos(a), 68 + 50 * math.sin(a)),
                     w=7, stroke="#f0a020")
     ic.shine(200, 40, 150, 12, -2, 0.45)
     return _doc(w, h, ic)
