@@ -7,6 +7,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/menu/MenuTemplates.h"
 #include "content/parent/GateCanvas.h"
+#include "content/parent/ParentScreens.h"
 #include "content/photo/PropsShowcase.h"
 #include "content/play/PlayScene.h"
 #include "content/play/StickerTemplates.h"
@@ -24,4 +25,5 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerMenuTemplates();
     ms::content::registerMenuScene(world);
     ms::content::registerComingSoonScenes(world);
+    ms::content::registerParentScreens(world);
 }

@@ -34,6 +34,8 @@ def main(only=None):
     import parentgate
     parentgate.write_all(ART)
     __import__("exitcredits").write_all(ART)
+    import parentarea
+    parentarea.write_all(ART)
 
 
 if __name__ == "__main__":
