@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/SceneKit.h"
+#include "content/play/AttachPhoto.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
 #include "content/play/PlaySceneParts.h"
@@ -157,6 +158,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayHair(pony.ponyscene);
     attachPlayWashing(pony.ponyscene);
     attachPlayAnimation(pony.ponyscene);
+    attachPlayPhoto(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

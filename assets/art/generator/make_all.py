@@ -22,6 +22,7 @@ def main(only=None):
     icons.write_all(ART)
     import scenery
     scenery.write_all(ART)
+    __import__("booth").write_all(ART)
     from ponies import Builder
     ref = Builder(ART, "SPORTY")
     accessories.write_icons(ART, ref.geo, ref.P)
