@@ -75,7 +75,7 @@ void buildTapAreas(PhotoTools& booth) {
 
 void buildFlash(PhotoTools& booth) {
     Object& flash = makeEmpty(std::string(booth::kFlash), nullptr, {0, 0, kFlashZ});
-    addQuad(flash, {kFlashSize, kFlashSize}, pictureMaterial("", eng::Color{1, 1, 1, 0}, "Unlit/Color"));
+    addQuad(flash, {kFlashSize, kFlashSize}, pictureMaterial("", eng::Color{1, 1, 1, 0}));
     booth.photobgwhite = &flash;
 }
 
