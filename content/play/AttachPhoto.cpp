@@ -31,6 +31,8 @@ using eng::Object;
 constexpr float kBoothIconRestScale = 0.8f; // the scale a booth icon settles to after a press
 constexpr float kCornerZ = -0.1f;
 constexpr float kFlashSize = 400.0f;
+constexpr float kBoothGlowThreshold = 0.7f;
+constexpr float kBoothGlowIntensity = 0.8f;
 // Corner pieces by board: board 0 is the young frame, 1 the film, 2 and 3 the stamps.
 constexpr std::array<const char*, 4> kCornerPictures = {"booth/frame_small_4", "booth/frame_small_1",
                                                         "booth/frame_small_2", "booth/frame_small_3"};
@@ -87,7 +89,11 @@ void addFilters(PhotoTools& booth) {
         return;
     }
     cam->addComponent<eng::GrayscaleEffect>().setEnabled(false);
-    cam->addComponent<eng::GlowEffect>().setEnabled(false);
+    // A gentle glow: only the brightest parts shine, so the pony's colours stay.
+    auto& glow = cam->addComponent<eng::GlowEffect>();
+    glow.threshold = kBoothGlowThreshold;
+    glow.intensity = kBoothGlowIntensity;
+    glow.setEnabled(false);
     cam->addComponent<eng::SepiaEffect>().setEnabled(false);
     booth.filter_cam = cam;
 }
