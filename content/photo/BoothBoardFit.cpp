@@ -11,7 +11,7 @@ namespace ms::content {
 namespace {
 
 // A board is at rest below the view once its move has ended within this of the hidden height.
-constexpr float kBoardRestSlack = 0.01f;
+constexpr float kBoothBoardRestSlack = 0.01f;
 
 } // namespace
 
@@ -46,7 +46,7 @@ void BoothBoardFit::lateUpdate() {
         const layout::ViewFit view = layout::fitScreen();
         fit(view.center.x, view.halfWidth());
     }
-    const bool shown = object().position().y > layout::kBoardHiddenY + kBoardRestSlack;
+    const bool shown = object().position().y > layout::kBoardHiddenY + kBoothBoardRestSlack;
     if (shown != shown_)
         showRenderers(shown);
 }

@@ -29,32 +29,32 @@ using namespace layout;
 using eng::Object;
 
 constexpr float kBoothIconRestScale = 0.8f; // the scale a booth icon settles to after a press
-constexpr float kCornerZ = -0.1f;
-constexpr float kFlashSize = 400.0f;
+constexpr float kBoothCornerZ = -0.1f;
+constexpr float kBoothFlashSize = 400.0f;
 constexpr float kBoothGlowThreshold = 0.7f;
 constexpr float kBoothGlowIntensity = 0.8f;
 // Corner pieces by board: board 0 is the young frame, 1 the film, 2 and 3 the stamps.
-constexpr std::array<const char*, 4> kCornerPictures = {"booth/frame_small_4", "booth/frame_small_1",
-                                                        "booth/frame_small_2", "booth/frame_small_3"};
-constexpr std::array<eng::Color, 4> kCornerColours = {
+constexpr std::array<const char*, 4> kBoothCornerPictures = {"booth/frame_small_4", "booth/frame_small_1",
+                                                             "booth/frame_small_2", "booth/frame_small_3"};
+constexpr std::array<eng::Color, 4> kBoothCornerColours = {
     {{1.0f, 0.93f, 0.55f, 1}, {0.92f, 0.92f, 0.95f, 1}, {1.0f, 0.82f, 0.92f, 1}, {0.82f, 1.0f, 0.74f, 1}}};
-constexpr eng::Color kFrameTint{1.0f, 0.55f, 0.8f, 1};
+constexpr eng::Color kBoothFrameTint{1.0f, 0.55f, 0.8f, 1};
 
 Object* boothFind(std::string_view name) { return Object::findIncludingInactive(name); }
 
-void buildBoards(PhotoTools& booth) {
+void buildBoothBoards(PhotoTools& booth) {
     const ViewFit view = fitScreen();
     Object& root = makeEmpty("PhotoBoards", nullptr, {0, 0, kBoardsZ});
-    booth.filter1_mat = pictureMaterial("booth/frame_small_tint", kFrameTint);
+    booth.filter1_mat = pictureMaterial("booth/frame_small_tint", kBoothFrameTint);
     for (std::size_t i = 0; i < booth::kBoards.size(); ++i) {
         Object& board = makeEmpty(std::string(booth::kBoards[i]), &root, {view.center.x, kBoardHiddenY, 0});
         // Without a picture until the first frame is chosen; the booth loads them then.
         addQuad(board, {1, 1}, pictureMaterial(""));
         auto& fitter = board.addComponent<BoothBoardFit>();
-        const auto cornerMat = pictureMaterial(kCornerPictures[i], kCornerColours[i]);
+        const auto cornerMat = pictureMaterial(kBoothCornerPictures[i], kBoothCornerColours[i]);
         for (int k = 0; k < 4; ++k) {
             Object& c = makeEmpty(std::string(booth::kFramePiecePrefix) + std::to_string(i) + "_" + std::to_string(k),
-                                  &board, {0, 0, kCornerZ});
+                                  &board, {0, 0, kBoothCornerZ});
             addQuad(c, {kBoardCornerSize, kBoardCornerSize}, cornerMat);
             fitter.corners.push_back(&c);
             booth.frame_small.push_back(&c);
@@ -64,7 +64,7 @@ void buildBoards(PhotoTools& booth) {
     }
 }
 
-void buildTapAreas(PhotoTools& booth) {
+void buildBoothTapAreas(PhotoTools& booth) {
     Object& root = makeEmpty("PhotoTapAreas", nullptr, {0, 0, kTapAreaZ});
     for (std::size_t i = 0; i < booth::kTapAreas.size(); ++i) {
         Object& area = makeEmpty(std::string(booth::kTapAreas[i]), &root);
@@ -75,14 +75,14 @@ void buildTapAreas(PhotoTools& booth) {
     }
 }
 
-void buildFlash(PhotoTools& booth) {
+void buildBoothFlash(PhotoTools& booth) {
     Object& flash = makeEmpty(std::string(booth::kFlash), nullptr, {0, 0, kFlashZ});
-    addQuad(flash, {kFlashSize, kFlashSize}, pictureMaterial("", eng::Color{1, 1, 1, 0}));
+    addQuad(flash, {kBoothFlashSize, kBoothFlashSize}, pictureMaterial("", eng::Color{1, 1, 1, 0}));
     booth.photobgwhite = &flash;
 }
 
 // The filter camera's three effects, all off until a filter is chosen.
-void addFilters(PhotoTools& booth) {
+void addBoothFilters(PhotoTools& booth) {
     Object* cam = boothFind(names::Camera_Filter);
     if (!cam) {
         eng::logWarning("attachPlayPhoto: no filter camera; the booth's filters change nothing");
@@ -98,7 +98,7 @@ void addFilters(PhotoTools& booth) {
     booth.filter_cam = cam;
 }
 
-void findIcons(PhotoTools& booth) {
+void findBoothIcons(PhotoTools& booth) {
     for (std::size_t i = 0; i < booth::kBackgroundIcons.size(); ++i)
         booth.photobackground[i] = boothFind(booth::kBackgroundIcons[i]);
     for (std::size_t i = 0; i < booth::kFrameIcons.size(); ++i)
@@ -141,11 +141,11 @@ void attachPlayPhoto(int ponyscene) {
         booth.pony = pony;
         booth.ponyanim = pony->getComponent<eng::Animator>();
     }
-    findIcons(booth);
-    buildBoards(booth);
-    buildTapAreas(booth);
-    buildFlash(booth);
-    addFilters(booth);
+    findBoothIcons(booth);
+    buildBoothBoards(booth);
+    buildBoothTapAreas(booth);
+    buildBoothFlash(booth);
+    addBoothFilters(booth);
 }
 
 } // namespace ms::content
