@@ -9,6 +9,7 @@
 #include "content/photo/SpecialProps.h"
 #include "content/play/AttachColour.h"
 #include "content/play/AttachPaint.h"
+#include "content/play/AttachPhoto.h"
 #include "content/play/AttachStickers.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
@@ -169,6 +170,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayColour(pony.ponyscene);
     attachPlayPaint(pony.ponyscene);
     attachPlayExit(pony.ponyscene);
+    attachPlayPhoto(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

@@ -28,6 +28,7 @@ def main(only=None):
     props.write_all(ART)
     import menu
     menu.write_all(ART)
+    __import__("booth").write_all(ART)
     from ponies import Builder
     ref = Builder(ART, "SPORTY")
     accessories.write_icons(ART, ref.geo, ref.P)
