@@ -8,7 +8,6 @@
 #include "content/menu/MenuTemplates.h"
 #include "content/parent/GateCanvas.h"
 #include "content/parent/ParentScreens.h"
-#include "content/photo/PropsShowcase.h"
 #include "content/play/PlayScene.h"
 #include "content/play/StickerTemplates.h"
 #include "content/pony/PonyTemplate.h"
@@ -21,7 +20,6 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerExitDialogs();
     ms::content::registerCreditsScene(world);
     ms::content::registerGateCanvas(world);
-    ms::content::registerPropsShowcase(world);
     ms::content::registerMenuTemplates();
     ms::content::registerMenuScene(world);
     ms::content::registerComingSoonScenes(world);
