@@ -6,7 +6,7 @@
 # long press on a photograph; on 4:3 the trash can and a swipe) at 4:3, 16:9 and 20:9, and gallery_deleted_169.png (one photograph
 # deleted from the delete mode), and gallery_opening_169.png / gallery_opened_169.png (a tap on a
 # photograph: the fade with the loading indicator, then its pony's scene). The photographs are the five
-# play scenes as drawn by the game.
+# play scenes as drawn by the game. gallery_flow_frame_*.png: from the menu in and home again.
 set -eu
 build=${1:?build directory}
 out=${2:?output directory}
@@ -57,4 +57,10 @@ run "$work/wall" 1280x720 140 "$out/gallery_opening_169.png" "$here/gallery_open
 run "$work/wall" 1280x720 260 "$out/gallery_opened_169.png" "$here/gallery_open.input"
 run "$work/wall" 1280x720 200 "$out/gallery_deleted_169.png" "$here/gallery_delete_one.input"
 ls "$work/wall" | sed 's/^/  left: /'
+# From the menu into the gallery, a swipe, and home again: gallery_flow_<frame>.png every second.
+fresh "$work/wall" 12
+mkdir -p "$work/flow"
+"$exe" --headless --scene Menu --data-dir "$work/wall" --size 1280x720 --frames 600 --fixed-dt 0.02 --seed 1 \
+    --script "$here/gallery_from_menu.input" --screenshots "$work/flow" --every 50 >/dev/null 2>&1
+for f in "$work"/flow/*.png; do cp "$f" "$out/gallery_flow_$(basename "$f")"; done
 echo "screenshots in $out"
