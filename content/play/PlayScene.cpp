@@ -7,6 +7,7 @@
 #include "content/SceneKit.h"
 #include "content/photo/SpecialProps.h"
 #include "content/play/AttachColour.h"
+#include "content/play/AttachLook.h"
 #include "content/play/AttachPaint.h"
 #include "content/play/AttachStickers.h"
 #include "content/play/PlayHooks.h"

@@ -1,0 +1,599 @@
+#include "game/persistence/LookText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace look {
+
+namespace {
+
+// ---- Writing ----
+
+// Builds one document; counts the non-finite numbers it had to write as 0.
+class LookWriter {
+  public:
+    std::string text;
+    int nonFinite = 0;
+
+    void raw(std::string_view s) { text += s; }
+    void key(std::string_view k) {
+        appendString(text, k);
+        text += ':';
+    }
+    void dbl(float v) { nonFinite += appendDouble(text, v) ? 0 : 1; }
+    void flt(float v) { nonFinite += appendFloat(text, v) ? 0 : 1; }
+    void integer(int v) { text += std::to_string(v); }
+    void fraction(float v, bool doubleForm) { doubleForm ? dbl(v) : flt(v); }
+    void vec3(eng::Vec3 v, bool doubleForm) {
+        raw("[");
+        fraction(v.x, doubleForm);
+        raw(",");
+        fraction(v.y, doubleForm);
+        raw(",");
+        fraction(v.z, doubleForm);
+        raw("]");
+    }
+    void rgb(const Rgb& c, bool doubleForm) { vec3({c.r, c.g, c.b}, doubleForm); }
+    void str(std::string_view s) { appendString(text, s); }
+    void noMarker(std::string_view k) {
+        raw("[{");
+        key(k);
+        str(kNoMarker);
+        raw("}]");
+    }
+
+    void strand(const StrandRecord& s, StrandForm form) {
+        const bool d = form == StrandForm::Look;
+        raw("{");
+        key("hairname");
+        str(s.hairname);
+        const std::pair<std::string_view, float> controls[] = {{"p1x", s.p1x}, {"p1y", s.p1y}, {"p2x", s.p2x},
+                                                               {"p2y", s.p2y}, {"p3x", s.p3x}, {"p3y", s.p3y}};
+        for (const auto& [k, v] : controls) {
+            raw(",");
+            key(k);
+            fraction(v, d);
+        }
+        raw(",");
+        key("hairlength");
+        flt(s.hairlength);
+        raw(",");
+        key("hairscalex");
+        fraction(s.hairscalex, d);
+        raw(",");
+        key("hairtexture_num");
+        integer(s.hairtexture_num);
+        if (form != StrandForm::BodyColorList) {
+            raw(",");
+            key("hairtexture_state");
+            integer(s.hairtexture_state);
+        }
+        raw(",");
+        key("hair_color");
+        raw("[");
+        for (std::size_t k = 0; k < s.hair_color.size(); ++k) {
+            if (k)
+                raw(",");
+            rgb(s.hair_color[k], d);
+        }
+        raw("]}");
+    }
+
+    void strands(const std::vector<StrandRecord>& list, StrandForm form) {
+        raw("[");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i)
+                raw(",");
+            strand(list[i], form);
+        }
+        raw("]");
+    }
+
+    template <class T, class F>
+    void list(std::string_view member, std::string_view firstKey, const std::optional<std::vector<T>>& records,
+              F&& each) {
+        raw(",");
+        key(member);
+        if (!records || records->empty()) {
+            noMarker(firstKey);
+            return;
+        }
+        raw("[");
+        for (std::size_t i = 0; i < records->size(); ++i) {
+            if (i)
+                raw(",");
+            each((*records)[i]);
+        }
+        raw("]");
+    }
+
+    void finish(std::string_view what) {
+        text += '\n';
+        if (nonFinite > 0)
+            eng::logWarning("look: " + std::to_string(nonFinite) + " non-finite number(s) in the " + std::string(what) +
+                            " written as 0");
+    }
+};
+
+bool isGlitterName(std::string_view name) {
+    constexpr std::string_view prefix = "E_STICKERSGLITTERS";
+    return name.size() == prefix.size() + 1 && name.substr(0, prefix.size()) == prefix && name.back() >= '1' &&
+           name.back() <= '6';
+}
+
+// ---- Reading ----
+
+using Json = nlohmann::json;
+
+bool readFloat(const Json& j, float& out) {
+    if (!j.is_number())
+        return false;
+    const double d = j.get<double>();
+    const auto f = static_cast<float>(d);
+    if (!std::isfinite(d) || !std::isfinite(f))
+        return false;
+    out = f;
+    return true;
+}
+
+bool readInt(const Json& j, int& out) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned()) {
+            const auto u = j.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                return false;
+            out = static_cast<int>(u);
+            return true;
+        }
+        const auto i = j.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+            return false;
+        out = static_cast<int>(i);
+        return true;
+    }
+    if (j.is_number_float()) {
+        const double d = std::trunc(j.get<double>());
+        if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            return false;
+        out = static_cast<int>(d);
+        return true;
+    }
+    return false;
+}
+
+const Json* field(const Json& record, std::string_view k) {
+    if (!record.is_object())
+        return nullptr;
+    const auto it = record.find(k);
+    return it == record.end() ? nullptr : &*it;
+}
+
+bool readFloatAt(const Json& record, std::string_view k, float& out) {
+    const Json* j = field(record, k);
+    return j && readFloat(*j, out);
+}
+
+bool readIntAt(const Json& record, std::string_view k, int& out) {
+    const Json* j = field(record, k);
+    return j && readInt(*j, out);
+}
+
+bool readStringAt(const Json& record, std::string_view k, std::string& out) {
+    const Json* j = field(record, k);
+    if (!j || !j->is_string())
+        return false;
+    out = j->get<std::string>();
+    return true;
+}
+
+bool readTriple(const Json& j, float& a, float& b, float& c) {
+    return j.is_array() && j.size() == 3 && readFloat(j[0], a) && readFloat(j[1], b) && readFloat(j[2], c);
+}
+
+bool readRgb(const Json& j, Rgb& out) { return readTriple(j, out.r, out.g, out.b); }
+
+bool readVec3At(const Json& record, std::string_view k, eng::Vec3& out) {
+    const Json* j = field(record, k);
+    return j && readTriple(*j, out.x, out.y, out.z);
+}
+
+bool readRgbAt(const Json& record, std::string_view k, Rgb& out) {
+    const Json* j = field(record, k);
+    return j && readRgb(*j, out);
+}
+
+bool readStrandRecord(const Json& j, StrandRecord& s, bool stateRequired) {
+    if (!readStringAt(j, "hairname", s.hairname) || !readFloatAt(j, "p1x", s.p1x) || !readFloatAt(j, "p1y", s.p1y) ||
+        !readFloatAt(j, "p2x", s.p2x) || !readFloatAt(j, "p2y", s.p2y) || !readFloatAt(j, "p3x", s.p3x) ||
+        !readFloatAt(j, "p3y", s.p3y) || !readFloatAt(j, "hairlength", s.hairlength) ||
+        !readFloatAt(j, "hairscalex", s.hairscalex) || !readIntAt(j, "hairtexture_num", s.hairtexture_num))
+        return false;
+    if (field(j, "hairtexture_state")) {
+        if (!readIntAt(j, "hairtexture_state", s.hairtexture_state))
+            return false;
+        s.hasState = true;
+    } else if (stateRequired) {
+        return false;
+    } else {
+        s.hasState = false;
+    }
+    const Json* colours = field(j, "hair_color");
+    if (!colours || !colours->is_array())
+        return false;
+    const std::size_t n = std::min(colours->size(), kMaxStrandColours);
+    s.hair_color.resize(n);
+    for (std::size_t k = 0; k < n; ++k)
+        if (!readRgb((*colours)[k], s.hair_color[k]))
+            return false;
+    return true;
+}
+
+bool readHairGroup(const Json& j, HairGroupRecord& g) {
+    return readStringAt(j, "hairparent", g.hairparent) && readStringAt(j, "showhide", g.showhide) &&
+           readStringAt(j, "showhide02", g.showhide02);
+}
+
+bool readSticker(const Json& j, StickerRecord& s) {
+    return readStringAt(j, "stickername", s.stickername) && readStringAt(j, "parentname", s.parentname) &&
+           readFloatAt(j, "sticker_scale", s.sticker_scale) && readVec3At(j, "sticker_position", s.sticker_position) &&
+           readVec3At(j, "sticker_rotation", s.sticker_rotation) && readRgbAt(j, "sticker_color", s.sticker_color);
+}
+
+bool readFoam(const Json& j, FoamRecord& f) {
+    return readStringAt(j, "shampooname", f.shampooname) && readStringAt(j, "pprentname", f.pprentname) &&
+           readIntAt(j, "pparentindex", f.pparentindex) && readFloatAt(j, "shampoo_scale", f.shampoo_scale) &&
+           readVec3At(j, "shampoo_position", f.shampoo_position) &&
+           readVec3At(j, "shampoo_rotation", f.shampoo_rotation);
+}
+
+bool readHairDirt(const Json& j, std::string& name) { return readStringAt(j, "dirthairname", name); }
+
+bool readBodyDirt(const Json& j, BodyDirtRecord& d) {
+    return readStringAt(j, "dirtbodyname", d.dirtbodyname) && readIntAt(j, "dirtbodynumber", d.dirtbodynumber);
+}
+
+bool readLegTape(const Json& j, LegTapeRecord& t) {
+    return readStringAt(j, "legtapename", t.legtapename) && readIntAt(j, "legtapeshow", t.legtapeshow) &&
+           readRgbAt(j, "legtapecolor", t.legtapecolor);
+}
+
+bool readBooth(const Json& j, BoothRecord& b) {
+    return readStringAt(j, "isspecial", b.isspecial) && readIntAt(j, "specialbg", b.specialbg) &&
+           readIntAt(j, "specialphotobooth", b.specialphotobooth) && readIntAt(j, "specialfilter", b.specialfilter);
+}
+
+// Reads one member that is a list of records. A missing member or one that is no array gives nullopt;
+// a first record holding only the marker key with "no" gives an empty list; bad records are left out.
+// All of it is logged, one line per member.
+template <class T, class F>
+std::optional<std::vector<T>> readList(const Json& doc, std::string_view member, std::string_view markerKey,
+                                       std::string_view origin, F&& readOne) {
+    const Json* j = field(doc, member);
+    if (!j) {
+        eng::logWarning("look: " + std::string(origin) + " has no \"" + std::string(member) + "\"; left as it is");
+        return std::nullopt;
+    }
+    if (!j->is_array()) {
+        eng::logWarning("look: \"" + std::string(member) + "\" of " + std::string(origin) +
+                        " is not a list; left as it is");
+        return std::nullopt;
+    }
+    std::vector<T> out;
+    if (j->empty())
+        return out;
+    if (!markerKey.empty()) {
+        const Json* first = field((*j)[0], markerKey);
+        if (first && first->is_string() && first->get<std::string>() == kNoMarker)
+            return out;
+    }
+    const std::size_t n = std::min(j->size(), kMaxRecords);
+    std::size_t bad = 0;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        T record{};
+        if (readOne((*j)[i], record))
+            out.push_back(std::move(record));
+        else
+            ++bad;
+    }
+    if (bad > 0)
+        eng::logWarning("look: " + std::to_string(bad) + " record(s) of \"" + std::string(member) + "\" in " +
+                        std::string(origin) + " have missing or wrong keys; skipped");
+    if (j->size() > n)
+        eng::logWarning("look: \"" + std::string(member) + "\" of " + std::string(origin) + " has " +
+                        std::to_string(j->size()) + " records; only the first " + std::to_string(n) + " are taken");
+    return out;
+}
+
+std::optional<Json> parseText(std::string_view text, std::string_view origin) {
+    if (text.size() > kMaxDocumentBytes) {
+        eng::logWarning("look: " + std::string(origin) + " is too large (" + std::to_string(text.size()) +
+                        " bytes); not applied");
+        return std::nullopt;
+    }
+    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) {
+        eng::logWarning("look: " + std::string(origin) + " is not readable JSON; not applied");
+        return std::nullopt;
+    }
+    return j;
+}
+
+} // namespace
+
+bool appendDouble(std::string& out, float v) {
+    if (!std::isfinite(v)) {
+        out += "0.0";
+        return false;
+    }
+    char buf[40];
+    // The shortest text of the double that the float widens to: reads back to the same float.
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v));
+    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += s;
+    if (s.find_first_of(".eE") == std::string_view::npos)
+        out += ".0";
+    return true;
+}
+
+bool appendFloat(std::string& out, float v) {
+    if (!std::isfinite(v)) {
+        out += '0';
+        return false;
+    }
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    return true;
+}
+
+void appendString(std::string& out, std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20 || c >= 0x7f) {
+                // Names are printable ASCII; anything else is kept as a code point of its byte, so the
+                // text stays valid JSON whatever the name holds.
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+std::string writeLook(const LookDocument& doc) {
+    LookWriter w;
+    w.text.reserve(16384);
+    w.raw("{");
+    w.key("hair_all");
+    w.strands(doc.hair_all ? *doc.hair_all : std::vector<StrandRecord>{}, StrandForm::Look);
+    w.raw(",");
+    w.key("Hair_Hide");
+    w.raw("[");
+    if (doc.Hair_Hide)
+        for (std::size_t i = 0; i < doc.Hair_Hide->size(); ++i) {
+            const HairGroupRecord& g = (*doc.Hair_Hide)[i];
+            w.raw(i ? ",{" : "{");
+            w.key("hairparent");
+            w.str(g.hairparent);
+            w.raw(",");
+            w.key("showhide");
+            w.str(g.showhide);
+            w.raw(",");
+            w.key("showhide02");
+            w.str(g.showhide02);
+            w.raw("}");
+        }
+    w.raw("]");
+    for (std::size_t k = 0; k < kColourCount; ++k) {
+        w.raw(",");
+        w.key(kColourKeys[k]);
+        if (doc.colours[k])
+            w.rgb(*doc.colours[k], true);
+        else
+            w.raw("[0,0,0]");
+    }
+    const std::pair<std::string_view, const std::optional<int>*> accessories[] = {
+        {"show_blanket", &doc.show_blanket},
+        {"show_headstall", &doc.show_headstall},
+        {"show_saddle", &doc.show_saddle}};
+    for (const auto& [k, v] : accessories) {
+        w.raw(",");
+        w.key(k);
+        w.integer(v->value_or(kNoAccessory));
+    }
+    w.list(std::string_view("show_sticker"), "stickername", doc.show_sticker, [&w](const StickerRecord& s) {
+        w.raw("{");
+        w.key("stickername");
+        w.str(s.stickername);
+        w.raw(",");
+        w.key("parentname");
+        w.str(s.parentname);
+        w.raw(",");
+        w.key("sticker_scale");
+        w.dbl(s.sticker_scale);
+        w.raw(",");
+        w.key("sticker_position");
+        w.vec3(s.sticker_position, true);
+        w.raw(",");
+        w.key("sticker_rotation");
+        w.vec3(s.sticker_rotation, true);
+        w.raw(",");
+        w.key("sticker_color");
+        w.rgb(s.sticker_color, isGlitterName(s.stickername));
+        w.raw("}");
+    });
+    w.list(std::string_view("show_shampoo"), "shampooname", doc.show_shampoo, [&w](const FoamRecord& f) {
+        w.raw("{");
+        w.key("shampooname");
+        w.str(f.shampooname);
+        w.raw(",");
+        w.key("pprentname");
+        w.str(f.pprentname);
+        w.raw(",");
+        w.key("pparentindex");
+        w.integer(f.pparentindex);
+        w.raw(",");
+        w.key("shampoo_scale");
+        w.flt(f.shampoo_scale);
+        w.raw(",");
+        w.key("shampoo_position");
+        w.vec3(f.shampoo_position, false);
+        w.raw(",");
+        w.key("shampoo_rotation");
+        w.vec3(f.shampoo_rotation, false);
+        w.raw("}");
+    });
+    w.list(std::string_view("dirt_hair"), "dirthairname", doc.dirt_hair, [&w](const std::string& name) {
+        w.raw("{");
+        w.key("dirthairname");
+        w.str(name);
+        w.raw("}");
+    });
+    w.list(std::string_view("dirt_body"), "dirtbodyname", doc.dirt_body, [&w](const BodyDirtRecord& d) {
+        w.raw("{");
+        w.key("dirtbodyname");
+        w.str(d.dirtbodyname);
+        w.raw(",");
+        w.key("dirtbodynumber");
+        w.integer(d.dirtbodynumber);
+        w.raw("}");
+    });
+    w.list(std::string_view("Leg_tape"), "legtapename", doc.Leg_tape, [&w](const LegTapeRecord& t) {
+        w.raw("{");
+        w.key("legtapename");
+        w.str(t.legtapename);
+        w.raw(",");
+        w.key("legtapeshow");
+        w.integer(t.legtapeshow);
+        w.raw(",");
+        w.key("legtapecolor");
+        w.rgb(t.legtapecolor, true);
+        w.raw("}");
+    });
+    const BoothRecord booth = doc.specialall.value_or(BoothRecord{});
+    w.raw(",");
+    w.key("specialall");
+    w.raw("[{");
+    w.key("isspecial");
+    w.str(booth.isspecial);
+    w.raw(",");
+    w.key("specialbg");
+    w.integer(booth.specialbg);
+    w.raw(",");
+    w.key("specialphotobooth");
+    w.integer(booth.specialphotobooth);
+    w.raw(",");
+    w.key("specialfilter");
+    w.integer(booth.specialfilter);
+    w.raw("}]}");
+    w.finish("look document");
+    return std::move(w.text);
+}
+
+std::string writeStrands(const std::vector<StrandRecord>& strands, StrandForm form) {
+    LookWriter w;
+    if (form == StrandForm::BodyColorList) {
+        w.strands(strands, form);
+    } else {
+        w.raw("{");
+        w.key("hair_all");
+        w.strands(strands, form);
+        w.raw("}");
+    }
+    w.finish("hair style");
+    return std::move(w.text);
+}
+
+std::optional<LookDocument> readLook(std::string_view text, std::string_view origin) {
+    std::optional<Json> parsed = parseText(text, origin);
+    if (!parsed)
+        return std::nullopt;
+    const Json& j = *parsed;
+    if (!j.is_object()) {
+        eng::logWarning("look: " + std::string(origin) + " is not a look document; not applied");
+        return std::nullopt;
+    }
+    LookDocument doc;
+    doc.hair_all = readList<StrandRecord>(j, "hair_all", "", origin,
+                                          [](const Json& r, StrandRecord& s) { return readStrandRecord(r, s, true); });
+    doc.Hair_Hide = readList<HairGroupRecord>(j, "Hair_Hide", "", origin, readHairGroup);
+    std::string badColours;
+    for (std::size_t k = 0; k < kColourCount; ++k) {
+        Rgb c;
+        if (const Json* m = field(j, kColourKeys[k]); m && readRgb(*m, c))
+            doc.colours[k] = c;
+        else
+            badColours += " " + std::string(kColourKeys[k]);
+    }
+    if (!badColours.empty())
+        eng::logWarning("look: " + std::string(origin) + " has no readable" + badColours + "; left as it is");
+    std::string badAccessories;
+    const std::pair<std::string_view, std::optional<int>*> accessories[] = {{"show_blanket", &doc.show_blanket},
+                                                                            {"show_headstall", &doc.show_headstall},
+                                                                            {"show_saddle", &doc.show_saddle}};
+    for (const auto& [k, v] : accessories) {
+        int index = 0;
+        if (readIntAt(j, k, index))
+            *v = index;
+        else
+            badAccessories += " " + std::string(k);
+    }
+    if (!badAccessories.empty())
+        eng::logWarning("look: " + std::string(origin) + " has no readable" + badAccessories + "; left as it is");
+    doc.show_sticker = readList<StickerRecord>(j, "show_sticker", "stickername", origin, readSticker);
+    doc.show_shampoo = readList<FoamRecord>(j, "show_shampoo", "shampooname", origin, readFoam);
+    doc.dirt_hair = readList<std::string>(j, "dirt_hair", "dirthairname", origin, readHairDirt);
+    doc.dirt_body = readList<BodyDirtRecord>(j, "dirt_body", "dirtbodyname", origin, readBodyDirt);
+    doc.Leg_tape = readList<LegTapeRecord>(j, "Leg_tape", "legtapename", origin, readLegTape);
+    if (auto booth = readList<BoothRecord>(j, "specialall", "", origin, readBooth); booth && !booth->empty())
+        doc.specialall = booth->front();
+    else if (booth)
+        eng::logWarning("look: \"specialall\" of " + std::string(origin) + " holds no booth record; left as it is");
+    return doc;
+}
+
+std::optional<std::vector<StrandRecord>> readStrands(std::string_view text, std::string_view origin) {
+    std::optional<Json> parsed = parseText(text, origin);
+    if (!parsed)
+        return std::nullopt;
+    const auto one = [](const Json& r, StrandRecord& s) { return readStrandRecord(r, s, false); };
+    if (parsed->is_array()) {
+        const Json wrapped = {{"hair_all", std::move(*parsed)}};
+        return readList<StrandRecord>(wrapped, "hair_all", "", origin, one);
+    }
+    if (!parsed->is_object()) {
+        eng::logWarning("look: " + std::string(origin) + " is not a hair style; not applied");
+        return std::nullopt;
+    }
+    return readList<StrandRecord>(*parsed, "hair_all", "", origin, one);
+}
+
+} // namespace look
