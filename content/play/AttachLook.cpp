@@ -44,12 +44,16 @@ std::string hairStylePath(int ponyscene, bool autoload) {
 }
 
 void attachPlayLook(int ponyscene) {
-    eng::Object* booth = eng::Object::findIncludingInactive(names::ToolbarPhoto);
     const PonyInfo* pony = ponyByNumber(ponyscene);
-    if (!booth || !pony) {
-        eng::logWarning("attachPlayLook: scene has no " + std::string(names::ToolbarPhoto) + " or no pony");
+    if (!pony) {
+        eng::logWarning("attachPlayLook: no pony " + std::to_string(ponyscene));
         return;
     }
+    // The look component sits on the photo booth's object; a scene without the booth gets a holder of
+    // that name, so the photograph code finds it where it looks.
+    eng::Object* booth = eng::Object::findIncludingInactive(names::ToolbarPhoto);
+    if (!booth)
+        booth = &eng::Object::create(std::string(names::ToolbarPhoto));
     auto& save = booth->addComponent<AutoSave>();
     fillLookTemplates(save);
     save.defaulttext = eng::Resources::load<eng::TextAsset>(defaultLookPath(pony->scene));

@@ -166,6 +166,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayPhotoProps(pony.ponyscene);
     attachPlayColour(pony.ponyscene);
     attachPlayPaint(pony.ponyscene);
+    attachPlayLook(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

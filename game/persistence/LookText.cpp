@@ -331,6 +331,10 @@ bool appendDouble(std::string& out, float v) {
         out += "0.0";
         return false;
     }
+    // A negative zero means nothing on a pony (angles and positions decomposed from rotations give
+    // them); written as zero, a restored part writes the same text again.
+    if (v == 0.0f)
+        v = 0.0f;
     char buf[40];
     // The shortest text of the double that the float widens to: reads back to the same float.
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v));
@@ -346,6 +350,8 @@ bool appendFloat(std::string& out, float v) {
         out += '0';
         return false;
     }
+    if (v == 0.0f)
+        v = 0.0f;
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, static_cast<std::size_t>(r.ptr - buf));

@@ -11,6 +11,10 @@
 
 namespace look {
 
+namespace {
+constexpr int kSmallKnots = 2; // texture state of a strand tied in small knots
+} // namespace
+
 std::vector<StrandRecord> collectStrands(const std::vector<eng::Handle<eng::Object>>& strands, StrandForm form) {
     std::vector<StrandRecord> out;
     out.reserve(strands.size());
@@ -92,6 +96,10 @@ int applyStrands(const std::vector<StrandRecord>& records, const std::vector<eng
         b->scalex = r.hairscalex;
         o->sendMessageOptional(msg::ChangeHairTexture);
         o->sendMessageOptional(msg::ChangeHairMat_Auto);
+        // Small knots draw their own tiling and leave the scale field as the strand had it before the
+        // knot; the texture step above recomputed it from the length, so the stored one goes back.
+        if (b->hairtexture_state == kSmallKnots)
+            b->scalex = r.hairscalex;
         ++applied;
     }
     if (missing > 0)
