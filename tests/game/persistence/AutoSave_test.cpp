@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,264 @@ TEST_F(AutoSaveScene, EveryPonyComesBackFromItsLookFileExactlyAsItWasLeft) {
             EXPECT_NE(after.find(part), std::string::npos) << part;
         EXPECT_EQ(after.find("\"show_blanket\":100"), std::string::npos);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AutoSaveScene, TheStartDecidesFromTheLookNameWhatToApply) {
+    struct Case {
+        const char* autoloadname;
+        bool restoring;         // isautoload right after the start
+        const char* gallery;    // loadgalleryneme after the start
+        bool fileWritten;       // a look file of that photograph exists
+        const char* log;        // part of an expected log line, or empty
+    };
+    const Case cases[] = {
+        {"no", false, "no", false, ""},
+        {"GIRLY", true, "no", false, ""},
+        {"SPORTY", true, "no", false, ""},
+        {"10001sporty.jpg", true, "10001sporty.jpg", true, ""},
+        {"10009sporty.jpg", true, "10009sporty.jpg", false, "no doc exist"},
+        {"../10001sporty.jpg", false, "no", false, "refused the name"},
+        {"sub/10001sporty.jpg", false, "no", false, "refused the name"},
+        {"10001sporty.JPG", false, "no", false, "no photograph name"},
+    };
+    open("s_sporty");
+    Object& scripts = PlayDriver::object(names::ActionScripts);
+    scripts.sendMessage(msg::Set_Body, eng::Color{0.1f, 0.2f, 0.3f, 1});
+    drive.frames(2);
+    ASSERT_TRUE(save().GetPathSave((folder / "10001sporty.jpg").string()));
+    const std::string groomed = written();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.autoloadname);
+        eng::LogCapture log;
+        Pub_FindName::autoloadname = c.autoloadname;
+        open("s_sporty", 1);
+        EXPECT_EQ(Pub_FindName::autoloadname, "no");
+        EXPECT_EQ(Pub_FindName::isautoload, c.restoring);
+        EXPECT_EQ(Pub_FindName::loadgalleryneme, c.gallery);
+        drive.seconds(0.5f);
+        EXPECT_FALSE(Pub_FindName::isautoload);
+        EXPECT_EQ(written() == groomed, c.fileWritten) << "the kept look is on the pony only when it was opened";
+        if (*c.log)
+            EXPECT_TRUE(log.contains(c.log));
+    }
+}
+
+TEST_F(AutoSaveScene, AccessoriesWriteTheLastShownVariantAndOneHundredForNone) {
+    open("s_girly");
+    Object& blanket = PlayDriver::object(Pub_FindName::blanket);
+    ASSERT_GE(blanket.childCount(), 3);
+    auto blanketIndex = [] { return save().collect().show_blanket.value(); };
+    EXPECT_EQ(blanketIndex(), look::kNoAccessory);
+    blanket.child(0)->setActive(true);
+    blanket.child(2)->setActive(true);
+    EXPECT_EQ(blanketIndex(), 2) << "two shown: the later one";
+
+    look::LookDocument doc;
+    doc.show_blanket = look::kNoAccessory;
+    doc.show_saddle = 1;
+    doc.show_headstall = 9999;
+    eng::LogCapture log;
+    save().apply(doc, false);
+    EXPECT_TRUE(blanket.child(0)->activeSelf()) << "100 changes nothing, nothing is taken off";
+    EXPECT_TRUE(blanket.child(2)->activeSelf());
+    EXPECT_TRUE(PlayDriver::object(Pub_FindName::saddle).child(1)->activeSelf());
+    EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "has no variant 9999"));
+}
+
+TEST_F(AutoSaveScene, BoothNumbersComeFromALookFileOnlyAndTheBoothOpensOnlyForYesyes) {
+    for (const char* special : {"nono", "yesyes"}) {
+        SCOPED_TRACE(special);
+        open("s_kid");
+        look::LookDocument doc = save().collect();
+        doc.specialall = look::BoothRecord{special, 3, 2, 4};
+        ASSERT_TRUE(look::writeText("10001kid.txt", look::writeLook(doc)));
+
+        Pub_FindName::autoloadname = "10001kid.jpg";
+        open("s_kid", 1);
+        drive.seconds(0.5f);
+        EXPECT_EQ(Pub_FindName::gospecial, special);
+        EXPECT_EQ(Pub_FindName::specialbg, 3);
+        EXPECT_EQ(Pub_FindName::specialpb, 2);
+        EXPECT_EQ(Pub_FindName::specialfilter, 4);
+        EXPECT_EQ(NewPub::toolnum == tools::PhotoBooth, std::string(special) == "yesyes");
+    }
+    // The default look never touches them.
+    open("s_kid", 1);
+    Pub_FindName::specialbg = 5;
+    look::LookDocument doc = save().collect();
+    doc.specialall = look::BoothRecord{"yesyes", 1, 1, 1};
+    save().applyText(look::writeLook(doc), false, "default");
+    EXPECT_EQ(Pub_FindName::gospecial, "nono");
+    EXPECT_EQ(Pub_FindName::specialbg, 5);
+}
+
+TEST_F(AutoSaveScene, LooseDirtSavedCleanStaysCleanAndEveryPatchGetsItsStage) {
+    open("s_nerd");
+    ASSERT_FALSE(NewPub::findgrass.empty());
+    ASSERT_GE(NewPub::finddirt.size(), 2u);
+    look::LookDocument doc = save().collect();
+    doc.dirt_hair = std::vector<std::string>{};
+    // Every patch washed clean: each restore takes its patch out of the registry while the step runs.
+    std::vector<Dirt_Body*> patches;
+    for (const NewPub::FindDirt& d : NewPub::finddirt)
+        patches.push_back(d.dirt.get()->getComponent<Dirt_Body>());
+    for (look::BodyDirtRecord& r : *doc.dirt_body)
+        for (Dirt_Body* p : patches)
+            if (p->object().name() == r.dirtbodyname)
+                r.dirtbodynumber = static_cast<int>(p->dirtgm.size());
+    Pub_FindName::needshowsparkel = true;
+    save().apply(doc, false);
+    drive.frames(1);
+    EXPECT_TRUE(NewPub::findgrass.empty());
+    EXPECT_TRUE(Object::findGameObjectsWithTag(tags::dirt_tag).empty());
+    for (Dirt_Body* p : patches)
+        EXPECT_EQ(p->num_show, static_cast<int>(p->dirtgm.size())) << p->object().name();
+    EXPECT_TRUE(NewPub::finddirt.empty());
+    EXPECT_FALSE(Pub_FindName::needshowsparkel) << "a clean pony does not sparkle again";
+}
+
+TEST_F(AutoSaveScene, ALooseStickerIsWrittenAndSkippedOnRestoreWhileTheRestApplies) {
+    open("s_sporty");
+    // One on the body, one falling (no parent).
+    putSticker(look::glitterTemplateName(1), 0, {0.1f, 0.1f, -0.3f}, 1.2f, {0.2f, 0.9f, 0.2f, 1});
+    Object& falling = Object::instantiate(*eng::Resources::loadTemplate("F1_BigRibbonIcon"));
+    drive.frames(20);
+    ASSERT_EQ(falling.parent(), nullptr);
+    const look::LookDocument doc = save().collect();
+    ASSERT_EQ(doc.show_sticker->size(), 2u);
+    const std::string text = look::writeLook(doc);
+    EXPECT_NE(text.find("\"stickername\":\"F1_BigRibbonIcon\",\"parentname\":\"\""), std::string::npos);
+    ASSERT_TRUE(look::readLook(text, "test"));
+
+    open("s_sporty");
+    eng::LogCapture log;
+    ASSERT_TRUE(save().applyText(text, true, "test"));
+    drive.frames(20);
+    EXPECT_EQ(Object::findGameObjectsWithTag(tags::sticker).size(), 1u);
+    EXPECT_TRUE(log.contains("1 sticker record(s)"));
+    EXPECT_EQ(*save().collect().specialall, *doc.specialall);
+}
+
+} // namespace
+
+namespace {
+
+// A scene with extra hair groups of 0, 1, 2 and 3 children, laid out before the look component
+// looks for its groups.
+class HairGroupScene : public LookScene {
+  protected:
+    void SetUp() override {
+        LookScene::SetUp();
+        ms::test::registerPlayScene(world, "s_sporty", [] {
+            for (int n = 0; n <= 3; ++n) {
+                Object& g = Object::create("TestGroup" + std::to_string(n));
+                g.setTag(tags::hairparent_tag);
+                for (int i = 0; i < n; ++i)
+                    Object::create("TestLock" + std::to_string(i), &g);
+            }
+        });
+    }
+    static const look::HairGroupRecord& record(const look::LookDocument& d, const std::string& name) {
+        for (const look::HairGroupRecord& r : *d.Hair_Hide)
+            if (r.hairparent == name)
+                return r;
+        throw std::runtime_error("no group " + name);
+    }
+};
+
+TEST_F(HairGroupScene, GroupsWriteTheirFirstTwoChildrenAndAChildlessHiddenGroupBreaksNothing) {
+    open("s_sporty");
+    PlayDriver::object("TestGroup2").child(1)->setActive(false);
+    PlayDriver::object("TestGroup3").child(1)->setActive(false);
+    const look::LookDocument d = save().collect();
+    struct Case {
+        const char* group;
+        const char* showhide;
+        const char* showhide02;
+    };
+    const Case cases[] = {{"TestGroup0", "hide", "no"},
+                          {"TestGroup1", "show", "no"},
+                          {"TestGroup2", "show", "hide"},
+                          {"TestGroup3", "show", "no"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(record(d, c.group).showhide, c.showhide) << c.group;
+        EXPECT_EQ(record(d, c.group).showhide02, c.showhide02) << c.group;
+    }
+
+    // Applying hides child 0 and 1 where they exist; the steps after the groups still run.
+    look::LookDocument doc = d;
+    for (look::HairGroupRecord& r : *doc.Hair_Hide)
+        r = {r.hairparent, "hide", "hide"};
+    doc.dirt_hair = std::vector<std::string>{};
+    doc.specialall = look::BoothRecord{"nono", 2, 1, 3};
+    NewPub::finddirt.clear();
+    Pub_FindName::needshowsparkel = true;
+    save().apply(doc, true);
+    EXPECT_FALSE(PlayDriver::object("TestGroup1").child(0)->activeSelf());
+    EXPECT_FALSE(PlayDriver::object("TestGroup3").child(0)->activeSelf());
+    EXPECT_FALSE(PlayDriver::object("TestGroup3").child(1)->activeSelf());
+    EXPECT_TRUE(PlayDriver::object("TestGroup3").child(2)->activeSelf());
+    EXPECT_FALSE(Pub_FindName::needshowsparkel);
+    EXPECT_EQ(Pub_FindName::specialbg, 2);
+    EXPECT_EQ(Pub_FindName::specialfilter, 3);
+}
+
+TEST_F(AutoSaveScene, HostileDocumentsNeverStopTheSceneAndApplyWhatTheyCan) {
+    open("s_girly");
+    const look::LookDocument base = save().collect();
+    const eng::Color red{1, 0, 0, 1};
+
+    // Ten thousand stickers, unknown names among them, next to a body colour.
+    look::LookDocument many = base;
+    many.colours[0] = look::Rgb{red.r, red.g, red.b};
+    many.show_sticker.emplace();
+    const std::string locator = PlayDriver::object(Pub_FindName::bodylocator).child(0)->name();
+    for (int i = 0; i < 10000; ++i)
+        many.show_sticker->push_back(
+            {i % 7 == 0 ? "NoSuchSticker" : std::string(look::kStickerKinds[static_cast<std::size_t>(i % 14)].name),
+             locator, 1.0f, {0, 0, -0.3f}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}});
+    const std::string manyText = look::writeLook(many);
+
+    std::string truncated = manyText.substr(0, manyText.size() / 3);
+    std::string unknownNames = look::writeLook(base);
+    for (const char* key : {"\"hairname\":\"", "\"hairparent\":\"", "\"dirtbodyname\":\"", "\"legtapename\":\""})
+        for (std::size_t at = unknownNames.find(key); at != std::string::npos; at = unknownNames.find(key, at + 1))
+            unknownNames.insert(at + std::string_view(key).size(), "Unknown_");
+
+    struct Case {
+        const char* what;
+        std::string text;
+        bool applied;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"ten thousand stickers", manyText, true, "only the first 1000"},
+        {"truncated", truncated, false, "not readable JSON"},
+        {"unknown names", unknownNames, true, "name no strand"},
+        {"wrong types", "{\"hair_all\":7,\"body_color\":[\"r\",\"g\",\"b\"],\"show_sticker\":\"many\"}", true,
+         "is not a list"},
+        {"NaN", "{\"body_color\":[NaN,0,0]}", false, "not readable JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("s_girly");
+        eng::LogCapture log;
+        EXPECT_EQ(save().applyText(c.text, true, c.what), c.applied);
+        drive.frames(15);
+        EXPECT_TRUE(log.contains(c.log));
+        EXPECT_LE(Object::findGameObjectsWithTag(tags::sticker).size(), AutoSave::kMaxStickers);
+        // The scene goes on and still writes a readable document.
+        EXPECT_TRUE(look::readLook(written(), "after"));
+    }
+    open("s_girly");
+    save().applyText(manyText, true, "stickers");
+    drive.frames(15);
+    EXPECT_EQ(Object::findGameObjectsWithTag(tags::sticker).size(), AutoSave::kMaxStickers);
+    EXPECT_EQ(save().collect().colours[0], (look::Rgb{1, 0, 0})) << "the body colour beside them is applied";
 }
 
 } // namespace
