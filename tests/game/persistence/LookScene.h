@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "game/core/SceneNames.h"
 #include "game/persistence/AutoSave.h"
 #include "game/persistence/LookText.h"
@@ -19,6 +21,10 @@ class LookScene : public ::testing::Test {
   protected:
     void SetUp() override {
         ms::test::resetSession();
+        // The packaged looks are text assets of the build's assets folder.
+        const std::filesystem::path assets(MS_ASSETS_DIR);
+        if (std::ranges::find(eng::Resources::assetRoots(), assets) == eng::Resources::assetRoots().end())
+            eng::Resources::addAssetRoot(assets);
         world.addSystem<eng::RenderSystem>();
         ms::test::registerPlayScenes(world);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
