@@ -16,6 +16,7 @@ inline constexpr float kMaxFixedDt = kMaxFrameSeconds;
 struct AppOptions {
     bool help = false; ///< --help: print usage and exit
     std::string scene; ///< --scene NAME (empty: the default scene)
+    std::string look;  ///< --look NAME: a pony word or a photograph's name, applied when a play scene opens
     int width = 1280;  ///< --size WxH
     int height = 720;
     bool fullscreen = false;      ///< --fullscreen

@@ -34,6 +34,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/TextRenderer.h"
+#include "game/core/Pub_FindName.h"
 
 namespace {
 
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
             eng::logError("manestreet: no scene \"" + scene + "\"; scenes:" + names);
             exitCode = 2;
         } else {
+            if (!opt.look.empty())
+                Pub_FindName::autoloadname = opt.look;
             world.loadScene(scene);
             if (script)
                 eng::InputSystem::get().addSource(std::move(script));

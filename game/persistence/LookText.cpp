@@ -4,15 +4,17 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/persistence/LookJson.h"
 
 namespace look {
 
 namespace {
 
 // ---- Writing ----
+
+constexpr std::size_t kWriteReserve = std::size_t{128} << 10; // the busiest looks are around 90 KB
 
 // Builds one document; counts the non-finite numbers it had to write as 0.
 class LookWriter {
@@ -21,13 +23,19 @@ class LookWriter {
     int nonFinite = 0;
 
     void raw(std::string_view s) { text += s; }
+    // Keys are the document's own constants: plain ASCII, nothing to escape.
     void key(std::string_view k) {
-        appendString(text, k);
-        text += ':';
+        text += '"';
+        text += k;
+        text += "\":";
     }
     void dbl(float v) { nonFinite += appendDouble(text, v) ? 0 : 1; }
     void flt(float v) { nonFinite += appendFloat(text, v) ? 0 : 1; }
-    void integer(int v) { text += std::to_string(v); }
+    void integer(int v) {
+        char buf[16];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        text.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    }
     void fraction(float v, bool doubleForm) { doubleForm ? dbl(v) : flt(v); }
     void vec3(eng::Vec3 v, bool doubleForm) {
         raw("[");
@@ -128,12 +136,13 @@ bool isGlitterName(std::string_view name) {
 
 // ---- Reading ----
 
-using Json = nlohmann::json;
+using Json = JsonDoc;
+using Node = JsonDoc::Id;
 
-bool readFloat(const Json& j, float& out) {
-    if (!j.is_number())
+bool readFloat(const Json& j, Node n, float& out) {
+    if (!j.isNumber(n))
         return false;
-    const double d = j.get<double>();
+    const double d = j.number(n);
     const auto f = static_cast<float>(d);
     if (!std::isfinite(d) || !std::isfinite(f))
         return false;
@@ -141,80 +150,56 @@ bool readFloat(const Json& j, float& out) {
     return true;
 }
 
-bool readInt(const Json& j, int& out) {
-    if (j.is_number_integer()) {
-        if (j.is_number_unsigned()) {
-            const auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-                return false;
-            out = static_cast<int>(u);
-            return true;
-        }
-        const auto i = j.get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-            return false;
-        out = static_cast<int>(i);
-        return true;
-    }
-    if (j.is_number_float()) {
-        const double d = std::trunc(j.get<double>());
-        if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-            return false;
-        out = static_cast<int>(d);
-        return true;
-    }
-    return false;
-}
-
-const Json* field(const Json& record, std::string_view k) {
-    if (!record.is_object())
-        return nullptr;
-    const auto it = record.find(k);
-    return it == record.end() ? nullptr : &*it;
-}
-
-bool readFloatAt(const Json& record, std::string_view k, float& out) {
-    const Json* j = field(record, k);
-    return j && readFloat(*j, out);
-}
-
-bool readIntAt(const Json& record, std::string_view k, int& out) {
-    const Json* j = field(record, k);
-    return j && readInt(*j, out);
-}
-
-bool readStringAt(const Json& record, std::string_view k, std::string& out) {
-    const Json* j = field(record, k);
-    if (!j || !j->is_string())
+bool readInt(const Json& j, Node n, int& out) {
+    if (!j.isNumber(n))
         return false;
-    out = j->get<std::string>();
+    const double d = std::trunc(j.number(n));
+    if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(d);
     return true;
 }
 
-bool readTriple(const Json& j, float& a, float& b, float& c) {
-    return j.is_array() && j.size() == 3 && readFloat(j[0], a) && readFloat(j[1], b) && readFloat(j[2], c);
+bool readFloatAt(const Json& j, Node record, std::string_view k, float& out) {
+    return readFloat(j, j.field(record, k), out);
 }
 
-bool readRgb(const Json& j, Rgb& out) { return readTriple(j, out.r, out.g, out.b); }
+bool readIntAt(const Json& j, Node record, std::string_view k, int& out) { return readInt(j, j.field(record, k), out); }
 
-bool readVec3At(const Json& record, std::string_view k, eng::Vec3& out) {
-    const Json* j = field(record, k);
-    return j && readTriple(*j, out.x, out.y, out.z);
-}
-
-bool readRgbAt(const Json& record, std::string_view k, Rgb& out) {
-    const Json* j = field(record, k);
-    return j && readRgb(*j, out);
-}
-
-bool readStrandRecord(const Json& j, StrandRecord& s, bool stateRequired) {
-    if (!readStringAt(j, "hairname", s.hairname) || !readFloatAt(j, "p1x", s.p1x) || !readFloatAt(j, "p1y", s.p1y) ||
-        !readFloatAt(j, "p2x", s.p2x) || !readFloatAt(j, "p2y", s.p2y) || !readFloatAt(j, "p3x", s.p3x) ||
-        !readFloatAt(j, "p3y", s.p3y) || !readFloatAt(j, "hairlength", s.hairlength) ||
-        !readFloatAt(j, "hairscalex", s.hairscalex) || !readIntAt(j, "hairtexture_num", s.hairtexture_num))
+bool readStringAt(const Json& j, Node record, std::string_view k, std::string& out) {
+    const Node n = j.field(record, k);
+    if (!j.isString(n))
         return false;
-    if (field(j, "hairtexture_state")) {
-        if (!readIntAt(j, "hairtexture_state", s.hairtexture_state))
+    out = j.string(n);
+    return true;
+}
+
+bool readTriple(const Json& j, Node n, float& a, float& b, float& c) {
+    if (!j.isArray(n) || j.size(n) != 3)
+        return false;
+    const Node x = j.first(n);
+    const Node y = j.next(x);
+    const Node z = j.next(y);
+    return readFloat(j, x, a) && readFloat(j, y, b) && readFloat(j, z, c);
+}
+
+bool readRgb(const Json& j, Node n, Rgb& out) { return readTriple(j, n, out.r, out.g, out.b); }
+
+bool readVec3At(const Json& j, Node record, std::string_view k, eng::Vec3& out) {
+    return readTriple(j, j.field(record, k), out.x, out.y, out.z);
+}
+
+bool readRgbAt(const Json& j, Node record, std::string_view k, Rgb& out) { return readRgb(j, j.field(record, k), out); }
+
+bool readStrandRecord(const Json& j, Node r, StrandRecord& s, bool stateRequired) {
+    if (!readStringAt(j, r, "hairname", s.hairname) || !readFloatAt(j, r, "p1x", s.p1x) ||
+        !readFloatAt(j, r, "p1y", s.p1y) || !readFloatAt(j, r, "p2x", s.p2x) || !readFloatAt(j, r, "p2y", s.p2y) ||
+        !readFloatAt(j, r, "p3x", s.p3x) || !readFloatAt(j, r, "p3y", s.p3y) ||
+        !readFloatAt(j, r, "hairlength", s.hairlength) || !readFloatAt(j, r, "hairscalex", s.hairscalex) ||
+        !readIntAt(j, r, "hairtexture_num", s.hairtexture_num))
+        return false;
+    if (j.field(r, "hairtexture_state") != JsonDoc::kNone) {
+        if (!readIntAt(j, r, "hairtexture_state", s.hairtexture_state))
             return false;
         s.hasState = true;
     } else if (stateRequired) {
@@ -222,81 +207,85 @@ bool readStrandRecord(const Json& j, StrandRecord& s, bool stateRequired) {
     } else {
         s.hasState = false;
     }
-    const Json* colours = field(j, "hair_color");
-    if (!colours || !colours->is_array())
+    const Node colours = j.field(r, "hair_color");
+    if (!j.isArray(colours))
         return false;
-    const std::size_t n = std::min(colours->size(), kMaxStrandColours);
+    const std::size_t n = std::min<std::size_t>(j.size(colours), kMaxStrandColours);
     s.hair_color.resize(n);
-    for (std::size_t k = 0; k < n; ++k)
-        if (!readRgb((*colours)[k], s.hair_color[k]))
+    Node c = j.first(colours);
+    for (std::size_t k = 0; k < n; ++k, c = j.next(c))
+        if (!readRgb(j, c, s.hair_color[k]))
             return false;
     return true;
 }
 
-bool readHairGroup(const Json& j, HairGroupRecord& g) {
-    return readStringAt(j, "hairparent", g.hairparent) && readStringAt(j, "showhide", g.showhide) &&
-           readStringAt(j, "showhide02", g.showhide02);
+bool readHairGroup(const Json& j, Node r, HairGroupRecord& g) {
+    return readStringAt(j, r, "hairparent", g.hairparent) && readStringAt(j, r, "showhide", g.showhide) &&
+           readStringAt(j, r, "showhide02", g.showhide02);
 }
 
-bool readSticker(const Json& j, StickerRecord& s) {
-    return readStringAt(j, "stickername", s.stickername) && readStringAt(j, "parentname", s.parentname) &&
-           readFloatAt(j, "sticker_scale", s.sticker_scale) && readVec3At(j, "sticker_position", s.sticker_position) &&
-           readVec3At(j, "sticker_rotation", s.sticker_rotation) && readRgbAt(j, "sticker_color", s.sticker_color);
+bool readSticker(const Json& j, Node r, StickerRecord& s) {
+    return readStringAt(j, r, "stickername", s.stickername) && readStringAt(j, r, "parentname", s.parentname) &&
+           readFloatAt(j, r, "sticker_scale", s.sticker_scale) &&
+           readVec3At(j, r, "sticker_position", s.sticker_position) &&
+           readVec3At(j, r, "sticker_rotation", s.sticker_rotation) &&
+           readRgbAt(j, r, "sticker_color", s.sticker_color);
 }
 
-bool readFoam(const Json& j, FoamRecord& f) {
-    return readStringAt(j, "shampooname", f.shampooname) && readStringAt(j, "pprentname", f.pprentname) &&
-           readIntAt(j, "pparentindex", f.pparentindex) && readFloatAt(j, "shampoo_scale", f.shampoo_scale) &&
-           readVec3At(j, "shampoo_position", f.shampoo_position) &&
-           readVec3At(j, "shampoo_rotation", f.shampoo_rotation);
+bool readFoam(const Json& j, Node r, FoamRecord& f) {
+    return readStringAt(j, r, "shampooname", f.shampooname) && readStringAt(j, r, "pprentname", f.pprentname) &&
+           readIntAt(j, r, "pparentindex", f.pparentindex) && readFloatAt(j, r, "shampoo_scale", f.shampoo_scale) &&
+           readVec3At(j, r, "shampoo_position", f.shampoo_position) &&
+           readVec3At(j, r, "shampoo_rotation", f.shampoo_rotation);
 }
 
-bool readHairDirt(const Json& j, std::string& name) { return readStringAt(j, "dirthairname", name); }
+bool readHairDirt(const Json& j, Node r, std::string& name) { return readStringAt(j, r, "dirthairname", name); }
 
-bool readBodyDirt(const Json& j, BodyDirtRecord& d) {
-    return readStringAt(j, "dirtbodyname", d.dirtbodyname) && readIntAt(j, "dirtbodynumber", d.dirtbodynumber);
+bool readBodyDirt(const Json& j, Node r, BodyDirtRecord& d) {
+    return readStringAt(j, r, "dirtbodyname", d.dirtbodyname) && readIntAt(j, r, "dirtbodynumber", d.dirtbodynumber);
 }
 
-bool readLegTape(const Json& j, LegTapeRecord& t) {
-    return readStringAt(j, "legtapename", t.legtapename) && readIntAt(j, "legtapeshow", t.legtapeshow) &&
-           readRgbAt(j, "legtapecolor", t.legtapecolor);
+bool readLegTape(const Json& j, Node r, LegTapeRecord& t) {
+    return readStringAt(j, r, "legtapename", t.legtapename) && readIntAt(j, r, "legtapeshow", t.legtapeshow) &&
+           readRgbAt(j, r, "legtapecolor", t.legtapecolor);
 }
 
-bool readBooth(const Json& j, BoothRecord& b) {
-    return readStringAt(j, "isspecial", b.isspecial) && readIntAt(j, "specialbg", b.specialbg) &&
-           readIntAt(j, "specialphotobooth", b.specialphotobooth) && readIntAt(j, "specialfilter", b.specialfilter);
+bool readBooth(const Json& j, Node r, BoothRecord& b) {
+    return readStringAt(j, r, "isspecial", b.isspecial) && readIntAt(j, r, "specialbg", b.specialbg) &&
+           readIntAt(j, r, "specialphotobooth", b.specialphotobooth) &&
+           readIntAt(j, r, "specialfilter", b.specialfilter);
 }
 
 // Reads one member that is a list of records. A missing member or one that is no array gives nullopt;
-// a first record holding only the marker key with "no" gives an empty list; bad records are left out.
-// All of it is logged, one line per member.
+// a first record holding the marker key with "no" gives an empty list; bad records are left out. All
+// of it is logged, one line per member.
 template <class T, class F>
-std::optional<std::vector<T>> readList(const Json& doc, std::string_view member, std::string_view markerKey,
+std::optional<std::vector<T>> readList(const Json& j, Node list, std::string_view member, std::string_view markerKey,
                                        std::string_view origin, F&& readOne) {
-    const Json* j = field(doc, member);
-    if (!j) {
+    if (list == JsonDoc::kNone) {
         eng::logWarning("look: " + std::string(origin) + " has no \"" + std::string(member) + "\"; left as it is");
         return std::nullopt;
     }
-    if (!j->is_array()) {
+    if (!j.isArray(list)) {
         eng::logWarning("look: \"" + std::string(member) + "\" of " + std::string(origin) +
                         " is not a list; left as it is");
         return std::nullopt;
     }
     std::vector<T> out;
-    if (j->empty())
+    if (j.size(list) == 0)
         return out;
     if (!markerKey.empty()) {
-        const Json* first = field((*j)[0], markerKey);
-        if (first && first->is_string() && first->get<std::string>() == kNoMarker)
+        const Node first = j.field(j.first(list), markerKey);
+        if (j.isString(first) && j.string(first) == kNoMarker)
             return out;
     }
-    const std::size_t n = std::min(j->size(), kMaxRecords);
+    const std::size_t n = std::min<std::size_t>(j.size(list), kMaxRecords);
     std::size_t bad = 0;
     out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    Node r = j.first(list);
+    for (std::size_t i = 0; i < n; ++i, r = j.next(r)) {
         T record{};
-        if (readOne((*j)[i], record))
+        if (readOne(j, r, record))
             out.push_back(std::move(record));
         else
             ++bad;
@@ -304,9 +293,9 @@ std::optional<std::vector<T>> readList(const Json& doc, std::string_view member,
     if (bad > 0)
         eng::logWarning("look: " + std::to_string(bad) + " record(s) of \"" + std::string(member) + "\" in " +
                         std::string(origin) + " have missing or wrong keys; skipped");
-    if (j->size() > n)
+    if (j.size(list) > n)
         eng::logWarning("look: \"" + std::string(member) + "\" of " + std::string(origin) + " has " +
-                        std::to_string(j->size()) + " records; only the first " + std::to_string(n) + " are taken");
+                        std::to_string(j.size(list)) + " records; only the first " + std::to_string(n) + " are taken");
     return out;
 }
 
@@ -316,11 +305,9 @@ std::optional<Json> parseText(std::string_view text, std::string_view origin) {
                         " bytes); not applied");
         return std::nullopt;
     }
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
+    std::optional<Json> j = JsonDoc::parse(text);
+    if (!j)
         eng::logWarning("look: " + std::string(origin) + " is not readable JSON; not applied");
-        return std::nullopt;
-    }
     return j;
 }
 
@@ -336,8 +323,9 @@ bool appendDouble(std::string& out, float v) {
     if (v == 0.0f)
         v = 0.0f;
     char buf[40];
-    // The shortest text of the double that the float widens to: reads back to the same float.
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v));
+    // The shortest text that reads back to the same single-precision value: the widened double holds
+    // no more than that, and the document stays small enough to write and read within a frame.
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
     const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     out += s;
     if (s.find_first_of(".eE") == std::string_view::npos)
@@ -396,7 +384,7 @@ void appendString(std::string& out, std::string_view s) {
 
 std::string writeLook(const LookDocument& doc) {
     LookWriter w;
-    w.text.reserve(16384);
+    w.text.reserve(kWriteReserve);
     w.raw("{");
     w.key("hair_all");
     w.strands(doc.hair_all ? *doc.hair_all : std::vector<StrandRecord>{}, StrandForm::Look);
@@ -543,18 +531,21 @@ std::optional<LookDocument> readLook(std::string_view text, std::string_view ori
     if (!parsed)
         return std::nullopt;
     const Json& j = *parsed;
-    if (!j.is_object()) {
+    const Node top = j.root();
+    if (!j.isObject(top)) {
         eng::logWarning("look: " + std::string(origin) + " is not a look document; not applied");
         return std::nullopt;
     }
+    auto list = [&](std::string_view member) { return j.field(top, member); };
     LookDocument doc;
-    doc.hair_all = readList<StrandRecord>(j, "hair_all", "", origin,
-                                          [](const Json& r, StrandRecord& s) { return readStrandRecord(r, s, true); });
-    doc.Hair_Hide = readList<HairGroupRecord>(j, "Hair_Hide", "", origin, readHairGroup);
+    doc.hair_all =
+        readList<StrandRecord>(j, list("hair_all"), "hair_all", "", origin,
+                               [](const Json& d, Node r, StrandRecord& s) { return readStrandRecord(d, r, s, true); });
+    doc.Hair_Hide = readList<HairGroupRecord>(j, list("Hair_Hide"), "Hair_Hide", "", origin, readHairGroup);
     std::string badColours;
     for (std::size_t k = 0; k < kColourCount; ++k) {
         Rgb c;
-        if (const Json* m = field(j, kColourKeys[k]); m && readRgb(*m, c))
+        if (readRgb(j, j.field(top, kColourKeys[k]), c))
             doc.colours[k] = c;
         else
             badColours += " " + std::string(kColourKeys[k]);
@@ -567,19 +558,21 @@ std::optional<LookDocument> readLook(std::string_view text, std::string_view ori
                                                                             {"show_saddle", &doc.show_saddle}};
     for (const auto& [k, v] : accessories) {
         int index = 0;
-        if (readIntAt(j, k, index))
+        if (readIntAt(j, top, k, index))
             *v = index;
         else
             badAccessories += " " + std::string(k);
     }
     if (!badAccessories.empty())
         eng::logWarning("look: " + std::string(origin) + " has no readable" + badAccessories + "; left as it is");
-    doc.show_sticker = readList<StickerRecord>(j, "show_sticker", "stickername", origin, readSticker);
-    doc.show_shampoo = readList<FoamRecord>(j, "show_shampoo", "shampooname", origin, readFoam);
-    doc.dirt_hair = readList<std::string>(j, "dirt_hair", "dirthairname", origin, readHairDirt);
-    doc.dirt_body = readList<BodyDirtRecord>(j, "dirt_body", "dirtbodyname", origin, readBodyDirt);
-    doc.Leg_tape = readList<LegTapeRecord>(j, "Leg_tape", "legtapename", origin, readLegTape);
-    if (auto booth = readList<BoothRecord>(j, "specialall", "", origin, readBooth); booth && !booth->empty())
+    doc.show_sticker =
+        readList<StickerRecord>(j, list("show_sticker"), "show_sticker", "stickername", origin, readSticker);
+    doc.show_shampoo = readList<FoamRecord>(j, list("show_shampoo"), "show_shampoo", "shampooname", origin, readFoam);
+    doc.dirt_hair = readList<std::string>(j, list("dirt_hair"), "dirt_hair", "dirthairname", origin, readHairDirt);
+    doc.dirt_body = readList<BodyDirtRecord>(j, list("dirt_body"), "dirt_body", "dirtbodyname", origin, readBodyDirt);
+    doc.Leg_tape = readList<LegTapeRecord>(j, list("Leg_tape"), "Leg_tape", "legtapename", origin, readLegTape);
+    if (auto booth = readList<BoothRecord>(j, list("specialall"), "specialall", "", origin, readBooth);
+        booth && !booth->empty())
         doc.specialall = booth->front();
     else if (booth)
         eng::logWarning("look: \"specialall\" of " + std::string(origin) + " holds no booth record; left as it is");
@@ -590,16 +583,15 @@ std::optional<std::vector<StrandRecord>> readStrands(std::string_view text, std:
     std::optional<Json> parsed = parseText(text, origin);
     if (!parsed)
         return std::nullopt;
-    const auto one = [](const Json& r, StrandRecord& s) { return readStrandRecord(r, s, false); };
-    if (parsed->is_array()) {
-        const Json wrapped = {{"hair_all", std::move(*parsed)}};
-        return readList<StrandRecord>(wrapped, "hair_all", "", origin, one);
-    }
-    if (!parsed->is_object()) {
+    const Json& j = *parsed;
+    const auto one = [](const Json& d, Node r, StrandRecord& s) { return readStrandRecord(d, r, s, false); };
+    if (j.isArray(j.root()))
+        return readList<StrandRecord>(j, j.root(), "hair_all", "", origin, one);
+    if (!j.isObject(j.root())) {
         eng::logWarning("look: " + std::string(origin) + " is not a hair style; not applied");
         return std::nullopt;
     }
-    return readList<StrandRecord>(*parsed, "hair_all", "", origin, one);
+    return readList<StrandRecord>(j, j.field(j.root(), "hair_all"), "hair_all", "", origin, one);
 }
 
 } // namespace look

@@ -20,8 +20,8 @@ inline constexpr std::size_t kMaxStrandColours = 1024;
 /// Largest document the reader opens.
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{8} << 20;
 
-/// Appends v widened to double, with ".0" when the text would read as a whole number; a non-finite v
-/// is written as 0.0 and false returned.
+/// Appends v in double form: its shortest text that reads back to it, with ".0" when that text would
+/// read as a whole number ("1.0", "0.8", "1e-05"); a non-finite v is written as 0.0 and false returned.
 bool appendDouble(std::string& out, float v);
 /// Appends v as the shortest text that reads back to it ("1", "0.25", "1e-05"); a non-finite v is
 /// written as 0 and false returned.

@@ -157,10 +157,10 @@ namespace {
 TEST_F(AutoSaveScene, TheStartDecidesFromTheLookNameWhatToApply) {
     struct Case {
         const char* autoloadname;
-        bool restoring;         // isautoload right after the start
-        const char* gallery;    // loadgalleryneme after the start
-        bool fileWritten;       // a look file of that photograph exists
-        const char* log;        // part of an expected log line, or empty
+        bool restoring;      // isautoload right after the start
+        const char* gallery; // loadgalleryneme after the start
+        bool fileWritten;    // a look file of that photograph exists
+        const char* log;     // part of an expected log line, or empty
     };
     const Case cases[] = {
         {"no", false, "no", false, ""},
@@ -189,8 +189,9 @@ TEST_F(AutoSaveScene, TheStartDecidesFromTheLookNameWhatToApply) {
         drive.seconds(0.5f);
         EXPECT_FALSE(Pub_FindName::isautoload);
         EXPECT_EQ(written() == groomed, c.fileWritten) << "the kept look is on the pony only when it was opened";
-        if (*c.log)
+        if (*c.log) {
             EXPECT_TRUE(log.contains(c.log));
+        }
     }
 }
 
@@ -367,7 +368,11 @@ TEST_F(AutoSaveScene, HostileDocumentsNeverStopTheSceneAndApplyWhatTheyCan) {
     for (int i = 0; i < 10000; ++i)
         many.show_sticker->push_back(
             {i % 7 == 0 ? "NoSuchSticker" : std::string(look::kStickerKinds[static_cast<std::size_t>(i % 14)].name),
-             locator, 1.0f, {0, 0, -0.3f}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}});
+             locator,
+             1.0f,
+             {0, 0, -0.3f},
+             {0, 0, 0},
+             {0.5f, 0.5f, 0.5f}});
     const std::string manyText = look::writeLook(many);
 
     std::string truncated = manyText.substr(0, manyText.size() / 3);

@@ -21,9 +21,11 @@ struct PackagedPony {
     const char* scene;
     const char* word;
 };
-const PackagedPony kPackagedPonies[] = {
-    {1, "s_sporty", "SPORTY"}, {2, "s_girly", "GIRLY"}, {3, "s_nerd", "NERD"}, {4, "s_halfinger", "HALFINGER"},
-    {5, "s_kid", "KID"}};
+const PackagedPony kPackagedPonies[] = {{1, "s_sporty", "SPORTY"},
+                                        {2, "s_girly", "GIRLY"},
+                                        {3, "s_nerd", "NERD"},
+                                        {4, "s_halfinger", "HALFINGER"},
+                                        {5, "s_kid", "KID"}};
 
 std::filesystem::path packagedFile(const std::string& resourcePath) {
     return std::filesystem::path(MS_SOURCE_DIR) / "assets" / (resourcePath + ".txt");
@@ -52,9 +54,9 @@ TEST_F(DefaultLooks, PackagedFilesAreWhatTheWriterWritesForEachScenesStartingLoo
         std::vector<std::pair<std::string, std::string>> files = {{lookPath, look}};
         for (bool autoload : {false, true})
             if (const std::string style = ms::content::hairStylePath(pony.ponyscene, autoload); !style.empty())
-                files.emplace_back(style,
-                                   look::writeStrands(look::collectStrands(look::findStrands(), look::StrandForm::StyleFile),
-                                                      look::StrandForm::StyleFile));
+                files.emplace_back(
+                    style, look::writeStrands(look::collectStrands(look::findStrands(), look::StrandForm::StyleFile),
+                                              look::StrandForm::StyleFile));
         for (const auto& [path, text] : files) {
             if (updating()) {
                 std::ofstream(packagedFile(path), std::ios::binary) << text;

@@ -49,9 +49,15 @@ TEST(LookFiles, NamesFromOutsideMustStayInTheDataFolder) {
         const char* name;
         bool safe;
     };
-    const Case cases[] = {{"10001girly.jpg", true}, {"a b.jpg", true},      {"../10001girly.jpg", false},
-                          {"x/../y.jpg", false},    {"..", false},          {"a..b.jpg", false},
-                          {"/etc/passwd", false},   {"sub/1.jpg", false},   {"sub\\1.jpg", false},
+    const Case cases[] = {{"10001girly.jpg", true},
+                          {"a b.jpg", true},
+                          {"../10001girly.jpg", false},
+                          {"x/../y.jpg", false},
+                          {"..", false},
+                          {"a..b.jpg", false},
+                          {"/etc/passwd", false},
+                          {"sub/1.jpg", false},
+                          {"sub\\1.jpg", false},
                           {"", false}};
     for (const Case& c : cases) {
         eng::LogCapture log;

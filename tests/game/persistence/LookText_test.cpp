@@ -28,7 +28,8 @@ TEST(LookNumbers, EveryFormReadsBackToTheSameSinglePrecisionValue) {
         {-0.0f, "0.0", "0"},
         {0.5f, "0.5", "0.5"},
         {-3.0f, "-3.0", "-3"},
-        {0.8f, "0.800000011920929", "0.8"},
+        {0.8f, "0.8", "0.8"},
+        {2.5e-06f, "2.5e-06", "2.5e-06"},
         {1e-05f, "", "1e-05"},
         {1e20f, "", "1e+20"},
         {3.4028235e38f, "", ""},
@@ -39,10 +40,12 @@ TEST(LookNumbers, EveryFormReadsBackToTheSameSinglePrecisionValue) {
         std::string d, f;
         EXPECT_TRUE(look::appendDouble(d, c.value));
         EXPECT_TRUE(look::appendFloat(f, c.value));
-        if (*c.doubleText)
+        if (*c.doubleText) {
             EXPECT_EQ(d, c.doubleText);
-        if (*c.floatText)
+        }
+        if (*c.floatText) {
             EXPECT_EQ(f, c.floatText);
+        }
         // The double form never reads as a whole number; both read back exactly.
         EXPECT_NE(d.find_first_of(".eE"), std::string::npos) << d;
         EXPECT_EQ(readBackFloat(d), c.value) << d;
@@ -113,8 +116,8 @@ LookDocument fullLook() {
     d.show_blanket = 3;
     d.show_headstall = 100;
     d.show_saddle = 0;
-    look::StickerRecord glitter{"E_STICKERSGLITTERS4", "locator_3", 1.4f, {0.1f, 0.2f, -0.3f}, {0, 0, 45},
-                                {0.9f, 0.2f, 0.7f}};
+    look::StickerRecord glitter{"E_STICKERSGLITTERS4", "locator_3", 1.4f,
+                                {0.1f, 0.2f, -0.3f},   {0, 0, 45},  {0.9f, 0.2f, 0.7f}};
     look::StickerRecord rosette{"F9_AwardRedIcon", "locator_1", 2.0f, {0, 0, 0}, {0, 180, 0}, {0.5f, 0.5f, 0.5f}};
     d.show_sticker = std::vector<look::StickerRecord>{glitter, rosette};
     d.show_shampoo =
@@ -141,7 +144,7 @@ TEST(LookWriter, EveryMemberReadsBackAsItWasWritten) {
     EXPECT_NE(text.find("\"p2x\":2.0,"), std::string::npos);
     EXPECT_NE(text.find("\"shampoo_scale\":0.75,\"shampoo_position\":[0.5,1,-0.25]"), std::string::npos);
     EXPECT_NE(text.find("\"sticker_color\":[0.5,0.5,0.5]"), std::string::npos) << "an award's grey in float form";
-    EXPECT_NE(text.find("\"sticker_color\":[0.8999999761581421,"), std::string::npos) << "a glitter's in double form";
+    EXPECT_NE(text.find("\"sticker_color\":[0.9,0.2,0.7]"), std::string::npos) << "a glitter's in double form";
     EXPECT_NE(text.find("\"show_headstall\":100"), std::string::npos);
 }
 
@@ -170,8 +173,8 @@ TEST(LookReader, WholeNumbersAndFractionsAreTakenForEveryNumberField) {
 TEST(LookReader, NoMarkersAndEmptyListsGiveEmptyLists) {
     const auto d = look::readLook(look::writeLook(LookDocument{}), "test");
     ASSERT_TRUE(d);
-    for (bool empty : {d->show_sticker->empty(), d->show_shampoo->empty(), d->dirt_hair->empty(),
-                       d->dirt_body->empty(), d->Leg_tape->empty(), d->hair_all->empty(), d->Hair_Hide->empty()})
+    for (bool empty : {d->show_sticker->empty(), d->show_shampoo->empty(), d->dirt_hair->empty(), d->dirt_body->empty(),
+                       d->Leg_tape->empty(), d->hair_all->empty(), d->Hair_Hide->empty()})
         EXPECT_TRUE(empty);
     // Only the first record is looked at for the marker.
     const auto later = look::readLook("{\"dirt_hair\":[{\"dirthairname\":\"g1\"},{\"dirthairname\":\"no\"}]}", "t");
@@ -208,10 +211,10 @@ TEST(LookReader, HostileDocumentsAreReadAsFarAsTheyGoAndWhatIsLeftOutIsLogged) {
         {"truncated", full.substr(0, full.size() / 2), false, "not readable JSON"},
         {"empty", "", false, "not readable JSON"},
         {"not an object", "[1,2,3]", false, "not a look document"},
-        {"NaN", replaced("\"p1x\":0.10000000149011612", "\"p1x\":NaN"), false, "not readable JSON"},
+        {"NaN", replaced("\"p1x\":0.1", "\"p1x\":NaN"), false, "not readable JSON"},
         {"wrong member kind", replaced("\"show_sticker\":[", "\"show_sticker\":7,\"x\":["), true, "is not a list"},
         {"colour as text", replaced("\"body_color\":[0.0,0.5,1.0]", "\"body_color\":\"red\""), true, "body_color"},
-        {"huge number", replaced("\"p1x\":0.10000000149011612", "\"p1x\":1e300"), true, "hair_all"},
+        {"huge number", replaced("\"p1x\":0.1", "\"p1x\":1e300"), true, "hair_all"},
         {"huge index", replaced("\"show_blanket\":3", "\"show_blanket\":1e12"), true, "show_blanket"},
         {"string index", replaced("\"show_saddle\":0", "\"show_saddle\":\"0\""), true, "show_saddle"},
         {"deep nesting", deep, true, "hair_all"},
@@ -223,8 +226,9 @@ TEST(LookReader, HostileDocumentsAreReadAsFarAsTheyGoAndWhatIsLeftOutIsLogged) {
         eng::LogCapture log;
         const auto d = look::readLook(c.text, "doc");
         EXPECT_EQ(d.has_value(), c.readable);
-        if (*c.log)
+        if (*c.log) {
             EXPECT_TRUE(log.contains(eng::LogLevel::Warning, c.log));
+        }
     }
 
     // What a broken member leaves out does not take the others with it.
@@ -234,7 +238,7 @@ TEST(LookReader, HostileDocumentsAreReadAsFarAsTheyGoAndWhatIsLeftOutIsLogged) {
     EXPECT_TRUE(colour->colours[1]);
     EXPECT_EQ(colour->show_sticker, fullLook().show_sticker);
     EXPECT_EQ(colour->specialall, fullLook().specialall);
-    const auto huge = look::readLook(replaced("\"p1x\":0.10000000149011612", "\"p1x\":1e300"), "doc");
+    const auto huge = look::readLook(replaced("\"p1x\":0.1", "\"p1x\":1e300"), "doc");
     ASSERT_TRUE(huge && huge->hair_all);
     EXPECT_TRUE(huge->hair_all->empty()) << "the strand with an unreadable control is left out";
     const auto nested = look::readLook(deep, "doc");
