@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     const bool headless = opt.headless || noDisplay;
     if (!opt.dataDir.empty())
         eng::Files::setDataFolder(opt.dataDir);
+    eng::Files::removeLeftoverTemporaries();
     if (!opt.lang.empty())
         eng::Platform::setLanguageOverride(opt.lang);
     if (opt.seed)

@@ -1,11 +1,13 @@
 #include "content/GameScenes.h"
 
 #include "content/art/ArtLibrary.h"
+#include "content/credits/CreditsScene.h"
+#include "content/flow/ExitHooks.h"
 #include "content/menu/ComingSoonScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/menu/MenuTemplates.h"
 #include "content/parent/GateCanvas.h"
-#include "content/photo/PropsShowcase.h"
+#include "content/parent/ParentScreens.h"
 #include "content/play/PlayScene.h"
 #include "content/play/StickerTemplates.h"
 #include "content/pony/PonyTemplate.h"
@@ -15,9 +17,11 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerPonyTemplates();
     ms::content::registerStickerTemplates();
     ms::content::registerPlayScenes(world);
+    ms::content::registerExitDialogs();
+    ms::content::registerCreditsScene(world);
     ms::content::registerGateCanvas(world);
-    ms::content::registerPropsShowcase(world);
     ms::content::registerMenuTemplates();
     ms::content::registerMenuScene(world);
     ms::content::registerComingSoonScenes(world);
+    ms::content::registerParentScreens(world);
 }

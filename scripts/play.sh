@@ -19,9 +19,11 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 OUT="$BUILD_DIR/demo"
-mkdir -p "$OUT"
-# A child's walk through the Sporty pony's scene: every tool of the first four groups, all seven
-# pages, the photo booth, then home through the fade to the menu.
-"$BUILD_DIR/app/manestreet" --headless --scene s_sporty --size 1920x1080 --fixed-dt 0.02 --seconds 31 \
-  --script scripts/walkthrough.script --screenshots "$OUT" --every 100 --screenshot "$OUT/last.png" "$@"
+rm -rf "$OUT"
+mkdir -p "$OUT/data"
+# A child's first start (a fresh data folder, so the logo film plays): start-up, loading, the pony menu,
+# SPORTY chosen and groomed (sponge, scissors, body spray, a glitter star, saddle, blanket, headstall),
+# then home, OK on the exit screen, and back to the menu.
+"$BUILD_DIR/app/manestreet" --headless --size 1920x1080 --fixed-dt 0.02 --seconds 46 --data-dir "$OUT/data" \
+  --script scripts/demo.script --screenshots "$OUT" --every 50 --screenshot "$OUT/last.png" "$@"
 echo "No display found: ran a headless demo. Screenshots are in $OUT"

@@ -37,7 +37,6 @@ struct ComingSoon {
 };
 constexpr ComingSoon kComingSoon[] = {
     {menunames::Gallery, "GalleryLang/Gallery_en/Gallery", "Your photos will hang here soon!"},
-    {menunames::Credits, "menu/Credits", "Our thank-you page is coming soon!"},
     {menunames::MoreApps, "MoreApps/MoreApps_en/MoreApps", "More games are coming soon!"},
 };
 

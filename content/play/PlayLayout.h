@@ -76,6 +76,18 @@ inline constexpr float kHoseClearance = 1.0f;
 // Photo booth: boards show at y 7.68 and hide at y -8.
 inline constexpr float kBoardShownY = 7.68f;
 inline constexpr float kBoardHiddenY = -8.0f;
+// Shown, a board reaches from just below the toolbar top past the view's top edge and past both side
+// edges; its corner pieces sit inside its border.
+inline constexpr float kBoardBottom = kToolbarTop - 0.1f;
+inline constexpr float kBoardTop = kViewTop + 0.2f;
+inline constexpr float kBoardSideMargin = 0.2f;
+inline constexpr float kBoardCornerSize = 1.8f;
+inline constexpr float kBoardCornerInset = 1.3f; // corner piece centre from the board's edges
+// The tap areas of the special backgrounds lie over the pony, behind anything the props put in front.
+inline constexpr float kTapAreaZ = -30.0f;
+inline constexpr eng::Vec2 kTapAreaCenter{-1.5f, 9.6f};
+inline constexpr eng::Vec2 kTapAreaSize{26.0f, 13.0f};
+inline constexpr float kFlashZ = -95.0f; // the photograph flash, in front of the buttons
 
 /// The camera framing for one screen shape.
 struct ViewFit {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "content/SceneKit.h"
+#include "content/flow/ExitHooks.h"
 #include "content/photo/SpecialProps.h"
 #include "content/play/AttachColour.h"
 #include "content/play/AttachLook.h"
 #include "content/play/AttachPaint.h"
+#include "content/play/AttachPhoto.h"
 #include "content/play/AttachStickers.h"
 #include "content/play/PlayHooks.h"
 #include "content/play/PlayHooks2.h"
@@ -107,10 +109,12 @@ Object& button(std::string_view name, Object& parent) {
 
 void buildButtons() {
     Object& statics = makeEmpty(std::string(names::A_StaticObj), nullptr, {0, 0, kButtonsZ});
-    button(names::HoneButton, statics);
-    button(names::CameraButton, statics);
+    // The buttons hang under "bt", which the exit dialog hides as one while "A_StaticObj" keeps running.
+    Object& bt = makeEmpty(std::string(names::bt), &statics);
+    button(names::HoneButton, bt);
+    button(names::CameraButton, bt);
     // Shown only while the photo booth is open.
-    Object& boothOnly = makeEmpty("TheApple", &statics);
+    Object& boothOnly = makeEmpty("TheApple", &bt);
     button(names::BackButton, boothOnly);
     boothOnly.setActive(false);
 }
@@ -166,6 +170,8 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayPhotoProps(pony.ponyscene);
     attachPlayColour(pony.ponyscene);
     attachPlayPaint(pony.ponyscene);
+    attachPlayExit(pony.ponyscene);
+    attachPlayPhoto(pony.ponyscene);
     attachPlayLook(pony.ponyscene);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/photo/BoothNames.h"
 #include "game/toolbar/ToolCatalogue.h"
 
 // What the seven toolbar pages hold, left to right, by scene object name. The tools' icons are the
@@ -45,15 +46,11 @@ inline constexpr std::string_view kHeadstallStack = "F_ACCESSOIRES_Headstalls";
 inline constexpr std::string_view kRosetteStack = "F_ACCESSOIRES_Rosettes";
 
 /// Group 6, the photo booth: the background and frame selectors (one shown at a time), filter, camera.
-inline constexpr std::array<std::string_view, 6> kBoothBackgrounds = {
-    "G_PHOTOBOOTH_illuIcon1p", "G_PHOTOBOOTH_illuIcon2p", "G_PHOTOBOOTH_illuIcon3p",
-    "G_PHOTOBOOTH_illuIcon4p", "G_PHOTOBOOTH_illuIcon5p", "G_PHOTOBOOTH_illuIcon6p"};
-inline constexpr std::array<std::string_view, 5> kBoothFrames = {"G_PHOTOBOOTH_FrameIcon1p", "G_PHOTOBOOTH_FrameIcon2p",
-                                                                 "G_PHOTOBOOTH_FrameIcon3p", "G_PHOTOBOOTH_FrameIcon4p",
-                                                                 "G_PHOTOBOOTH_FrameIcon5p"};
-inline constexpr std::string_view kBoothFilter = "G_PHOTOBOOTH_filterIcon";
-inline constexpr std::string_view kBoothCamera = "G_PHOTOBOOTH_cameraIcon";
-inline constexpr std::string_view kBoothRow = "G_PHOTOBOOTH";
+inline constexpr const auto& kBoothBackgrounds = booth::kBackgroundIcons;
+inline constexpr const auto& kBoothFrames = booth::kFrameIcons;
+inline constexpr std::string_view kBoothFilter = booth::kFilterIcon;
+inline constexpr std::string_view kBoothCamera = booth::kCameraIcon;
+inline constexpr std::string_view kBoothRow = booth::kIconRow;
 inline constexpr std::string_view kBoothBackgroundStack = "G_PHOTOBOOTH_Backgrounds";
 inline constexpr std::string_view kBoothFrameStack = "G_PHOTOBOOTH_Frames";
 

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,27 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTempMarker = ".tmp-";
+
+// A temporary file of atomicWrite is "." + target name + ".tmp-" + pid + "-" + counter; gives its pid.
+std::optional<long> temporaryOwner(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.')
+        return std::nullopt;
+    const std::size_t at = name.rfind(kTempMarker);
+    if (at == std::string_view::npos || at == 0)
+        return std::nullopt;
+    std::string_view rest = name.substr(at + kTempMarker.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size())
+        return std::nullopt;
+    auto digits = [](std::string_view d) {
+        return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9)
+        return std::nullopt;
+    return std::stol(std::string(rest.substr(0, dash)));
+}
+
 bool atomicWrite(const char* op, const fs::path& target, std::span<const std::uint8_t> bytes) {
     std::error_code ec;
     fs::path folder = target.parent_path();
@@ -73,8 +95,8 @@ bool atomicWrite(const char* op, const fs::path& target, std::span<const std::ui
             return false;
         }
     }
-    fs::path temp = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(++filesState().tempCounter));
+    fs::path temp = folder / ("." + target.filename().string() + std::string(kTempMarker) + std::to_string(::getpid()) +
+                              "-" + std::to_string(++filesState().tempCounter));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         logError(std::string(op) + ": cannot create " + temp.string() + ": " + errnoText(errno));
@@ -133,6 +155,18 @@ std::string Files::persistentDataPath() {
 bool Files::isPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::string> Files::checkedFileName(std::string_view name, std::string_view origin) {
+    const bool ok = isPlainFileName(name) && name.front() != '.' && name.find("..") == std::string_view::npos;
+    if (!ok) {
+        std::string shown(name.substr(0, std::min<std::size_t>(name.size(), 120)));
+        std::replace(shown.begin(), shown.end(), '\0', '?');
+        logError(std::string(origin) + ": refused the file name \"" + shown +
+                 "\" (not a plain name in the data folder)");
+        return std::nullopt;
+    }
+    return std::string(name);
 }
 
 bool Files::isSafeRelativePath(std::string_view path) {
@@ -269,6 +303,33 @@ std::optional<std::string> Files::readAllText(const FileLocation& location, std:
 
 std::optional<std::string> Files::readRegularFile(const fs::path& path, std::size_t maxBytes, std::string& error) {
     return readWhole<std::string>(path, maxBytes, error);
+}
+
+int Files::removeLeftoverTemporaries() {
+    std::error_code ec;
+    fs::directory_iterator it(dataFolder(), ec);
+    if (ec)
+        return 0;
+    int removed = 0;
+    const long self = static_cast<long>(::getpid());
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc))
+            continue;
+        const std::optional<long> owner = temporaryOwner(it->path().filename().native());
+        if (!owner)
+            continue;
+        // A live process other than this one may be writing it right now.
+        if (*owner != self && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM))
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    if (removed > 0)
+        logInfo("Files: removed " + std::to_string(removed) + " temporary file(s) left by an interrupted write");
+    return removed;
 }
 
 std::vector<std::string> Files::listFiles(std::string_view pattern) {

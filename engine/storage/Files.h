@@ -31,6 +31,11 @@ class Files {
 
     /// True for a plain file name: not empty, no separator, not "." or "..", no NUL.
     static bool isPlainFileName(std::string_view name);
+    /// A name that came from outside (a look name opened from the gallery, a file listed by a user):
+    /// returned when it is a plain file name that can only mean a file directly in the data folder (no
+    /// separator, no "..", not hidden or temporary, no NUL); otherwise nullopt and one log line naming
+    /// the origin ("Z_Gallery").
+    static std::optional<std::string> checkedFileName(std::string_view name, std::string_view origin);
     /// True for a relative path that stays inside its base folder (see the class comment).
     static bool isSafeRelativePath(std::string_view path);
     /// The full path of a location, or nullopt (logged) when it is refused.
@@ -57,6 +62,11 @@ class Files {
     /// log line. Never blocks on a pipe.
     static std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                                                       std::string& error);
+
+    /// Deletes the temporary files that writes interrupted by a crash left in the data folder (those of
+    /// processes that no longer run, and this process's own, since no write is under way between calls).
+    /// Returns how many were removed; call at start-up.
+    static int removeLeftoverTemporaries();
 
     /// Names (without folder) of the regular files in the data folder whose names match the pattern,
     /// sorted; '*' matches any run of characters and '?' one. The pattern must be a plain file name.

@@ -20,6 +20,7 @@ inline constexpr int Dirt = 17;          // dirt patches, grass and foam
 inline constexpr int Control = 18;       // strand handles "cp1", "cp2", "cp4" (tag "cp_tag")
 inline constexpr int AccessoryArea = 19; // the pony's accessory drop area "Collider_F_ACCESSOIRES"
 inline constexpr int Paint = 20;         // leg paint surfaces (leg tape stripes, rubbed by the sponge)
+inline constexpr int Exit = 21;          // the exit dialog's buttons, close marks and card
 
 /// The bit of one layer in a layer mask.
 constexpr std::uint32_t mask(int layer) { return 1u << layer; }

@@ -17,6 +17,7 @@ inline constexpr std::string_view HoneButton = "HoneButton";
 inline constexpr std::string_view CameraButton = "CameraButton";
 inline constexpr std::string_view BackButton = "BackButton";
 inline constexpr std::string_view A_StaticObj = "A_StaticObj";
+inline constexpr std::string_view bt = "bt"; // under "A_StaticObj": the buttons, hidden as one
 inline constexpr std::string_view homecollider = "homecollider";
 
 // Toolbar.

@@ -63,6 +63,7 @@ void SelectTools::bindMessages(eng::MessageTable<SelectTools>& t) {
     t.on(msg::MoveToolbarFast, &SelectTools::MoveToolbarFast);
     t.on(msg::UpWithRotation, &SelectTools::UpWithRotation);
     t.on(msg::SendMessageToColor, &SelectTools::SendMessageToColor);
+    t.on(msg::MoveToolCutHair, &SelectTools::MoveToolCutHair);
     t.on(msg::ShowColors, &SelectTools::ShowColors);
 }
 

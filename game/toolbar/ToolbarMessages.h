@@ -15,7 +15,8 @@ ENG_MESSAGE(ChangeDelayKey);
 ENG_MESSAGE(MoveToolbarFast);
 ENG_MESSAGE(UpWithRotation);
 ENG_MESSAGE(SendMessageToColor);
-ENG_MESSAGE(ShowColors);
+ENG_MESSAGE(MoveToolCutHair);
+ENG_MESSAGE(ShowColors); // int argument: the colour slot
 
 // Play-scene buttons (UI_Btn on "A_StaticObj").
 ENG_MESSAGE(EnterPhoto);

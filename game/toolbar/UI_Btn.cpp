@@ -17,17 +17,13 @@
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/core/ToolbarLayout.h"
+#include "game/flow/Exit_LoadExitObj.h"
 #include "game/flow/FlowMessages.h"
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/GroupTool.h"
 #include "game/toolbar/SelectTools.h"
 #include "game/toolbar/ToolBarControl.h"
 #include "game/toolbar/ToolbarMessages.h"
-
-#if __has_include("game/flow/Exit_LoadExitObj.h")
-#include "game/flow/Exit_LoadExitObj.h"
-#define MS_HAS_EXIT_SCREEN 1
-#endif
 
 namespace {
 
@@ -189,13 +185,11 @@ void UI_Btn::backToToolbar() {
 
 void UI_Btn::leave() {
     if (Pub_FindName::needautosave) {
-#ifdef MS_HAS_EXIT_SCREEN
         if (eng::Camera* cam = filtercam.get())
             if (auto* exitScreen = cam->object().getComponent<Exit_LoadExitObj>()) {
                 exitScreen->LoadExit();
                 return;
             }
-#endif
         eng::logWarning("UI_Btn: no exit screen on the filter camera; going to the menu without it");
     }
     OldGoMenu();

@@ -28,11 +28,15 @@ def main(only=None):
     props.write_all(ART)
     import menu
     menu.write_all(ART)
+    __import__("booth").write_all(ART)
     from ponies import Builder
     ref = Builder(ART, "SPORTY")
     accessories.write_icons(ART, ref.geo, ref.P)
     import parentgate
     parentgate.write_all(ART)
+    __import__("exitcredits").write_all(ART)
+    import parentarea
+    parentarea.write_all(ART)
 
 
 if __name__ == "__main__":

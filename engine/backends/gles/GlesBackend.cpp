@@ -1,6 +1,7 @@
 #include "engine/backends/gles/GlesBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/backends/gles/GlesShaders.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kFloatsPerVertex = 9; // position 3, uv 2, colour 4
 constexpr int kMeshKeepFrames = 120;
 constexpr int kSweepEvery = 60;
+constexpr int kGlowDownscale = 8;            // the glow's bright part is gathered at 1/8 of the size each way
+constexpr float kGlowPixelsPerSpread = 8.0f; // blur deviation in screen pixels per unit of spread and round
 
 const Material& defaultMaterial() {
     static const Material m;
@@ -54,7 +57,6 @@ bool GlesBackend::init() {
               grayscale_.build("grayscale", gles::kPostVertex, gles::kGrayscaleFragment) &&
               sepia_.build("sepia", gles::kPostVertex, gles::kSepiaFragment) &&
               bright_.build("glow bright pass", gles::kPostVertex, gles::kBrightFragment) &&
-              blur_.build("glow blur", gles::kPostVertex, gles::kBlurFragment) &&
               glowComposite_.build("glow composite", gles::kPostVertex, gles::kGlowCompositeFragment) &&
               copy_.build("copy", gles::kPostVertex, gles::kCopyFragment);
     if (!ok) {
@@ -453,51 +455,48 @@ void GlesBackend::copyRegion(GLuint fromFbo, const PixelRect& from, Target& to) 
 }
 
 void GlesBackend::runEffect(const ImageEffectSettings& fx, Target& target, const PixelRect& vp) {
-    // The pass reads a copy of the viewport and writes the result back over it.
-    Target& src = scratch(0, vp.width, vp.height);
-    copyRegion(target.fbo, vp, src);
     glActiveTexture(GL_TEXTURE0);
-
     if (fx.kind == ImageEffectKind::Glow) {
-        const int qw = std::max(1, vp.width / 4), qh = std::max(1, vp.height / 4);
-        Target& a = scratch(1, qw, qh);
+        // Two passes and one trip away from the target: the blurred bright part is gathered from the
+        // target's own picture into a picture an eighth of the size each way (the halo is soft, and
+        // on a software GL every pass costs a flush whatever its size), then added onto the target by
+        // blending, so the full-size picture is never copied.
+        const int qw = std::max(1, vp.width / kGlowDownscale), qh = std::max(1, vp.height / kGlowDownscale);
         Target& b = scratch(2, qw, qh);
-        copyRegion(src.fbo, {0, 0, src.width, src.height}, a);
         glViewport(0, 0, qw, qh);
         glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
         bright_.use();
         glUniform1i(bright_.uniform("u_src"), 0);
         glUniform1f(bright_.uniform("u_threshold"), fx.threshold);
-        glBindTexture(GL_TEXTURE_2D, a.color);
+        const float tw = static_cast<float>(target.width), th = static_cast<float>(target.height);
+        glUniform4f(bright_.uniform("u_rect"), static_cast<float>(vp.x) / tw, static_cast<float>(vp.y) / th,
+                    static_cast<float>(vp.width) / tw, static_cast<float>(vp.height) / th);
+        // One round of blur spreads the halo by a Gaussian of kGlowPixelsPerSpread screen pixels per unit
+        // of spread, and rounds add up as Gaussians do (deviations by the square root). The kernel's
+        // own deviation is 1.5 taps, so the taps lie the wanted deviation over 1.5 apart.
+        const float rounds = static_cast<float>(std::max(1, fx.blurIterations));
+        const float spacing = kGlowPixelsPerSpread * std::max(0.0f, fx.blurSpread) * std::sqrt(rounds) / 1.5f;
+        glUniform2f(bright_.uniform("u_step"), spacing / tw, spacing / th);
+        glBindTexture(GL_TEXTURE_2D, target.color);
         drawFullscreen();
-        blur_.use();
-        glUniform1i(blur_.uniform("u_src"), 0);
-        const float spread = std::max(0.0f, fx.blurSpread);
-        for (int i = 0; i < std::max(1, fx.blurIterations); ++i) {
-            glBindFramebuffer(GL_FRAMEBUFFER, a.fbo);
-            glBindTexture(GL_TEXTURE_2D, b.color);
-            glUniform2f(blur_.uniform("u_step"), spread / static_cast<float>(qw), 0.0f);
-            drawFullscreen();
-            glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
-            glBindTexture(GL_TEXTURE_2D, a.color);
-            glUniform2f(blur_.uniform("u_step"), 0.0f, spread / static_cast<float>(qh));
-            drawFullscreen();
-        }
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
         glViewport(vp.x, vp.y, vp.width, vp.height);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         glowComposite_.use();
-        glUniform1i(glowComposite_.uniform("u_src"), 0);
-        glUniform1i(glowComposite_.uniform("u_glow"), 1);
-        glUniform1f(glowComposite_.uniform("u_intensity"), fx.intensity);
-        glUniform4f(glowComposite_.uniform("u_tint"), fx.tint.r, fx.tint.g, fx.tint.b, fx.tint.a);
-        glActiveTexture(GL_TEXTURE1);
+        glUniform1i(glowComposite_.uniform("u_glow"), 0);
+        glUniform4f(glowComposite_.uniform("u_gain"), fx.tint.r * fx.intensity, fx.tint.g * fx.intensity,
+                    fx.tint.b * fx.intensity, 0.0f);
         glBindTexture(GL_TEXTURE_2D, b.color);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, src.color);
         drawFullscreen();
+        glDisable(GL_BLEND);
         return;
     }
 
+    // The other passes read a copy of the viewport and write the result back over it.
+    Target& src = scratch(0, vp.width, vp.height);
+    copyRegion(target.fbo, vp, src);
     gles::GlProgram& prog = fx.kind == ImageEffectKind::Sepia ? sepia_ : grayscale_;
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     glViewport(vp.x, vp.y, vp.width, vp.height);

@@ -108,7 +108,7 @@ class GlesBackend : public RenderBackend {
     void sweep();
 
     MeshProgram unlit_, sprite_;
-    gles::GlProgram grayscale_, sepia_, bright_, blur_, glowComposite_, copy_;
+    gles::GlProgram grayscale_, sepia_, bright_, glowComposite_, copy_;
     GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     Target screen_;

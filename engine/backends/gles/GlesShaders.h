@@ -108,54 +108,43 @@ void main() {
 }
 )";
 
-/// Keeps what is brighter than the threshold (the part that glows).
+/// The glow's bright part, blurred: a 7 x 7 Gaussian of what is brighter than the threshold, read
+/// straight from the picture (u_rect maps the pass onto the picture's viewport; u_step is the tap
+/// spacing in the picture's texture coordinates). The pass draws a small picture, so its 49 taps
+/// stay cheap.
 inline constexpr const char* kBrightFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_src;
 uniform float u_threshold;
-in vec2 v_uv;
-out vec4 o_color;
-void main() {
-    vec3 c = texture(u_src, v_uv).rgb;
-    o_color = vec4(max(c - vec3(u_threshold), vec3(0.0)) / max(1.0 - u_threshold, 0.001), 1.0);
-}
-)";
-
-/// One direction of a 9-tap Gaussian blur.
-inline constexpr const char* kBlurFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D u_src;
+uniform vec4 u_rect;
 uniform vec2 u_step;
 in vec2 v_uv;
 out vec4 o_color;
+const float kW[4] = float[4](0.2707, 0.2167, 0.1113, 0.0366);
+vec3 bright(vec2 uv) {
+    vec3 c = texture(u_src, uv).rgb;
+    return max(c - vec3(u_threshold), vec3(0.0)) / max(1.0 - u_threshold, 0.001);
+}
 void main() {
-    vec3 s = texture(u_src, v_uv).rgb * 0.227027;
-    s += texture(u_src, v_uv + u_step * 1.0).rgb * 0.1945946;
-    s += texture(u_src, v_uv - u_step * 1.0).rgb * 0.1945946;
-    s += texture(u_src, v_uv + u_step * 2.0).rgb * 0.1216216;
-    s += texture(u_src, v_uv - u_step * 2.0).rgb * 0.1216216;
-    s += texture(u_src, v_uv + u_step * 3.0).rgb * 0.054054;
-    s += texture(u_src, v_uv - u_step * 3.0).rgb * 0.054054;
-    s += texture(u_src, v_uv + u_step * 4.0).rgb * 0.016216;
-    s += texture(u_src, v_uv - u_step * 4.0).rgb * 0.016216;
+    vec2 uv = u_rect.xy + v_uv * u_rect.zw;
+    vec3 s = vec3(0.0);
+    for (int j = -3; j <= 3; ++j)
+        for (int i = -3; i <= 3; ++i)
+            s += bright(uv + vec2(float(i), float(j)) * u_step) * (kW[abs(i)] * kW[abs(j)]);
     o_color = vec4(s, 1.0);
 }
 )";
 
-/// The original plus the tinted, blurred bright part.
+/// The tinted, blurred bright part (u_gain: tint times intensity, alpha 0), added onto the picture by
+/// blending (one, one): the store clamps the sum as the original plus glow would be clamped, and the
+/// picture's alpha stays.
 inline constexpr const char* kGlowCompositeFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D u_src;
+precision mediump float;
 uniform sampler2D u_glow;
-uniform float u_intensity;
-uniform vec4 u_tint;
+uniform vec4 u_gain;
 in vec2 v_uv;
 out vec4 o_color;
-void main() {
-    vec4 c = texture(u_src, v_uv);
-    vec3 g = texture(u_glow, v_uv).rgb * u_tint.rgb * u_intensity;
-    o_color = vec4(min(c.rgb + g, vec3(1.0)), c.a);
-}
+void main() { o_color = texture(u_glow, v_uv) * u_gain; }
 )";
 
 /// Plain copy (used to show the screen picture).

@@ -16,6 +16,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/core/SceneNames.h"
+#include "game/flow/ExitNames.h"
 #include "game/flow/MenuNames.h"
 #include "game/flow/MenuPlay.h"
 #include "game/flow/StartupNames.h"
@@ -165,15 +166,22 @@ TEST_F(MenuScene, WhileAPonySceneLoadsFurtherTapsAreTakenByTheBlocker) {
     EXPECT_EQ(scene(), "s_sporty");
 }
 
-TEST_F(MenuScene, TheGalleryAndCreditsButtonsLeadToABoardThatComesBack) {
-    for (const char* button : {"goGallery", "goCredits"}) {
-        SCOPED_TRACE(button);
+TEST_F(MenuScene, TheGalleryAndCreditsButtonsLeadOnAndComeBack) {
+    struct Case {
+        const char* button;
+        const char* scene;
+        std::string back; // the way home from there
+    };
+    const Case cases[] = {{"goGallery", "Gallery", "ComingSoonBack"},
+                          {"goCredits", "Credits", std::string(creditsnames::BackButton)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
         d.open("Menu");
-        d.tap(button);
+        d.tap(c.button);
         d.seconds(1.8f);
-        EXPECT_EQ(scene(), button == std::string("goGallery") ? "Gallery" : "Credits");
-        d.seconds(1.6f); // the board fades in
-        d.tap("ComingSoonBack");
+        EXPECT_EQ(scene(), c.scene);
+        d.seconds(1.6f); // the scene fades in
+        d.tap(c.back);
         d.seconds(1.8f);
         EXPECT_EQ(scene(), "Menu");
     }

@@ -46,9 +46,21 @@ TEST(ShippedLocalization, EveryEntryHasATextInEverySupportedLanguage) {
             }
         }
     }
-    for (std::string_view key :
-         {parent_names::GateHeadline, parent_names::GateHint, parent_names::GatePassed, parent_names::GateClosed})
+    for (std::string_view key : {parent_names::GateHeadline,        parent_names::GateHint,
+                                 parent_names::GatePassed,          parent_names::GateClosed,
+                                 parent_names::ParentButton,        parent_names::ParentTitle,
+                                 parent_names::ParentApps,          parent_names::ParentMoreApps,
+                                 parent_names::ParentTeam,          parent_names::ParentRateUs,
+                                 parent_names::ParentWebsite,       parent_names::ParentTeamSite,
+                                 parent_names::ParentFacebook,      parent_names::ParentTwitter,
+                                 parent_names::ParentYoutube,       parent_names::ParentBack,
+                                 parent_names::ParentMoreAppsTitle, parent_names::ParentTeamText,
+                                 parent_names::RatingTitle,         parent_names::RatingText,
+                                 parent_names::RatingButton})
         EXPECT_TRUE(ids.contains(std::string(key))) << key;
+    for (int i = 0; i < parent_names::BannerCount; ++i)
+        for (const char* part : {".title", ".text", ".button"})
+            EXPECT_TRUE(ids.contains(std::string(parent_names::BannerPrefix) + std::to_string(i) + part)) << i << part;
 }
 
 TEST(ShippedLocalization, LoadsInEveryLanguageWithoutAWarning) {

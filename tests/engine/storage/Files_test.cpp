@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -263,4 +265,72 @@ TEST(FilesDefault, DataFolderFollowsXdgDataHomeThenHome) {
         unsetenv("HOME");
     else
         setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(FilesTest, NamesFromOutsideAreCheckedBeforeUse) {
+    struct NameCase {
+        std::string name;
+        bool accepted;
+    };
+    const std::vector<NameCase> cases = {
+        {"10001girly.jpg", true},
+        {"aaaaa.jpg", true},
+        {"10001 girly (2).txt", true},
+        {"../10001girly.jpg", false},
+        {"sub/10001girly.jpg", false},
+        {"sub\\10001girly.jpg", false},
+        {"/etc/passwd", false},
+        {"..", false},
+        {".", false},
+        {"10001girly..jpg", false},
+        {".10001girly.jpg.tmp-12-1", false}, // a temporary file of an unfinished write
+        {"", false},
+        {std::string("a\0b.jpg", 7), false},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const std::optional<std::string> checked = Files::checkedFileName(c.name, "Z_Gallery");
+        EXPECT_EQ(checked.has_value(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(*checked, c.name);
+            EXPECT_EQ(log.count(LogLevel::Error), 0);
+        } else {
+            EXPECT_EQ(log.count(LogLevel::Error), 1);
+            EXPECT_TRUE(log.contains("Z_Gallery"));
+        }
+    }
+}
+
+TEST_F(FilesTest, WriterKilledMidWriteLeavesOldOrNewFileAndOnlyTemporariesToSweep) {
+    // The old content and the new one differ in every byte, so a mixed file shows.
+    const std::vector<std::uint8_t> oldBytes(300 * 1024, 'o');
+    const std::vector<std::uint8_t> newBytes(300 * 1024, 'n');
+    ASSERT_TRUE(Files::writeAllBytes("10001sporty.jpg", oldBytes));
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                Files::writeAllBytes("10001sporty.jpg", newBytes);
+                Files::writeAllBytes("10001sporty.jpg", oldBytes);
+            }
+        }
+        usleep(static_cast<useconds_t>(500 + 700 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string content = slurpFiles(folder() / "10001sporty.jpg");
+        ASSERT_EQ(content.size(), oldBytes.size());
+        EXPECT_TRUE(content.find_first_not_of(content.front()) == std::string::npos) << "a mixed file";
+    }
+    // Temporaries of live processes stay (the parent of this test runs); other names are never touched.
+    const std::string living = ".a.jpg" + std::string(".tmp-") + std::to_string(getppid()) + "-1";
+    for (const char* keep : {"10001kid.txt", ".hidden", ".x.tmp-", ".x.tmp-12a-1"})
+        std::ofstream(folder() / keep) << "keep";
+    std::ofstream(folder() / living) << "writing";
+    Files::removeLeftoverTemporaries();
+    EXPECT_EQ(entries(), (std::vector<std::string>{".a.jpg.tmp-" + std::to_string(getppid()) + "-1", ".hidden",
+                                                   ".x.tmp-", ".x.tmp-12a-1", "10001kid.txt", "10001sporty.jpg"}));
 }

@@ -15,9 +15,12 @@ using ms::test::PlayDriver;
 
 class ToolBarControlTest : public PlaySceneTest {
   protected:
+    // Copies pulled out of the toolbar (the booth's props, copied in at start, are not counted).
     static int clones() {
         int n = 0;
-        eng::World::current().forEachObject([&](eng::Object& o) { n += o.name().ends_with("(Clone)") ? 1 : 0; });
+        eng::World::current().forEachObject([&](eng::Object& o) {
+            n += o.name().ends_with("(Clone)") && !o.name().starts_with("SpecialsBackgrounds_") ? 1 : 0;
+        });
         return n;
     }
     static int strandColliders() {

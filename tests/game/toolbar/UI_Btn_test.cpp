@@ -91,13 +91,7 @@ TEST_F(UI_BtnTest, LeavingAChangedPonyGoesThroughTheExitScreen) {
         EXPECT_EQ(log.contains("Escape"), c.backKey);
         EXPECT_EQ(NewPub::toolnum, tools::None);
         d.seconds(2.0f);
-#if __has_include("game/flow/Exit_LoadExitObj.h")
         EXPECT_EQ(scene(), c.changed ? "s_sporty" : "Menu");
-#else
-        // Until the exit screen exists a changed pony goes to the menu as well, with one line in the log.
-        EXPECT_EQ(log.contains(eng::LogLevel::Warning, "no exit screen"), c.changed);
-        EXPECT_EQ(scene(), "Menu");
-#endif
     }
 }
 

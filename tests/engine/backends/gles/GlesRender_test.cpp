@@ -286,6 +286,20 @@ TEST_F(GlesRender, GlowSpreadsLightAroundBrightParts) {
     EXPECT_TRUE(near(at(3, 3), {0, 0, 0})); // far corners stay dark
 }
 
+// A camera drawing into the right half only: the halo is gathered from and added onto its own
+// viewport, never onto the half beside it.
+TEST_F(GlesRender, GlowStaysInsideItsCamerasViewport) {
+    Camera& cam = camera();
+    cam.setRect({0.5f, 0, 0.5f, 1});
+    // 12 px per unit: the star spans pixels 78 … 102, cut at the viewport's left edge (pixel 80).
+    quad("Star", {-2.5f, 0, 0}, {2, 2}, {1, 1, 1, 1});
+    cam.object().addComponent<GlowEffect>();
+    frame("effect_glow_half");
+    EXPECT_TRUE(near(at(90, kCy), {255, 255, 255}));
+    EXPECT_GT(at(106, kCy).r, 20) << "halo beside the star";
+    EXPECT_TRUE(near(at(76, kCy), {0, 0, 0})) << "the glow leaked across the viewport's edge";
+}
+
 TEST_F(GlesRender, ChangedMeshesAndTexturesAreUploadedAgain) {
     camera();
     Object& q = quad("Changing", {0, 0, 0}, {4, 4}, Color::white(), "Unlit/Texture");
