@@ -194,8 +194,8 @@ TEST_F(GameRun, APlaySceneOpenedWithALookNameWearsThatLook) {
     look.replace(body, look.find(']', body) - body + 1, "\"body_color\":[0.2,0.4,1.0]");
     std::ofstream(data / "10001sporty.txt", std::ios::binary) << look;
 
-    RunResult second = run({"--scene", "s_sporty", "--frames", "40", "--look", "10001sporty.jpg", "--keep-look",
-                            "10002sporty.jpg"});
+    RunResult second =
+        run({"--scene", "s_sporty", "--frames", "40", "--look", "10001sporty.jpg", "--keep-look", "10002sporty.jpg"});
     ASSERT_EQ(second.exitCode, 0) << second.log;
     const std::string kept = slurp(data / "10002sporty.txt");
     EXPECT_NE(kept.find("\"show_blanket\":2"), std::string::npos) << kept.substr(0, 200);

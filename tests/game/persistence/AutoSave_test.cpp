@@ -21,6 +21,7 @@
 #include "game/hair/HairMessages.h"
 #include "game/persistence/LookFiles.h"
 #include "game/persistence/StickerNames.h"
+#include "game/photo/PhotoTools.h"
 #include "game/toolbar/DragIconPrefab.h"
 #include "game/toolbar/ToolbarMessages.h"
 #include "game/washing/Dirt_Body.h"
@@ -411,6 +412,39 @@ TEST_F(AutoSaveScene, HostileDocumentsNeverStopTheSceneAndApplyWhatTheyCan) {
     drive.frames(15);
     EXPECT_EQ(Object::findGameObjectsWithTag(tags::sticker).size(), AutoSave::kMaxStickers);
     EXPECT_EQ(save().collect().colours[0], (look::Rgb{1, 0, 0})) << "the body colour beside them is applied";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AutoSaveScene, APonyLeftInThePhotoBoothComesBackInItWithTheSameChoices) {
+    open("s_halfinger", 100);
+    drive.tap(names::CameraButton);
+    drive.seconds(1.5f);
+    ASSERT_EQ(NewPub::toolbar_num, groups::PhotoBooth);
+    PhotoTools& booth = *PlayDriver::object(names::ToolbarPhoto).getComponent<PhotoTools>();
+    booth.HitBackground(3);
+    booth.HitPhotoBooth(2);
+    booth.ChangeFilter();
+    drive.seconds(1.0f);
+    const int bg = Pub_FindName::specialbg, pb = Pub_FindName::specialpb, filter = Pub_FindName::specialfilter;
+    ASSERT_EQ(bg, 3);
+    ASSERT_EQ(pb, 2);
+    ASSERT_NE(filter, 0);
+    const std::string before = written();
+    EXPECT_NE(before.find("\"isspecial\":\"yesyes\""), std::string::npos);
+    ASSERT_TRUE(save().GetPathSave((folder / "10004halfinger.jpg").string()));
+
+    Pub_FindName::autoloadname = "10004halfinger.jpg";
+    open("s_halfinger", 1);
+    drive.seconds(3.0f);
+    EXPECT_EQ(NewPub::toolbar_num, groups::PhotoBooth) << "the booth opens again";
+    EXPECT_EQ(Pub_FindName::specialbg, bg);
+    EXPECT_EQ(Pub_FindName::specialpb, pb);
+    EXPECT_EQ(Pub_FindName::specialfilter, filter);
+    const std::string after = written();
+    EXPECT_TRUE(after == before) << lookDifference(after, before);
 }
 
 } // namespace
