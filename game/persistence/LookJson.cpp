@@ -5,18 +5,29 @@
 
 namespace look {
 
-// Builds the node table in document order: a container's children follow it, each linked to the next.
+namespace {
+
+// A string's place: in the source text, or (own) in the document's decoded strings.
+struct JsonSpan {
+    std::uint32_t at = 0, length = 0;
+    bool own = false;
+};
+
+} // namespace
+
+// Fills a document's node table in document order: a container's children follow it, each linked to
+// the next one.
 class JsonParser {
   public:
-    explicit JsonParser(std::string_view text) : s_(text) {}
+    JsonParser(JsonDoc& doc, std::string_view text) : doc_(doc), s_(text) {}
 
-    std::optional<JsonDoc> run() {
+    bool run() {
         struct Open {
             JsonDoc::Id node;
             JsonDoc::Id lastChild;
         };
         std::vector<Open> stack;
-        std::string_view key;
+        JsonSpan key;
         bool wantValue = true;
         for (;;) {
             skipSpace();
@@ -24,7 +35,7 @@ class JsonParser {
                 if (!stack.empty() && doc_.nodes_[stack.back().node].kind == JsonDoc::Kind::Object) {
                     // A member: key and colon first.
                     if (!parseString(key) || (skipSpace(), !eat(':')))
-                        return std::nullopt;
+                        return false;
                     skipSpace();
                 }
                 const auto id = static_cast<JsonDoc::Id>(doc_.nodes_.size());
@@ -36,29 +47,28 @@ class JsonParser {
                     if (parent.lastChild != JsonDoc::kNone)
                         doc_.nodes_[parent.lastChild].next = id;
                     parent.lastChild = id;
-                    doc_.nodes_[id].key = p.kind == JsonDoc::Kind::Object ? key : std::string_view{};
+                    if (p.kind == JsonDoc::Kind::Object) {
+                        JsonDoc::Node& n = doc_.nodes_[id];
+                        n.keyAt = key.at;
+                        n.keyLength = key.length;
+                        n.keyOwn = key.own;
+                    }
                 }
                 if (at_ >= s_.size())
-                    return std::nullopt;
+                    return false;
                 const char c = s_[at_];
                 if (c == '{' || c == '[') {
                     ++at_;
                     doc_.nodes_[id].kind = c == '{' ? JsonDoc::Kind::Object : JsonDoc::Kind::Array;
                     stack.push_back({id, JsonDoc::kNone});
                     skipSpace();
-                    if (at_ < s_.size() && s_[at_] == (c == '{' ? '}' : ']')) {
-                        ++at_;
-                        stack.pop_back();
-                        wantValue = false;
-                    } else {
-                        wantValue = true;
+                    if (!eat(c == '{' ? '}' : ']'))
                         continue;
-                    }
+                    stack.pop_back();
                 } else if (!parseScalar(id)) {
-                    return std::nullopt;
-                } else {
-                    wantValue = false;
+                    return false;
                 }
+                wantValue = false;
             }
             // After a value: a comma, a closing bracket or the end.
             skipSpace();
@@ -70,13 +80,11 @@ class JsonParser {
                 continue;
             }
             if (!eat(object ? '}' : ']'))
-                return std::nullopt;
+                return false;
             stack.pop_back();
         }
         skipSpace();
-        if (at_ != s_.size() || doc_.nodes_.empty())
-            return std::nullopt;
-        return std::move(doc_);
+        return at_ == s_.size() && !doc_.nodes_.empty();
     }
 
   private:
@@ -99,16 +107,19 @@ class JsonParser {
     }
 
     bool parseScalar(JsonDoc::Id id) {
-        JsonDoc::Node& n = doc_.nodes_[id];
         const char c = s_[at_];
         if (c == '"') {
-            n.kind = JsonDoc::Kind::String;
-            std::string_view text;
+            JsonSpan text;
             if (!parseString(text))
                 return false;
-            doc_.nodes_[id].text = text;
+            JsonDoc::Node& n = doc_.nodes_[id];
+            n.kind = JsonDoc::Kind::String;
+            n.textAt = text.at;
+            n.textLength = text.length;
+            n.textOwn = text.own;
             return true;
         }
+        JsonDoc::Node& n = doc_.nodes_[id];
         if (c == 't' || c == 'f') {
             n.kind = JsonDoc::Kind::Bool;
             n.number = c == 't' ? 1 : 0;
@@ -118,6 +129,7 @@ class JsonParser {
             n.kind = JsonDoc::Kind::Null;
             return literal("null");
         }
+        // JSON numbers start with a digit or a minus and a digit (no "inf", "nan" or "+").
         const char digit = c == '-' && at_ + 1 < s_.size() ? s_[at_ + 1] : c;
         if (digit < '0' || digit > '9')
             return false;
@@ -162,7 +174,7 @@ class JsonParser {
         }
     }
 
-    bool parseString(std::string_view& out) {
+    bool parseString(JsonSpan& out) {
         if (!eat('"'))
             return false;
         const std::size_t start = at_;
@@ -174,12 +186,14 @@ class JsonParser {
         if (at_ >= s_.size())
             return false;
         if (s_[at_] == '"') {
-            out = s_.substr(start, at_ - start);
+            out = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at_ - start), false};
             ++at_;
             return true;
         }
-        // Escapes: decode into a string of its own.
-        std::string& decoded = doc_.unescaped_.emplace_back(s_.substr(start, at_ - start));
+        // Escapes: decoded into the document's own strings.
+        std::string& decoded = doc_.decoded_;
+        const std::size_t from = decoded.size();
+        decoded.append(s_.substr(start, at_ - start));
         while (at_ < s_.size() && s_[at_] != '"') {
             const char c = s_[at_++];
             if (static_cast<unsigned char>(c) < 0x20)
@@ -231,26 +245,58 @@ class JsonParser {
         }
         if (!eat('"'))
             return false;
-        out = decoded;
+        out = {static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(decoded.size() - from), true};
         return true;
     }
 
+    JsonDoc& doc_;
     std::string_view s_;
     std::size_t at_ = 0;
-    JsonDoc doc_;
 };
 
 std::optional<JsonDoc> JsonDoc::parse(std::string_view text) {
-    JsonParser p(text);
-    return p.run();
+    JsonDoc doc;
+    if (!doc.parseInto(text))
+        return std::nullopt;
+    return doc;
+}
+
+bool JsonDoc::parseInto(std::string_view text) {
+    nodes_.clear();
+    decoded_.clear();
+    source_ = text;
+    // Offsets are 32-bit: larger texts are not look documents.
+    if (text.size() >= kNone) {
+        source_ = {};
+        return false;
+    }
+    JsonParser p(*this, text);
+    if (p.run())
+        return true;
+    nodes_.clear();
+    decoded_.clear();
+    source_ = {};
+    return false;
+}
+
+void JsonDoc::trim(std::size_t keepNodes) {
+    if (nodes_.capacity() > keepNodes) {
+        nodes_.clear();
+        nodes_.shrink_to_fit();
+        decoded_.clear();
+        decoded_.shrink_to_fit();
+        source_ = {};
+    }
 }
 
 JsonDoc::Id JsonDoc::field(Id object, std::string_view key) const {
     if (!isObject(object))
         return kNone;
-    for (Id c = first(object); c != kNone; c = next(c))
-        if (nodes_[c].key == key)
+    for (Id c = first(object); c != kNone; c = next(c)) {
+        const Node& n = nodes_[c];
+        if (n.keyLength == key.size() && text(n.keyAt, n.keyLength, n.keyOwn) == key)
             return c;
+    }
     return kNone;
 }
 

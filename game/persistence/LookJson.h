@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +7,8 @@
 
 // A small JSON reader for the look documents: the whole text becomes one flat table of nodes, with
 // strings pointing into the text where they hold no escapes, so a document of a few hundred records
-// is read without an allocation per value. Parsing uses no recursion: deeply nested text costs nodes,
-// not stack. The text must outlive the document.
+// is read without an allocation per value; a document parsed again keeps its tables' memory. Parsing
+// uses no recursion: deeply nested text costs nodes, not stack. The text must outlive the document.
 namespace look {
 
 class JsonDoc {
@@ -21,6 +20,11 @@ class JsonDoc {
 
     /// Parses the text; nullopt when it is no complete JSON value (trailing spaces allowed).
     static std::optional<JsonDoc> parse(std::string_view text);
+    /// Parses the text into this document, reusing its memory; false (and an empty document) when it
+    /// is no complete JSON value.
+    bool parseInto(std::string_view text);
+    /// Gives back the memory of a document that grew larger than the given number of nodes.
+    void trim(std::size_t keepNodes);
 
     /// The top-level value.
     Id root() const { return 0; }
@@ -32,7 +36,7 @@ class JsonDoc {
     /// True for a number written without fraction or exponent.
     bool isInteger(Id n) const { return isNumber(n) && nodes_[n].integer; }
     double number(Id n) const { return nodes_[n].number; }
-    std::string_view string(Id n) const { return nodes_[n].text; }
+    std::string_view string(Id n) const { return text(nodes_[n].textAt, nodes_[n].textLength, nodes_[n].textOwn); }
     /// Elements of an array or members of an object.
     std::uint32_t size(Id n) const { return nodes_[n].count; }
     /// The first element or member, then the next one after it; kNone at the end.
@@ -44,17 +48,23 @@ class JsonDoc {
     Id at(Id array, std::uint32_t i) const;
 
   private:
+    // Strings are spans of the source text, or of decoded_ for those that held escapes.
     struct Node {
+        double number = 0;
+        std::uint32_t keyAt = 0, keyLength = 0;   // the member's key when the parent is an object
+        std::uint32_t textAt = 0, textLength = 0; // a string's text
+        std::uint32_t count = 0;                  // children of a container
+        Id next = kNone;                          // next sibling
         Kind kind = Kind::Null;
         bool integer = false;
-        std::uint32_t count = 0; // children of a container
-        Id next = kNone;         // next sibling
-        std::string_view key;    // the member's key when the parent is an object
-        std::string_view text;   // a string's text
-        double number = 0;
+        bool keyOwn = false, textOwn = false; // the span is in decoded_
     };
+    std::string_view text(std::uint32_t at, std::uint32_t length, bool own) const {
+        return own ? std::string_view(decoded_).substr(at, length) : source_.substr(at, length);
+    }
     std::vector<Node> nodes_;
-    std::deque<std::string> unescaped_; // strings that held escapes, decoded
+    std::string decoded_;
+    std::string_view source_;
     friend class JsonParser;
 };
 

@@ -17,6 +17,29 @@ namespace {
 constexpr std::size_t kWriteReserve = std::size_t{128} << 10; // the busiest looks are around 90 KB
 
 // Builds one document; counts the non-finite numbers it had to write as 0.
+// Room for the longest number text ("-1.1754944e-38" and the like) with ".0".
+constexpr std::size_t kNumberChars = 32;
+
+// Writes v at p in double form (".0" when the text would read as a whole number) or float form; the
+// shortest text that reads back to the same single-precision value. Non-finite: 0, finite = false. A
+// negative zero means nothing on a pony (angles and positions decomposed from rotations give them):
+// it is written as zero, so a restored part writes the same text again.
+char* formatLookNumber(char* p, float v, bool doubleForm, bool& finite) {
+    if (!std::isfinite(v)) {
+        finite = false;
+        v = 0.0f;
+    }
+    if (v == 0.0f)
+        v = 0.0f;
+    char* end = std::to_chars(p, p + kNumberChars - 2, v).ptr;
+    if (doubleForm &&
+        std::string_view(p, static_cast<std::size_t>(end - p)).find_first_of(".eE") == std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return end;
+}
+
 class LookWriter {
   public:
     std::string text;
@@ -37,14 +60,24 @@ class LookWriter {
         text.append(buf, static_cast<std::size_t>(r.ptr - buf));
     }
     void fraction(float v, bool doubleForm) { doubleForm ? dbl(v) : flt(v); }
+    // Three numbers in brackets, formatted in place and appended at once (the bulk of a document).
     void vec3(eng::Vec3 v, bool doubleForm) {
-        raw("[");
-        fraction(v.x, doubleForm);
-        raw(",");
-        fraction(v.y, doubleForm);
-        raw(",");
-        fraction(v.z, doubleForm);
-        raw("]");
+        char buf[3 * kNumberChars + 4];
+        char* p = buf;
+        bool finite = true;
+        *p++ = '[';
+        p = formatLookNumber(p, v.x, doubleForm, finite);
+        *p++ = ',';
+        p = formatLookNumber(p, v.y, doubleForm, finite);
+        *p++ = ',';
+        p = formatLookNumber(p, v.z, doubleForm, finite);
+        *p++ = ']';
+        text.append(buf, static_cast<std::size_t>(p - buf));
+        if (!finite)
+            nonFinite += countNonFinite(v);
+    }
+    static int countNonFinite(eng::Vec3 v) {
+        return (std::isfinite(v.x) ? 0 : 1) + (std::isfinite(v.y) ? 0 : 1) + (std::isfinite(v.z) ? 0 : 1);
     }
     void rgb(const Rgb& c, bool doubleForm) { vec3({c.r, c.g, c.b}, doubleForm); }
     void str(std::string_view s) { appendString(text, s); }
@@ -299,58 +332,60 @@ std::optional<std::vector<T>> readList(const Json& j, Node list, std::string_vie
     return out;
 }
 
-std::optional<Json> parseText(std::string_view text, std::string_view origin) {
+// The reader's node table, kept between documents (the game reads on its main thread only), so a
+// look read again needs no fresh memory; one that grew past kKeptNodes gives it back afterwards.
+constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
+
+JsonDoc& lookScratch() {
+    static JsonDoc doc;
+    return doc;
+}
+
+// Parses into the scratch table; null (logged) when the text is no JSON.
+const Json* parseText(std::string_view text, std::string_view origin) {
     if (text.size() > kMaxDocumentBytes) {
         eng::logWarning("look: " + std::string(origin) + " is too large (" + std::to_string(text.size()) +
                         " bytes); not applied");
-        return std::nullopt;
+        return nullptr;
     }
-    std::optional<Json> j = JsonDoc::parse(text);
-    if (!j)
+    if (!lookScratch().parseInto(text)) {
         eng::logWarning("look: " + std::string(origin) + " is not readable JSON; not applied");
-    return j;
+        return nullptr;
+    }
+    return &lookScratch();
 }
+
+// Gives the scratch table's memory back when a large document made it grow.
+struct LookScratchTrim {
+    ~LookScratchTrim() { lookScratch().trim(kKeptNodes); }
+};
 
 } // namespace
 
 bool appendDouble(std::string& out, float v) {
-    if (!std::isfinite(v)) {
-        out += "0.0";
-        return false;
-    }
-    // A negative zero means nothing on a pony (angles and positions decomposed from rotations give
-    // them); written as zero, a restored part writes the same text again.
-    if (v == 0.0f)
-        v = 0.0f;
-    char buf[40];
-    // The shortest text that reads back to the same single-precision value: the widened double holds
-    // no more than that, and the document stays small enough to write and read within a frame.
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-    out += s;
-    if (s.find_first_of(".eE") == std::string_view::npos)
-        out += ".0";
-    return true;
+    char buf[kNumberChars];
+    bool finite = true;
+    out.append(buf, static_cast<std::size_t>(formatLookNumber(buf, v, true, finite) - buf));
+    return finite;
 }
 
 bool appendFloat(std::string& out, float v) {
-    if (!std::isfinite(v)) {
-        out += '0';
-        return false;
-    }
-    if (v == 0.0f)
-        v = 0.0f;
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-    return true;
+    char buf[kNumberChars];
+    bool finite = true;
+    out.append(buf, static_cast<std::size_t>(formatLookNumber(buf, v, false, finite) - buf));
+    return finite;
 }
 
 void appendString(std::string& out, std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
+    std::size_t clean = 0; // start of the run of characters that need no escape
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+            continue;
+        out.append(s.substr(clean, i - clean));
+        clean = i + 1;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -368,17 +403,14 @@ void appendString(std::string& out, std::string_view s) {
             out += "\\t";
             break;
         default:
-            if (c < 0x20 || c >= 0x7f) {
-                // Names are printable ASCII; anything else is kept as a code point of its byte, so the
-                // text stays valid JSON whatever the name holds.
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xf];
-            } else {
-                out += ch;
-            }
+            // Names are printable ASCII; anything else is kept as a code point of its byte, so the text
+            // stays valid JSON whatever the name holds.
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
         }
     }
+    out.append(s.substr(clean));
     out += '"';
 }
 
@@ -527,7 +559,8 @@ std::string writeStrands(const std::vector<StrandRecord>& strands, StrandForm fo
 }
 
 std::optional<LookDocument> readLook(std::string_view text, std::string_view origin) {
-    std::optional<Json> parsed = parseText(text, origin);
+    const LookScratchTrim trim;
+    const Json* parsed = parseText(text, origin);
     if (!parsed)
         return std::nullopt;
     const Json& j = *parsed;
@@ -580,7 +613,8 @@ std::optional<LookDocument> readLook(std::string_view text, std::string_view ori
 }
 
 std::optional<std::vector<StrandRecord>> readStrands(std::string_view text, std::string_view origin) {
-    std::optional<Json> parsed = parseText(text, origin);
+    const LookScratchTrim trim;
+    const Json* parsed = parseText(text, origin);
     if (!parsed)
         return std::nullopt;
     const Json& j = *parsed;

@@ -280,3 +280,24 @@ TEST(LookStyleFiles, StyleFileAndBodyColourListKeepTheirOwnFormsAndReadBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LookWriter, NamesAreEscapedSoTheDocumentStaysReadable) {
+    LookDocument d;
+    d.dirt_hair = std::vector<std::string>{"plain", "quote\" back\\slash", "line\nbreak\ttab\r", "bell\x01"};
+    const std::string text = look::writeLook(d);
+    EXPECT_NE(text.find("\"quote\\\" back\\\\slash\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"bell\\u0001\""), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
+    const auto back = look::readLook(text, "test");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->dirt_hair, d.dirt_hair);
+    // A byte outside ASCII is written as its code point: valid text, read as that character.
+    d.dirt_hair = std::vector<std::string>{"caf\xe9"};
+    const auto latin = look::readLook(look::writeLook(d), "test");
+    ASSERT_TRUE(latin && latin->dirt_hair);
+    EXPECT_EQ(latin->dirt_hair->front(), "caf\xc3\xa9");
+}
+
+} // namespace
