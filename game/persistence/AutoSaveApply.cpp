@@ -34,6 +34,12 @@ eng::Color applyOpaque(const look::Rgb& c) { return {c.r, c.g, c.b, 1.0f}; }
 // The scene object of a name from a document: active objects first, as the scene's lookups do.
 eng::Object* applyNamed(const std::string& name) { return name.empty() ? nullptr : eng::Object::find(name); }
 
+void applyReportUnknown(int count, std::string_view what) {
+    if (count > 0)
+        eng::logWarning("AutoSave: " + std::to_string(count) + " " + std::string(what) +
+                        " record(s) name nothing in the scene; skipped");
+}
+
 int applyBoothNumber(int value, int count, std::string_view what) {
     if (value >= 0 && value < count)
         return value;
@@ -170,11 +176,14 @@ void AutoSave::applyHairDirt(const std::vector<std::string>& names) {
     for (const NewPub::FindDirtGrass& g : grass)
         if (eng::Object* o = g.grass.get())
             byName.emplace(o->name(), o);
+    int unknown = 0;
     for (const std::string& n : names) {
         const auto [from, to] = byName.equal_range(n);
+        unknown += from == to ? 1 : 0;
         for (auto it = from; it != to; ++it)
             it->second->setActive(true);
     }
+    applyReportUnknown(unknown, "hair dirt");
 }
 
 void AutoSave::applyBodyDirt(const std::vector<look::BodyDirtRecord>& records) {
@@ -187,11 +196,14 @@ void AutoSave::applyBodyDirt(const std::vector<look::BodyDirtRecord>& records) {
         if (eng::Object* o = d.dirt.get())
             if (Dirt_Body* patch = o->getComponent<Dirt_Body>())
                 patches.emplace_back(patch);
-    for (const look::BodyDirtRecord& r : records)
+    int unknown = 0;
+    for (const look::BodyDirtRecord& r : records) {
+        bool found = false;
         for (const auto& h : patches) {
             Dirt_Body* patch = h.get();
             if (!patch || patch->object().name() != r.dirtbodyname)
                 continue;
+            found = true;
             const int stages = static_cast<int>(patch->dirtgm.size());
             int stage = r.dirtbodynumber;
             if (stage < 0 || stage > stages) {
@@ -201,27 +213,39 @@ void AutoSave::applyBodyDirt(const std::vector<look::BodyDirtRecord>& records) {
             }
             patch->ShowSaveState(stage);
         }
+        unknown += found ? 0 : 1;
+    }
+    applyReportUnknown(unknown, "body dirt");
 }
 
 void AutoSave::applyLegTapes(const std::vector<look::LegTapeRecord>& records) {
     if (legtapes.empty())
         return;
+    int unknown = 0;
     for (const look::LegTapeRecord& r : records) {
         if (r.legtapeshow != 1)
             continue;
+        bool found = false;
         for (const auto& h : legtapes)
             if (eng::Object* o = h.get(); o && o->name() == r.legtapename)
-                if (LegTape* tape = o->getComponent<LegTape>())
+                if (LegTape* tape = o->getComponent<LegTape>()) {
                     tape->ChangeLegColor(applyOpaque(r.legtapecolor));
+                    found = true;
+                }
+        unknown += found ? 0 : 1;
     }
+    applyReportUnknown(unknown, "leg tape");
 }
 
 void AutoSave::applyHairGroups(const std::vector<look::HairGroupRecord>& records) {
-    for (const look::HairGroupRecord& r : records)
+    int unknown = 0;
+    for (const look::HairGroupRecord& r : records) {
+        bool found = false;
         for (const auto& h : hairparent) {
             eng::Object* g = h.get();
             if (!g || g->name() != r.hairparent)
                 continue;
+            found = true;
             // A group written without children has nothing to hide.
             if (r.showhide == look::kHide)
                 if (eng::Object* c = g->child(0))
@@ -230,6 +254,9 @@ void AutoSave::applyHairGroups(const std::vector<look::HairGroupRecord>& records
                 if (eng::Object* c = g->child(1))
                     c->setActive(false);
         }
+        unknown += found ? 0 : 1;
+    }
+    applyReportUnknown(unknown, "hair group");
 }
 
 void AutoSave::applyBooth(const look::BoothRecord& booth) {

@@ -392,6 +392,8 @@ TEST_F(AutoSaveScene, HostileDocumentsNeverStopTheSceneAndApplyWhatTheyCan) {
         {"ten thousand stickers", manyText, true, "only the first 1000"},
         {"truncated", truncated, false, "not readable JSON"},
         {"unknown names", unknownNames, true, "name no strand"},
+        {"unknown groups", unknownNames, true, "hair group record(s) name nothing"},
+        {"unknown patches", unknownNames, true, "body dirt record(s) name nothing"},
         {"wrong types", "{\"hair_all\":7,\"body_color\":[\"r\",\"g\",\"b\"],\"show_sticker\":\"many\"}", true,
          "is not a list"},
         {"NaN", "{\"body_color\":[NaN,0,0]}", false, "not readable JSON"},
