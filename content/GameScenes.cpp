@@ -3,6 +3,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/credits/CreditsScene.h"
 #include "content/flow/ExitHooks.h"
+#include "content/gallery/GalleryScene.h"
 #include "content/menu/ComingSoonScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/menu/MenuTemplates.h"
@@ -22,6 +23,7 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerGateCanvas(world);
     ms::content::registerMenuTemplates();
     ms::content::registerMenuScene(world);
+    ms::content::registerGalleryScene(world);
     ms::content::registerComingSoonScenes(world);
     ms::content::registerParentScreens(world);
 }
