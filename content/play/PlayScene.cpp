@@ -8,6 +8,7 @@
 #include "content/flow/ExitHooks.h"
 #include "content/photo/SpecialProps.h"
 #include "content/play/AttachColour.h"
+#include "content/play/AttachLook.h"
 #include "content/play/AttachPaint.h"
 #include "content/play/AttachPhoto.h"
 #include "content/play/AttachStickers.h"
@@ -171,6 +172,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayPaint(pony.ponyscene);
     attachPlayExit(pony.ponyscene);
     attachPlayPhoto(pony.ponyscene);
+    attachPlayLook(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {
