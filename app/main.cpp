@@ -34,6 +34,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/TextRenderer.h"
+#include "game/flow/J_Menu_LoadRatingOBJ.h"
 
 namespace {
 
@@ -165,6 +166,8 @@ int main(int argc, char** argv) {
         }
 
         registerContent(world);
+        // The game asks parents for a rating on the prompt's schedule (scene tests turn it on themselves).
+        J_Menu_LoadRatingOBJ::shouldShowRating = true;
         const std::string scene = opt.scene.empty() ? defaultSceneName() : opt.scene;
         if (!world.hasScene(scene)) {
             std::string names;

@@ -37,7 +37,6 @@ struct ComingSoon {
 };
 constexpr ComingSoon kComingSoon[] = {
     {menunames::Gallery, "GalleryLang/Gallery_en/Gallery", "Your photos will hang here soon!"},
-    {menunames::MoreApps, "MoreApps/MoreApps_en/MoreApps", "More games are coming soon!"},
 };
 
 void words(Object& parent, eng::Vec3 at, const std::string& s) {
