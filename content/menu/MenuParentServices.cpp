@@ -36,22 +36,31 @@ constexpr const char* kGrownUpsButtonName = "ParentAreaButton";
 constexpr float kParentScreensBlockerDepth = 1.0f;
 constexpr eng::Vec3 kParentScreensBlockerSize{400.0f, 200.0f, 1.0f};
 
-// While the menu is leaving (a pony, the gallery or the credits is loading), the store visit holds the
-// menu's own input blocker or the rating prompt is open, the parent screens take no taps either: an
-// invisible wall on their layer, in front of their camera, catches them until the menu is free again.
+// The parent screens step back while the menu is busy. While it is leaving (a pony, the gallery or the
+// credits is loading) or the store visit holds the menu's own input blocker, they take no taps: an
+// invisible wall on their layer, in front of their camera, catches them. While the rating prompt is
+// open they are not drawn at all, so nothing of them lies over the prompt's card.
 class MenuParentScreensBlock : public eng::Component {
     ENG_COMPONENT(MenuParentScreensBlock)
   public:
+    void start() override {
+        if (eng::Camera* cam = object().getComponentInChildren<eng::Camera>())
+            camera_ = &cam->object();
+    }
+
     void lateUpdate() override {
+        eng::Object* cam = camera_.get();
+        if (!cam)
+            return;
         const eng::Camera* menuCamera = eng::Camera::main();
-        const bool menuBusy = MenuPlay::s_bLoading || eng::Object::find(menunames::LoadingColliderClone) ||
-                              (menuCamera && menuCamera->object().getComponentInChildren<J_MENU_Rating>());
+        const bool promptOpen = menuCamera && menuCamera->object().getComponentInChildren<J_MENU_Rating>();
+        if (cam->activeSelf() == promptOpen)
+            cam->setActive(!promptOpen);
+
+        const bool menuBusy = MenuPlay::s_bLoading || eng::Object::find(menunames::LoadingColliderClone);
         eng::Object* wall = wall_.get();
         if (menuBusy && !wall) {
-            eng::Camera* cam = object().getComponentInChildren<eng::Camera>();
-            if (!cam)
-                return;
-            eng::Object& w = eng::Object::create(kParentScreensBlockerName, &cam->object());
+            eng::Object& w = eng::Object::create(kParentScreensBlockerName, cam);
             w.setLocalPosition({0, 0, kParentScreensBlockerDepth});
             w.addComponent<eng::BoxCollider>(eng::Vec3{}, kParentScreensBlockerSize);
             w.setLayer(layers::UI);
@@ -63,6 +72,7 @@ class MenuParentScreensBlock : public eng::Component {
     }
 
   private:
+    eng::Handle<eng::Object> camera_;
     eng::Handle<eng::Object> wall_;
 };
 

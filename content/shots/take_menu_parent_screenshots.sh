@@ -48,12 +48,20 @@ for lang in en de ja; do
     shot rating "$lang" 1280x720 140 "$out/menu_rating_gate_$lang.png" "$here/menu_rating_rate.input"
     shot fresh "$lang" 1280x720 140 "$out/menu_gate_$lang.png" "$here/menu_more_apps_gate.input"
 done
+# The more-apps button keeps its distance from the left edge in view heights, so its share of the
+# width changes with the shape: the 16:9 script is moved to the button's middle for the others.
+more_apps_script() { # size output
+    awk -v size="$1" 'BEGIN { split(size, wh, "x"); x = 11.1 / (2 * 10.125 * wh[1] / wh[2]) * 100 }
+        /^press / { printf "press %.1f%% %s\n", x, $3; next } { print }' "$here/menu_more_apps_gate.input" >"$2"
+}
+
 for shape in 43:1024x768 169:1280x720 209:1600x720; do
     s=${shape%%:*}
     size=${shape#*:}
+    more_apps_script "$size" "$work/more_apps_$s.input"
     shot fresh en "$size" 110 "$out/menu_en_$s.png"
     shot banner en "$size" 140 "$out/menu_banner_en_$s.png"
     shot fresh en "$size" 160 "$out/menu_parent_area_en_$s.png" "$here/menu_grownups_open.input"
-    shot fresh en "$size" 140 "$out/menu_gate_en_$s.png" "$here/menu_more_apps_gate.input"
+    shot fresh en "$size" 140 "$out/menu_gate_en_$s.png" "$work/more_apps_$s.input"
     shot rating en "$size" 110 "$out/menu_rating_en_$s.png"
 done

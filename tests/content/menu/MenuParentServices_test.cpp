@@ -92,7 +92,7 @@ class MenuParentServices : public ::testing::Test {
     static eng::Object& cam() { return PlayDriver::object(names::MainCamera); }
     static MenuPlay& menu() { return *PlayDriver::object("MenuControl").getComponent<MenuPlay>(); }
     static eng::Object& screens() { return PlayDriver::object(parent_names::ParentScreensClone); }
-    static eng::Camera& screensCamera() { return *screens().getComponentInChildren<eng::Camera>(); }
+    static eng::Camera& screensCamera() { return *screens().getComponentInChildren<eng::Camera>(true); }
     static LarkhollowUtils::ParentAreaView& area() {
         return *screens().getComponentInChildren<LarkhollowUtils::ParentAreaView>(true);
     }
@@ -277,12 +277,17 @@ TEST_F(MenuParentServices, TheRatingPromptComesOnTheThirdLaunchCentredAndOverThe
         const eng::Vec2 at = screenPointOf(card, *eng::Camera::main());
         EXPECT_NEAR(at.x, 640.0f, 2.0f);
         EXPECT_NEAR(at.y, 360.0f, 12.0f);
-        // A tap on the gallery button lands on the prompt's backdrop: the prompt closes, the menu stays.
+        // The menu's buttons lie under the prompt's backdrop, and the parent screens step back: not drawn
+        // over the card, and a tap on the grown-ups button only closes the prompt.
         EXPECT_EQ(menuHitAt(PlayDriver::screenOf(menunames::goGallery)), rating::Backdrop);
+        eng::Object& parentCamera = screensCamera().object();
+        EXPECT_FALSE(parentCamera.activeSelf());
         eng::Handle<eng::Object> kept = prompt();
-        d.tap(menunames::goGallery);
+        tapThrough(*screens().findDeep("ParentAreaButton"), screensCamera());
         d.seconds(2.0f);
         EXPECT_EQ(kept.get(), nullptr);
+        EXPECT_FALSE(area().isVisible);
+        EXPECT_TRUE(parentCamera.activeSelf());
         EXPECT_EQ(scene(), "Menu");
     }
 }
