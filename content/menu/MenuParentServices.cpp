@@ -14,9 +14,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Resources.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/Layers.h"
 #include "game/flow/AppBgCount.h"
+#include "game/flow/FadeSteps.h"
 #include "game/flow/H_UI_DarkObj.h"
 #include "game/flow/J_MENU_Rating.h"
 #include "game/flow/J_Menu_LoadRatingOBJ.h"
@@ -120,10 +122,14 @@ void addMenuParentServices(eng::Object& camera, MenuPlay& menu, H_UI_DarkObj& fa
         if (eng::Object* content = area->content.get())
             content->addComponent<PreventHomeInput>().menu = &menu;
         screens->addComponent<MenuParentScreensBlock>();
-        // The grown-ups button fades out with the menu when it leaves.
+        // The grown-ups button comes up with the menu as it fades in, and fades out with it when it leaves.
         if (eng::Object* button = screens->findDeep(kGrownUpsButtonName)) {
             auto* group = button->getComponent<eng::CanvasGroup>();
-            fade.parentAreaButton = group ? group : &button->addComponent<eng::CanvasGroup>();
+            if (!group)
+                group = &button->addComponent<eng::CanvasGroup>();
+            group->setAlpha(0.0f);
+            eng::Tween::fade(button, 1.0f, fade::kFadeTime);
+            fade.parentAreaButton = group;
         }
     }
     menu.pointerTakenAbove = [] { return menuPointerTakenAbove(); };
