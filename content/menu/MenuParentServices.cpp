@@ -25,6 +25,8 @@
 #include "game/flow/MenuNames.h"
 #include "game/flow/MenuPlay.h"
 #include "game/flow/PreventHomeInput.h"
+#include "game/gallery/MoveCamera.h"
+#include "game/parent_services/LHGateView.h"
 #include "game/parent_services/ParentAreaView.h"
 #include "game/parent_services/ParentServicesNames.h"
 
@@ -78,6 +80,33 @@ class MenuParentScreensBlock : public eng::Component {
     eng::Handle<eng::Object> wall_;
 };
 
+// On a screen of the parent services that lies over the whole menu (the parent area, the gate panel):
+// while any of them shows, the panorama does not scroll under the parent's swipes.
+class MenuScrollPause : public eng::Component {
+    ENG_COMPONENT(MenuScrollPause)
+  public:
+    void onEnable() override { refresh(nullptr); }
+    void onDisable() override { refresh(this); }
+
+    eng::Handle<MoveCamera> mover;
+
+  private:
+    void refresh(const MenuScrollPause* leaving) {
+        MoveCamera* m = mover.get();
+        if (!m)
+            return;
+        bool paused = false;
+        eng::World::current().forEachObject([&paused, leaving](eng::Object& o) {
+            if (o.isDestroyed() || !o.activeInHierarchy())
+                return;
+            for (MenuScrollPause* p : o.getComponents<MenuScrollPause>())
+                if (p != leaving && p->enabled())
+                    paused = true;
+        });
+        m->setEnabled(!paused);
+    }
+};
+
 // One counter for the whole run: it is made with the first menu and kept across scene changes, so a
 // trip to the background from a play scene counts as well as one from the menu.
 void ensureRunCounter() {
@@ -119,8 +148,14 @@ void addMenuParentServices(eng::Object& camera, MenuPlay& menu, H_UI_DarkObj& fa
         eng::logError("[Menu] No parent screens \"" + std::string(parent_names::ParentScreens) + "\"");
     } else {
         menu.parentarea = area;
-        if (eng::Object* content = area->content.get())
+        auto* mover = camera.getComponent<MoveCamera>();
+        if (eng::Object* content = area->content.get()) {
             content->addComponent<PreventHomeInput>().menu = &menu;
+            content->addComponent<MenuScrollPause>().mover = mover;
+        }
+        if (auto* gate = screens->getComponentInChildren<LarkhollowUtils::LHGateView>(true))
+            if (eng::Object* panel = gate->container.get())
+                panel->addComponent<MenuScrollPause>().mover = mover;
         screens->addComponent<MenuParentScreensBlock>();
         // The grown-ups button comes up with the menu as it fades in, and fades out with it when it leaves.
         if (eng::Object* button = screens->findDeep(kGrownUpsButtonName)) {

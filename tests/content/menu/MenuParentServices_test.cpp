@@ -32,6 +32,7 @@
 #include "game/flow/MenuNames.h"
 #include "game/flow/MenuPlay.h"
 #include "game/flow/RatingNames.h"
+#include "game/gallery/MoveCamera.h"
 #include "game/parent_services/Banner.h"
 #include "game/parent_services/BannerModel.h"
 #include "game/parent_services/BannerView.h"
@@ -201,6 +202,13 @@ TEST_F(MenuParentServices, WhileTheParentAreaShowsTheMenuTakesNoTapsAndTheQuitKe
     d.frames(1);
     d.tap("goSPORTY");
     EXPECT_FALSE(happy("SPORTY")) << "the area's backdrop lies over the pony";
+    // A swipe on the area leaves the panorama where it is.
+    const float before = cam().position().x;
+    d.press(PlayDriver::screenOf("goSPORTY"));
+    d.dragBy({-200, 0}, 5);
+    d.release(d.pointer());
+    d.seconds(0.6f);
+    EXPECT_FLOAT_EQ(cam().position().x, before);
 
     d.backKey();
     EXPECT_FALSE(eng::Platform::quitRequested());
@@ -208,6 +216,7 @@ TEST_F(MenuParentServices, WhileTheParentAreaShowsTheMenuTakesNoTapsAndTheQuitKe
     d.seconds(1.0f);
     EXPECT_FALSE(area().isVisible);
     EXPECT_TRUE(menu().enableInput);
+    EXPECT_TRUE(cam().getComponent<MoveCamera>()->enabled()) << "the panorama scrolls again";
     d.backKey();
     EXPECT_TRUE(eng::Platform::quitRequested()) << "with the area gone the key quits again";
 }
