@@ -27,6 +27,7 @@
 #include "engine/storage/Settings.h"
 #include "game/core/SceneNames.h"
 #include "game/flow/AppBgCount.h"
+#include "game/flow/FlowMessages.h"
 #include "game/flow/J_MENU_Rating.h"
 #include "game/flow/J_Menu_LoadRatingOBJ.h"
 #include "game/flow/MenuNames.h"
@@ -335,4 +336,36 @@ TEST_F(MenuParentServices, TheRunsOneCounterCountsTripsToTheBackgroundAndAReturn
     EXPECT_EQ(eng::Settings::getInt(rating::BGCountKey), 4) << "in the menu the last count is kept";
     EXPECT_NE(prompt(), nullptr) << "the return to the menu shows the prompt";
     EXPECT_EQ(eng::Settings::getInt(rating::OpenTimesKey), 3);
+}
+
+TEST_F(MenuParentServices, TheNativeLayersStoreSheetAnswerReachesTheRatingPrompt) {
+    struct Case {
+        const char* answer;
+        bool rated;
+        bool buttonsBack;
+    };
+    for (const Case c : {Case{"pass", true, false}, Case{"not", false, true}, Case{"later", false, false}}) {
+        SCOPED_TRACE(c.answer);
+        opened.clear();
+        eng::Settings::deleteAll();
+        eng::Settings::setInt(rating::OpenTimesKey, rating::FirstShow);
+        J_Menu_LoadRatingOBJ::shouldShowRating = true;
+        J_Menu_LoadRatingOBJ::openAppKey = true;
+        d.open("Menu");
+        d.frames(2);
+        ASSERT_NE(prompt(), nullptr);
+        auto& rating = *prompt()->getComponent<J_MENU_Rating>();
+        rating.buttonEnable = false; // as while its gate is open
+        eng::Handle<eng::Object> kept = prompt();
+        PlayDriver::object("MenuControl").sendMessage(msg::CloseBuyOnLineBGCollider, std::string(c.answer));
+        EXPECT_FLOAT_EQ(eng::AudioListener::volume(), 0.0f) << "the sheet silences the game";
+        EXPECT_EQ(eng::Settings::getInt(rating::HaveRatedKey), c.rated ? 1 : 0);
+        EXPECT_EQ(opened.size(), c.rated ? 1u : 0u) << "the store page of this app";
+        d.seconds(1.0f);
+        EXPECT_EQ(kept.get() == nullptr, c.rated);
+        if (!c.rated) {
+            EXPECT_EQ(rating.buttonEnable, c.buttonsBack);
+        }
+        eng::AudioListener::setVolume(1.0f);
+    }
 }
