@@ -36,6 +36,7 @@
 #include "engine/ui/TextRenderer.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
+#include "game/flow/J_Menu_LoadRatingOBJ.h"
 #include "game/persistence/AutoSave.h"
 #include "game/persistence/LookFiles.h"
 
@@ -183,6 +184,8 @@ int main(int argc, char** argv) {
         }
 
         registerContent(world);
+        // The game asks parents for a rating on the prompt's schedule (scene tests turn it on themselves).
+        J_Menu_LoadRatingOBJ::shouldShowRating = true;
         const std::string scene = opt.scene.empty() ? defaultSceneName() : opt.scene;
         if (!world.hasScene(scene)) {
             std::string names;

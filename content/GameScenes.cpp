@@ -4,7 +4,6 @@
 #include "content/credits/CreditsScene.h"
 #include "content/flow/ExitHooks.h"
 #include "content/gallery/GalleryScene.h"
-#include "content/menu/ComingSoonScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/menu/MenuTemplates.h"
 #include "content/parent/GateCanvas.h"
@@ -24,6 +23,5 @@ void registerGameScenes(eng::World& world) {
     ms::content::registerMenuTemplates();
     ms::content::registerMenuScene(world);
     ms::content::registerGalleryScene(world);
-    ms::content::registerComingSoonScenes(world);
     ms::content::registerParentScreens(world);
 }

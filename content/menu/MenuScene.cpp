@@ -7,6 +7,7 @@
 #include "content/SoundAssets.h"
 #include "content/animation/PonyAnimator.h"
 #include "content/menu/MenuLayout.h"
+#include "content/menu/MenuParentServices.h"
 #include "content/menu/MenuPonyHair.h"
 #include "content/play/PlayHooks.h"
 #include "content/pony/Ponies.h"
@@ -32,6 +33,7 @@
 #include "game/gallery/GalleryNames.h"
 #include "game/gallery/MoveCamera.h"
 #include "game/hair/CamHitHair.h"
+#include "game/parent_services/LHPromoButton.h"
 
 namespace ms::content {
 
@@ -221,13 +223,15 @@ void buildMenuScene() {
     arrowTouch.setTag(tags::GalleryBG);
     addBox(arrowTouch, {}, ml::kArrowSize, 0.4f);
 
-    // The menu's own object: the controller and its click.
+    // The menu's own object: the controller, its click and the promo button behind the more-apps
+    // button, which asks a grown-up the sum before the store opens.
     Object& menu = makeEmpty("MenuControl");
     auto& click = menu.addComponent<eng::AudioSource>();
     click.setPlayOnAwake(false);
     click.setClip(soundFieldClip("TapSound", "m_acTapCommon"));
+    menu.addComponent<LarkhollowUtils::LHPromoButton>().forceShowingGate = true;
     auto& play = menu.addComponent<MenuPlay>();
-    play.activateMoreApps = false;
+    play.activateMoreApps = true;
     play.moreApps = &more;
     play.moreAppsCollider = Object::findIncludingInactive(menunames::goMoreApp);
     play.goMoreApp = Object::findIncludingInactive(menunames::MoreApps_MoreApps_acitve);
@@ -242,7 +246,10 @@ void buildMenuScene() {
     Object& dark = makeEmpty(std::string(names::DarkObj), &cam, {0, 0, ml::kDarkZ});
     addQuad(dark, {1, 1}, pictureMaterial("", eng::Color::black()));
     dark.setLocalScale({2.0f * (halfWidth + ml::kCoverMargin), 2.0f * (ml::kHalfHeight + ml::kCoverMargin), 1});
-    dark.addComponent<H_UI_DarkObj>().target = &menu;
+    auto& fade = dark.addComponent<H_UI_DarkObj>();
+    fade.target = &menu;
+
+    addMenuParentServices(cam, play, fade);
 }
 
 void registerMenuScene(eng::World& world) {

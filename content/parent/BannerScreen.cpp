@@ -18,7 +18,8 @@ namespace {
 
 using eng::Object;
 
-constexpr float kBannerY = 7.4f;
+// Below the menu's buttons along the top and above the ponies' heads, clear of the hint arrow.
+constexpr float kBannerY = 3.2f;
 constexpr eng::Vec2 kBannerSize{14.5f, 3.77f};
 constexpr float kBannerTextX = -2.3f;
 constexpr float kBannerTextWidth = 8.4f;

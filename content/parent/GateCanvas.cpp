@@ -40,8 +40,13 @@ constexpr float kGateSumY = 1.4f;
 constexpr eng::Vec2 kGateAnswerSize{3.4f, 3.06f};
 constexpr float kGateAnswerX = 3.0f;
 constexpr float kGateTaskRight = 0.9f;
-// The widest a headline or hint line may be: the card less its rim and the close button.
+// The widest a hint line may be: the card less its rim and the close button.
 constexpr float kGateLineWidth = 17.5f;
+// The headline shares its row with the card's two hearts on the left and the close button on the
+// right: it is centred on the room between them (the hearts end 5.7 units left of the card's middle,
+// the close button begins 8.3 units right of it) and kept inside it.
+constexpr float kGateHeadlineX = 1.3f;
+constexpr float kGateHeadlineWidth = 12.8f;
 constexpr eng::Vec2 kGateKeySize{3.3f, 2.97f};
 constexpr float kGateKeyStep = 3.7f;
 constexpr std::array<float, 2> kGateKeyRows{-2.35f, -5.55f};
@@ -92,11 +97,12 @@ GateCardTexts buildGateCard(Object& parent) {
     addBox(card, {}, kGatePanelSize, 0.5f);
     Object& content = makeEmpty("Content", &parent, {0, 0, 6});
 
-    auto& headline = gateText("Headline", content, {0, kGateHeadlineY, 0}, kGateHeadlineHeight, kGateHeadlineColour);
+    auto& headline =
+        gateText("Headline", content, {kGateHeadlineX, kGateHeadlineY, 0}, kGateHeadlineHeight, kGateHeadlineColour);
     Object& hint = gateText("Hint", content, {0, kGateHintY, 0}, kGateHintHeight, kGateInk).object();
     hint.addComponent<LarkhollowUtils::LocalizedTextHelper>(std::string(parent_names::GateHint));
     hint.addComponent<GateTextFit>(kGateLineWidth);
-    headline.object().addComponent<GateTextFit>(kGateLineWidth);
+    headline.object().addComponent<GateTextFit>(kGateHeadlineWidth);
     auto& task = gateText("Task", content, {kGateTaskRight, kGateSumY, 0}, kGateSumHeight, kGateInk,
                           eng::TextAnchor::MiddleRight);
     makePicture("AnswerBox", &content, {kGateAnswerX, kGateSumY, 0.5f}, kGateAnswerSize, "gate/Gate_answer");
@@ -148,6 +154,11 @@ LarkhollowUtils::LHGateView& buildGateViewPanel(Object& parent) {
     view.setLayerRecursively(layers::UI);
     container.setActive(false);
     return gate;
+}
+
+bool gateScreenOpen() {
+    const Object* gate = Object::find(parent_names::GateCanvasClone);
+    return gate && !gate->isDestroyed();
 }
 
 void registerGateCanvas(eng::World& world) {

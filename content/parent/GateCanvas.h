@@ -15,6 +15,8 @@ namespace ms::content {
 /// Registers the gate screen template "GateCanvas" and the scene "GateCanvas", which shows the menu's
 /// backdrop and opens a simple gate over it in the device's language, then says how the gate ended.
 void registerGateCanvas(eng::World& world);
+/// True while a copy of the gate screen is open in the scene (it destroys itself when it closes).
+bool gateScreenOpen();
 /// Builds the gate screen under root: its own camera over everything, a dimmed backdrop, the card with
 /// the headline, the hint, the sum and the answer box, ten number keys and a close button, all on the UI
 /// layer, with the LHGate component on root.

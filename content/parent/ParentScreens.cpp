@@ -38,8 +38,10 @@ constexpr float kParentContentZ = 10.0f;
 constexpr float kParentButtonZ = 22.0f;
 constexpr float kParentBannersZ = 30.0f;
 
+// The grown-ups button sits in the top-left corner, under the menu's gallery button (whose bottom edge
+// is 4.05 units below the top of this view).
 constexpr eng::Vec2 kParentOpenSize{5.2f, 1.7f};
-constexpr eng::Vec2 kParentOpenInset{0.4f, 0.5f};
+constexpr eng::Vec2 kParentOpenInset{0.9f, 4.6f};
 constexpr eng::Color kParentDimColour{0.1f, 0.22f, 0.17f, 0.55f};
 constexpr eng::Vec2 kParentPanelSize{25.4f, 17.8f};
 constexpr float kParentPanelY = -0.2f;

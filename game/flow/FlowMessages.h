@@ -22,6 +22,8 @@ ENG_MESSAGE(onMoveToEnd);
 ENG_MESSAGE(ToScene);
 ENG_MESSAGE(loadNext);
 ENG_MESSAGE(PlayBgAudio);
+// The native layer closed its store sheet: "pass", "not" or anything else, as the message's text.
+ENG_MESSAGE(CloseBuyOnLineBGCollider);
 
 // Sent upwards from the rating prompt's "RatingBG" when the native layer closes the store sheet.
 ENG_MESSAGE(GoToAppStore);

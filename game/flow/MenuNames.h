@@ -10,7 +10,6 @@ namespace menunames {
 inline constexpr std::string_view Menu = "Menu";
 inline constexpr std::string_view Gallery = "Gallery";
 inline constexpr std::string_view Credits = "Credits";
-inline constexpr std::string_view MoreApps = "MoreApps"; // stands in for the store list until it exists
 
 // The five ponies, each with the collider a tap on it hits and the play scene it opens.
 struct MenuPony {

@@ -23,8 +23,11 @@
 #include "game/core/SceneNames.h"
 #include "game/flow/FlowMessages.h"
 #include "game/flow/MenuNames.h"
+#include "game/flow/RatingNames.h"
 #include "game/flow/StartupNames.h"
 #include "game/gallery/MoveCamera.h"
+#include "game/parent_services/LHPromoButton.h"
+#include "game/parent_services/ParentAreaView.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ void MenuPlay::bindMessages(eng::MessageTable<MenuPlay>& t) {
     t.on(msg::PlayBgAudio, &MenuPlay::PlayBgAudio);
     t.on(msg::FinishFadeToDark, &MenuPlay::FinishFadeToDark);
     t.on(msg::FinishFadeToBright, &MenuPlay::FinishFadeToBright);
+    t.on(msg::CloseBuyOnLineBGCollider, &MenuPlay::CloseBuyOnLineBGCollider);
 }
 
 void MenuPlay::localize(std::string_view folder, std::string_view picture, std::string_view objectName) {
@@ -88,6 +92,8 @@ void MenuPlay::awake() {
         localize(menunames::MoreAppsFolder, "MoreApps", menunames::MoreApps_MoreApps);
         localize(menunames::MoreAppsFolder, "MoreApps_active", menunames::MoreApps_MoreApps_acitve);
     }
+    auto* p = object().getComponent<LarkhollowUtils::LHPromoButton>();
+    promo = p ? p : &object().addComponent<LarkhollowUtils::LHPromoButton>();
 }
 
 void MenuPlay::start() {
@@ -127,6 +133,13 @@ void MenuPlay::start() {
     }
 
     showFramedPicture();
+    if (LarkhollowUtils::LHPromoButton* p = promo.get()) {
+        eng::Handle<MenuPlay> self = this;
+        promoClosed_.connection = p->OnClose.connect([self] {
+            if (MenuPlay* m = self.get())
+                m->Hide_Collider();
+        });
+    }
     eng::logInfo("Starttttttttttttttttttttt");
     invoke(msg::PlayBgAudio, kBgAudioWait);
 }
@@ -162,19 +175,28 @@ int MenuPlay::getScreenType() const { return getScreenType(eng::Screen::width(),
 
 void MenuPlay::update() {
     if (eng::Input::getBackKeyDown()) {
-        const eng::Object* area = parentarea.get();
-        if (!area || !area->activeInHierarchy()) {
+        const LarkhollowUtils::ParentAreaView* area = parentarea.get();
+        if (!area || !area->isVisible) {
             eng::logInfo("Quit");
             eng::Platform::quit();
         }
     }
     if (!enableInput)
         return;
-    if (eng::Input::pointerDown())
-        onPress();
-    if (eng::Input::pointerUp())
-        onRelease();
+    if (eng::Input::pointerDown()) {
+        pressTakenAbove_ = pointerIsTakenAbove();
+        if (!pressTakenAbove_)
+            onPress();
+    }
+    if (eng::Input::pointerUp()) {
+        const bool taken = pressTakenAbove_ || pointerIsTakenAbove();
+        pressTakenAbove_ = false;
+        if (!taken)
+            onRelease();
+    }
 }
+
+bool MenuPlay::pointerIsTakenAbove() const { return pointerTakenAbove && pointerTakenAbove(); }
 
 void MenuPlay::onPress() {
     m_posLastTouch = eng::Input::pointerPosition();
@@ -240,11 +262,20 @@ void MenuPlay::onRelease() {
             click->play();
         cancelInvoke(msg::autoMove);
     } else if (name == menunames::goMoreApp) {
-        // Until the store list of the parent services exists, the button opens a board that says so.
         cancelInvoke(msg::autoMove);
+        LarkhollowUtils::LHPromoButton* p = promo.get();
+        if (!p) {
+            eng::logWarning("MenuPlay: no promo button; the more-apps button does nothing");
+            return;
+        }
+        p->OpenStore();
+        StopGameAudio();
         collider_hitmoreapp = createInputBlocker();
-        m_nameNextLevel = std::string(menunames::MoreApps);
-        loadNext();
+        setPonyVoices(false);
+        // Without the gate the store page has already been handed to the system and no close event
+        // will come: the visit ends here, or the menu would stay silent and blocked.
+        if (!p->gate.get())
+            Hide_Collider();
     } else if (name == menunames::goArrow) {
         autoMove();
     }
@@ -387,10 +418,10 @@ void MenuPlay::Hide_Collider() {
         eng::Object::destroy(clone);
 }
 
-void MenuPlay::CloseBuyOnLineBGCollider(const std::string& close) {
+void MenuPlay::CloseBuyOnLineBGCollider(std::string close) {
     eng::logInfo("Xcode Call");
     StopGameAudio();
-    eng::Object* rating = eng::Object::find("RatingBG");
+    eng::Object* rating = eng::Object::find(rating::Backdrop);
     if (!rating)
         return;
     if (close == "pass")

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/flow/MenuPlayLang.h"
@@ -12,11 +14,18 @@ namespace eng {
 struct AsyncLoad;
 }
 
+namespace LarkhollowUtils {
+class LHPromoButton;
+class ParentAreaView;
+} // namespace LarkhollowUtils
+
 // The pony menu's controller, on the menu's scene object. A tap (a release within 20 pixels of its
-// press) on a pony makes it happy and opens its play scene behind the fade; the gallery, credits and
-// more-apps buttons lead on; a drag or a tap on a target ends the hint arrow and the one automatic
-// pan of the run. Escape quits. Answers FinishFadeToDark from "DarkObj" and its own delayed calls
-// autoMove, ToScene, loadNext and PlayBgAudio; sends TurnDark to "DarkObj".
+// press) on a pony makes it happy and opens its play scene behind the fade; the gallery and credits
+// buttons lead on, the more-apps button sends the parent to the store through the promo button; a drag
+// or a tap on a target ends the hint arrow and the one automatic pan of the run. Escape quits unless the
+// parent area shows. Answers FinishFadeToDark from "DarkObj", its own delayed calls autoMove, ToScene,
+// loadNext and PlayBgAudio, and the native layer's CloseBuyOnLineBGCollider; sends TurnDark to
+// "DarkObj", and GoToAppStore or CanControlButton up from the rating prompt's "RatingBG".
 class MenuPlay : public eng::Component, public MenuPlayLanguage {
     ENG_COMPONENT(MenuPlay)
   public:
@@ -57,14 +66,14 @@ class MenuPlay : public eng::Component, public MenuPlayLanguage {
     /// The store list closed: sound, ponies' voices and taps come back.
     void Hide_Collider();
     /// The native layer closed its store sheet: "pass" or "not" go on to the rating prompt.
-    void CloseBuyOnLineBGCollider(const std::string& close);
+    void CloseBuyOnLineBGCollider(std::string close);
 
     bool activateMoreApps = false;
     eng::Handle<eng::Object> moreApps;
     eng::Handle<eng::Object> moreAppsCollider;
     bool enableInput = true;
-    /// The parent area; while it is active in the scene the quit key is left to it.
-    eng::Handle<eng::Object> parentarea;
+    /// The parent area; while it is visible the quit key is left to it.
+    eng::Handle<LarkhollowUtils::ParentAreaView> parentarea;
     eng::Vec3 m_posLastTouch;
     float m_spdDrag = 0;
     eng::Handle<eng::Object> m_goArrowMore;
@@ -86,6 +95,11 @@ class MenuPlay : public eng::Component, public MenuPlayLanguage {
     std::string folderpath;
     eng::Handle<eng::Object> showimg;
     eng::Handle<eng::Object> collider_hitmoreapp;
+    eng::Handle<LarkhollowUtils::LHPromoButton> promo;
+
+    /// Set by the scene: true while a screen drawn above the menu (a banner, the parent area, a gate)
+    /// has the pointer, so a press or release there is not the menu's.
+    std::function<bool()> pointerTakenAbove;
 
   private:
     eng::Object* createInputBlocker();
@@ -94,4 +108,18 @@ class MenuPlay : public eng::Component, public MenuPlayLanguage {
     void onPress();
     void onRelease();
     void showFramedPicture();
+    bool pointerIsTakenAbove() const;
+
+    // The subscription to the promo button's close event; a copy of the menu starts unsubscribed.
+    struct PromoLink {
+        PromoLink() = default;
+        PromoLink(const PromoLink&) {}
+        PromoLink& operator=(const PromoLink&) {
+            connection.reset();
+            return *this;
+        }
+        eng::Connection connection;
+    };
+    PromoLink promoClosed_;
+    bool pressTakenAbove_ = false; // the press went to a screen above, so its release does too
 };

@@ -7,6 +7,7 @@ namespace parent_names {
 
 // The gate screen template, copied into a scene by whoever asks a parent first.
 inline constexpr std::string_view GateCanvas = "GateCanvas";
+inline constexpr std::string_view GateCanvasClone = "GateCanvas(Clone)";
 
 // The parent screens (parent area, banners and their gate panel), one template copied over the menu.
 inline constexpr std::string_view ParentScreens = "ParentScreens";

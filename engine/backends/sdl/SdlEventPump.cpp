@@ -4,6 +4,7 @@
 
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 
@@ -178,7 +179,18 @@ bool SdlEventPump::pump() {
         case SDL_QUIT:
             Platform::quit();
             continue;
+        case SDL_APP_WILLENTERBACKGROUND:
+            AppLifecycle::enterBackground();
+            continue;
+        case SDL_APP_DIDENTERFOREGROUND:
+            AppLifecycle::enterForeground();
+            continue;
         case SDL_WINDOWEVENT:
+            // On the desktop a minimised window is the app sent away, and its restore the way back.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                AppLifecycle::enterBackground();
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                AppLifecycle::enterForeground();
             if (window_ &&
                 (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                 window_->syncScreen();

@@ -13,7 +13,8 @@ class SdlWindow;
 
 /// Drains SDL's event queue once per frame: mouse, finger and key events become eng::InputEvents pushed
 /// to the current world's InputSystem (pixels, origin bottom-left); Escape and the Android back key become
-/// the back key; F11 toggles full screen; resizes update eng::Screen; a quit request calls Platform::quit().
+/// the back key; F11 toggles full screen; resizes update eng::Screen; a quit request calls Platform::quit(); the app's
+/// trips to the background (SDL's app events, a minimised window) and back go to eng::AppLifecycle.
 class SdlEventPump {
   public:
     /// A pump for the window (null: positions use eng::Screen's size and F11 does nothing).

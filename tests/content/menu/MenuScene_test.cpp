@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "content/SoundAssets.h"
@@ -15,6 +16,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "game/core/SceneNames.h"
 #include "game/flow/ExitNames.h"
 #include "game/flow/MenuNames.h"
@@ -32,6 +35,12 @@ class MenuScene : public ::testing::Test {
     void SetUp() override {
         ms::test::resetSession();
         MenuPlay::s_bTouched = false;
+        // A fresh settings file each time: a banner that came up on some fifth start would lie over
+        // the menu and take the taps meant for it.
+        eng::Files::setDataFolder(std::filesystem::path(MS_BINARY_DIR) / "test-output" / "menu_scene" /
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        eng::Settings::reload();
+        eng::Settings::deleteAll();
         ms::test::registerPlayScenes(world);
         ms::content::registerSoundClips(MS_ASSETS_DIR "/sounds/manifest.json");
         d.open("Menu");
@@ -39,6 +48,8 @@ class MenuScene : public ::testing::Test {
     void TearDown() override {
         MenuPlay::s_bTouched = false;
         eng::Platform::clearQuitRequest();
+        eng::Settings::reload();
+        eng::Files::setDataFolder({});
         ms::test::resetSession();
     }
 

@@ -7,6 +7,7 @@
 
 #include "content/parent/GateCanvas.h"
 #include "content/parent/GateKey.h"
+#include "engine/backends/ttf/TtfTextRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/parent_services/LHGate.h"
 #include "game/parent_services/LHGateView.h"
 #include "game/parent_services/Language.h"
@@ -236,3 +238,39 @@ TEST_F(GatePanel, StartsHiddenAndShowsTheLocalizedHeadline) {
 }
 
 } // namespace
+
+namespace {
+
+// The gate card's own pictures in its row of the headline, as the card art draws them (card units,
+// from the card's middle): the right tip of the second heart and the left edge of the close button.
+constexpr float kGateCardHeartsEnd = -5.87f;
+constexpr float kGateCardCloseStart = 8.3f;
+
+} // namespace
+
+TEST_F(GateScene, EveryHeadlineStaysBetweenTheHeartsAndTheCloseButton) {
+    // The game's own fonts measure the lines.
+    auto fonts = eng::TtfTextRenderer::create();
+    if (!fonts)
+        GTEST_SKIP() << "no fonts";
+    eng::TextRenderer::install(std::move(fonts));
+    struct FontsBack {
+        ~FontsBack() { eng::TextRenderer::install(nullptr); }
+    } fontsBack;
+    open("English");
+    ASSERT_NE(gate(), nullptr);
+    eng::Object& card = *gate()->object().findDeep("Panel");
+    eng::Text& headline = *gate()->headline.get();
+    // The promo button's longest headlines, and a short one that keeps its size.
+    for (const char* words : {"Answer to continue", "Antworten, um fortzufahren", "Beantwoorden om door te gaan",
+                              "Devam etmek için cevapla", "계속하려면 질문에 답하세요", "Für Eltern"}) {
+        SCOPED_TRACE(words);
+        headline.setText(words);
+        frames(1);
+        const float width = headline.size().x * headline.object().localScale().x;
+        ASSERT_GT(width, 1.0f);
+        const float middle = headline.object().position().x - card.position().x;
+        EXPECT_GT(middle - 0.5f * width, kGateCardHeartsEnd);
+        EXPECT_LT(middle + 0.5f * width, kGateCardCloseStart);
+    }
+}

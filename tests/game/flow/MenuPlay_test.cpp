@@ -21,6 +21,7 @@
 #include "game/flow/MenuPlay.h"
 #include "game/flow/MenuSportyPlay.h"
 #include "game/flow/PreventHomeInput.h"
+#include "game/parent_services/ParentAreaView.h"
 #include "support/PlayScenes.h"
 
 namespace {
@@ -51,11 +52,15 @@ class MenuPlayRules : public ::testing::Test {
             eng::Object& credits = eng::Object::create("goCredits");
             credits.addComponent<eng::BoxCollider>(eng::Vec3{}, eng::Vec3{2, 2, 1});
             eng::Object::create("Credits:Credits_Credits_active");
-            eng::Object::create("ParentArea").setActive(false);
+            // The parent area with a panel to slide, so it stays visible for the slide after Escape.
+            eng::Object& area = eng::Object::create("ParentArea");
+            eng::Object& panel = eng::Object::create("Panel", &area);
+            panel.setActive(false);
+            area.addComponent<LarkhollowUtils::ParentAreaView>().content = &panel;
             eng::Object& overlay = eng::Object::create("Overlay");
             eng::Object& menu = eng::Object::create("MenuControl");
             auto& play = menu.addComponent<MenuPlay>();
-            play.parentarea = eng::Object::findIncludingInactive("ParentArea");
+            play.parentarea = area.getComponent<LarkhollowUtils::ParentAreaView>();
             overlay.addComponent<PreventHomeInput>().menu = &play;
             overlay.setActive(false);
         });
@@ -84,7 +89,7 @@ TEST_F(MenuPlayRules, TheBackKeyQuitsUnlessTheParentAreaIsOpen) {
     for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, true}}) {
         SCOPED_TRACE(testing::Message() << "parent area " << c.parentArea << ", overlay " << c.overlay);
         eng::Platform::clearQuitRequest();
-        PlayDriver::object("ParentArea").setActive(c.parentArea);
+        PlayDriver::object("ParentArea").getComponent<LarkhollowUtils::ParentAreaView>()->isVisible = c.parentArea;
         PlayDriver::object("Overlay").setActive(c.overlay);
         d.backKey();
         EXPECT_EQ(eng::Platform::quitRequested(), c.quits);

@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "engine/backends/sdl/SdlEventPump.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
@@ -169,6 +172,42 @@ TEST(SdlWindow, HeadlessWindowSetsTheScreenAndPumpsIntoInput) {
     EXPECT_FALSE(pump.pump());
     EXPECT_TRUE(Platform::quitRequested());
     Platform::clearQuitRequest();
+}
+
+TEST(SdlEventPump, TheAppsTripsToTheBackgroundReachTheLifecycleOnce) {
+    WindowOptions o;
+    o.headless = true;
+    o.width = 320;
+    o.height = 200;
+    auto w = SdlWindow::create(o);
+    if (!w)
+        GTEST_SKIP() << "no off-screen video driver";
+    AppLifecycle::reset();
+    std::string heard;
+    Connection away = AppLifecycle::onEnterBackground().connect([&heard] { heard += "B"; });
+    Connection back = AppLifecycle::onEnterForeground().connect([&heard] { heard += "F"; });
+    auto windowEvent = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        return e;
+    };
+    auto appEvent = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    SdlEventPump pump(w.get());
+    // A phone sends the app away and back; a desktop window is minimised (SDL may add the app event)
+    // and restored; a restore after an un-maximise is no trip.
+    for (SDL_Event e : {appEvent(SDL_APP_WILLENTERBACKGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND),
+                        windowEvent(SDL_WINDOWEVENT_MINIMIZED), appEvent(SDL_APP_WILLENTERBACKGROUND),
+                        windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_RESTORED)}) {
+        SDL_PushEvent(&e);
+        EXPECT_TRUE(pump.pump());
+    }
+    EXPECT_EQ(heard, "BFBF");
+    AppLifecycle::reset();
 }
 
 } // namespace
