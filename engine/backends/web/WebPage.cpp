@@ -1,0 +1,49 @@
+#include "engine/backends/web/WebPage.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+
+EM_JS(void, msWebReport, (const char* what, double value), {
+    if (Module['onGameReport'])
+        Module['onGameReport'](UTF8ToString(what), value);
+});
+
+EM_JS(int, msWebKeepPixels, (), { return Module['keepPixels'] ? 1 : 0; });
+
+EM_JS(char*, msWebStartScene, (), { return stringToNewUTF8(Module['startScene'] || ""); });
+
+void (*gWebFrame)() = nullptr;
+
+void msWebFrame() {
+    if (gWebFrame)
+        gWebFrame();
+}
+
+} // namespace
+
+void WebPage::runFrames(void (*frame)()) {
+    gWebFrame = frame;
+    emscripten_set_main_loop(msWebFrame, 0, false);
+}
+
+void WebPage::stopFrames() { emscripten_cancel_main_loop(); }
+
+bool WebPage::keepPixels() { return msWebKeepPixels() != 0; }
+
+std::string WebPage::startScene() {
+    char* s = msWebStartScene();
+    std::string out = s ? s : "";
+    std::free(s);
+    return out;
+}
+
+void WebPage::report(const char* what, double value) { msWebReport(what, value); }
+
+double WebPage::now() { return emscripten_get_now(); }
+
+} // namespace eng
