@@ -264,3 +264,21 @@ TEST(FilesDefault, DataFolderFollowsXdgDataHomeThenHome) {
     else
         setenv("HOME", savedHome.c_str(), 1);
 }
+
+// The change count tells a platform with an in-memory disk when to store the data folder: every
+// write and deletion that happened counts, refused and failed ones do not.
+TEST_F(FilesTest, ChangeCountFollowsWritesAndDeletionsThatHappened) {
+    const std::uint64_t start = Files::changeCount();
+    ASSERT_TRUE(Files::writeAllText(FileLocation(std::string("a.txt")), "one"));
+    EXPECT_EQ(Files::changeCount(), start + 1);
+    ASSERT_TRUE(Files::writeAllBytes(FileLocation(std::string("b.bin")), std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(Files::changeCount(), start + 2);
+    {
+        LogCapture quiet;
+        EXPECT_FALSE(Files::writeAllText(FileLocation(std::string("../out.txt")), "no"));
+        EXPECT_FALSE(Files::deleteFile(FileLocation(std::string("missing.txt"))));
+    }
+    EXPECT_EQ(Files::changeCount(), start + 2);
+    ASSERT_TRUE(Files::deleteFile(FileLocation(std::string("a.txt"))));
+    EXPECT_EQ(Files::changeCount(), start + 3);
+}
