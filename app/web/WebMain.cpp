@@ -2,6 +2,7 @@
 // content as the desktop executable. The browser calls the frame function once per display refresh.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/TextRenderer.h"
+#include "game/flow/StartupNames.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ namespace {
 constexpr const char* kWebAssets = "/assets";
 constexpr const char* kWebData = "/data";
 constexpr const char* kWebFont = "/assets/fonts/game.otf";
+// The page loads the files of the start-up and loading scenes before the game starts and the rest while
+// they run; the rest's pack ends with this file.
+constexpr const char* kWebRestMarker = "/assets/rest.ready";
 
 struct WebGame {
     std::unique_ptr<eng::WebCanvas> canvas;
@@ -63,6 +68,14 @@ void startWebGame(WebGame& g) {
     if (out->isOpen())
         audio.setOutput(std::move(out));
     registerContent(*g.world);
+    // Other scenes wait for the rest of the files; until then the loading scene stays on screen.
+    g.world->setSceneReadiness([ready = false](const std::string& name) mutable {
+        if (!ready) {
+            std::error_code ec;
+            ready = std::filesystem::exists(kWebRestMarker, ec);
+        }
+        return ready || name == startup::StartupScene || name == startup::LoadingScene;
+    });
     if (g.scene.empty() || !g.world->hasScene(g.scene))
         g.scene = defaultSceneName();
     g.world->loadScene(g.scene);

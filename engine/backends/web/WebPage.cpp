@@ -2,8 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
-
 namespace eng {
 
 namespace {
@@ -15,7 +13,8 @@ EM_JS(void, msWebReport, (const char* what, double value), {
 
 EM_JS(int, msWebKeepPixels, (), { return Module['keepPixels'] ? 1 : 0; });
 
-EM_JS(char*, msWebStartScene, (), { return stringToNewUTF8(Module['startScene'] || ""); });
+EM_JS(int, msWebStartScene, (char* out, int capacity),
+      { return stringToUTF8(String(Module['startScene'] || ""), out, capacity); });
 
 void (*gWebFrame)() = nullptr;
 
@@ -36,10 +35,9 @@ void WebPage::stopFrames() { emscripten_cancel_main_loop(); }
 bool WebPage::keepPixels() { return msWebKeepPixels() != 0; }
 
 std::string WebPage::startScene() {
-    char* s = msWebStartScene();
-    std::string out = s ? s : "";
-    std::free(s);
-    return out;
+    char name[256] = {};
+    msWebStartScene(name, static_cast<int>(sizeof name));
+    return name;
 }
 
 void WebPage::report(const char* what, double value) { msWebReport(what, value); }

@@ -2,23 +2,21 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
 
-EM_JS(char*, msWebLanguage, (), {
+EM_JS(int, msWebLanguage, (char* out, int capacity), {
     var lang = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-    return stringToNewUTF8(lang);
+    return stringToUTF8(String(lang), out, capacity);
 });
 
 EM_JS(int, msWebOpenLink, (const char* url), {
     try {
-        var w = window.open(UTF8ToString(url), "_blank", "noopener");
         // With noopener the browser hands back null even when the tab opened.
+        window.open(UTF8ToString(url), "_blank", "noopener");
         return 1;
     } catch (e) {
         return 0;
@@ -28,10 +26,9 @@ EM_JS(int, msWebOpenLink, (const char* url), {
 } // namespace
 
 std::string WebPlatform::systemLocale() const {
-    char* lang = msWebLanguage();
-    std::string out = lang ? lang : "";
-    std::free(lang);
-    return out;
+    char lang[64] = {};
+    msWebLanguage(lang, static_cast<int>(sizeof lang));
+    return lang;
 }
 
 bool WebPlatform::openURL(const std::string& url) {
