@@ -38,11 +38,10 @@ async function canvasPixels(page) {
     const g = copy.getContext("2d");
     g.drawImage(c, 0, 0);
     const d = g.getImageData(0, 0, c.width, c.height).data;
-    return { w: c.width, h: c.height, data: Array.from(d) };
-  });
-}
-function region(px, x0, y0, x1, y1) {
-  return { px, x0: Math.max(0, x0), y0: Math.max(0, y0), x1: Math.min(px.w, x1), y1: Math.min(px.h, y1) };
+    let text = "";
+    for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return { w: c.width, h: c.height, b64: btoa(text) };
+  }).then((p) => ({ w: p.w, h: p.h, data: Buffer.from(p.b64, "base64") }));
 }
 // Share of the pixels in a rectangle (CSS pixels from the top-left) that changed by more than a little.
 function changed(a, b, x0, y0, x1, y1) {
@@ -101,6 +100,20 @@ async function waitFor(page, what, predicate, timeoutMs) {
   throw new Error("timed out waiting for " + what);
 }
 
+// Waits until two pictures 300 ms apart differ in less than 2% of the screen (fades and slides are
+// over; the pony's own small movements stay under that).
+async function settle(page, timeoutMs = 15000) {
+  const until = Date.now() + timeoutMs;
+  let last = await canvasPixels(page);
+  while (Date.now() < until) {
+    await sleep(300);
+    const now = await canvasPixels(page);
+    if (changed(last, now, 0, 0, W, H) < 0.02) return now;
+    last = now;
+  }
+  return last;
+}
+
 const server = await serveFolder(site, 0);
 const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
@@ -136,16 +149,23 @@ try {
 
   // 2. The menu: blue sky across the top once the film and the loading scene are over.
   const sky = (p) => { const [r, g, b] = pixel(p, 40, 12); return b > 200 && b > r + 40; };
-  const menu = await waitFor(page, "the menu", sky, 45000).catch(() => null);
+  const menuSeen = await waitFor(page, "the menu", sky, 45000).catch(() => null);
+  const menu = menuSeen ? await settle(page) : null;
+  await sleep(1000);
   check("the menu comes up after the start-up scenes", !!menu);
   await shot(page, "web_02_menu");
   if (!menu) throw new Error("no menu");
 
   // 3. Open the first pony (its card, top left).
-  await tap(cdp, 225, 235);
-  await sleep(3500);
-  const play = await canvasPixels(page);
-  check("tapping a pony opens its play scene", changed(menu, play, 0, 0, W, H) > 0.5,
+  // The menu takes taps once its fade-in is over; a child taps again, and so does this test.
+  let opened = null;
+  for (let attempt = 0; attempt < 4 && !opened; attempt++) {
+    await tap(cdp, 225, 235);
+    opened = await waitFor(page, "the play scene", (p) => !sky(p), 4000).catch(() => null);
+  }
+  await sleep(1000);
+  const play = await settle(page);
+  check("tapping a pony opens its play scene", !sky(play) && changed(menu, play, 0, 0, W, H) > 0.5,
         `${(changed(menu, play, 0, 0, W, H) * 100).toFixed(0)}% of the screen changed`);
   await shot(page, "web_03_play");
 
@@ -162,10 +182,10 @@ try {
 
   // 4. Swipe the toolbar one page on: the tools in the strip change.
   const bar = [Math.round(0.08 * W), Math.round(0.8 * H), Math.round(0.92 * W), H];
-  const before = await canvasPixels(page);
+  const before = await settle(page);
   await swipeLeft(cdp);
-  await sleep(1200);
-  const page1 = await canvasPixels(page);
+  await sleep(500);
+  const page1 = await settle(page);
   check("swiping the toolbar shows the next page of tools", changed(before, page1, ...bar) > 0.03,
         `${(changed(before, page1, ...bar) * 100).toFixed(1)}% of the toolbar changed`);
   await shot(page, "web_04_toolbar_page");
@@ -185,9 +205,9 @@ try {
 
   // 6. Wash: back to the first page (shampoo), rubbed over the body.
   await swipeRight(cdp);
-  await sleep(1200);
+  await sleep(500);
   const body = [450, 200, 1000, 560];
-  const dry = await canvasPixels(page);
+  const dry = await settle(page);
   await touchPath(cdp, [...line(520, 330, 900, 330, 20), ...line(900, 380, 520, 420, 20), ...line(520, 440, 900, 300, 20)]);
   await sleep(800);
   const washed = await canvasPixels(page);
@@ -197,8 +217,8 @@ try {
 
   // 7. Colour: three pages on, a swatch on the left, then taps on the body.
   for (let i = 0; i < 3; i++) { await swipeLeft(cdp); await sleep(700); }
-  await sleep(2200);
-  const plain = await canvasPixels(page);
+  await sleep(500);
+  const plain = await settle(page);
   await tap(cdp, 0.05 * W, (1 - 0.714) * H);
   await sleep(300);
   for (const [x, y] of [[666, 418], [560, 360], [800, 380]]) { await tap(cdp, x, y); await sleep(300); }
