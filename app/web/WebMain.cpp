@@ -105,6 +105,8 @@ void webFrame() {
     if (g.gles)
         g.gles->setPresentSize(g.canvas->width(), g.canvas->height());
     g.world->step(std::clamp(real, 0.0f, ms::kMaxFrameSeconds));
+    if (eng::WebPage::finishFrames())
+        g.canvas->finish();
     eng::WebStorage::syncIfChanged();
     ++g.frames;
     if (g.frames == 1)

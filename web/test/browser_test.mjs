@@ -124,7 +124,10 @@ const figures = {};
 try {
   const ctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
   const page = await ctx.newPage();
-  page.on("console", (m) => { if (m.type() === "error") problems.push("console error: " + m.text()); });
+  page.on("console", (m) => {
+    if (m.type() === "error") problems.push("console error: " + m.text());
+    if (process.env.MS_WEB_TEST_LOG) console.log(`[page ${m.type()}] ${m.text()}`);
+  });
   page.on("pageerror", (e) => problems.push("page error: " + e.message));
   const cdp = await ctx.newCDPSession(page);
   await cdp.send("Network.enable");
@@ -159,22 +162,25 @@ try {
   // 3. Open the first pony (its card, top left).
   // The menu takes taps once its fade-in is over; a child taps again, and so does this test.
   let opened = null;
-  for (let attempt = 0; attempt < 4 && !opened; attempt++) {
+  const tapAt = Date.now();
+  for (let attempt = 0; attempt < 3 && !opened; attempt++) {
     await tap(cdp, 225, 235);
-    opened = await waitFor(page, "the play scene", (p) => !sky(p), 4000).catch(() => null);
+    opened = await waitFor(page, "the play scene", (p) => !sky(p), 20000).catch(() => null);
   }
+  figures.menuToPlaySceneMs = Date.now() - tapAt;
   await sleep(1000);
   const play = await settle(page);
   check("tapping a pony opens its play scene", !sky(play) && changed(menu, play, 0, 0, W, H) > 0.5,
         `${(changed(menu, play, 0, 0, W, H) * 100).toFixed(0)}% of the screen changed`);
   await shot(page, "web_03_play");
 
-  // Play-scene frame time while nothing is touched.
-  await page.evaluate(() => { window.gameReport.frameMs = []; });
+  // Play-scene frame time while nothing is touched, each frame waiting for its drawing to finish.
+  await page.evaluate(() => { window.gameReport.frameMs = []; Module.finishFrames = true; });
   const t0 = await page.evaluate(() => window.gameReport.frames);
   await sleep(3000);
   const frameStats = await page.evaluate((t0) => {
     const ms = window.gameReport.frameMs.slice().sort((a, b) => a - b);
+    Module.finishFrames = false;
     return { frames: window.gameReport.frames - t0, median: ms[Math.floor(ms.length / 2)] || 0 };
   }, t0);
   figures.playFrameMedianMs = Number(frameStats.median.toFixed(2));

@@ -1,5 +1,6 @@
 #include "engine/backends/web/WebCanvas.h"
 
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -67,6 +68,13 @@ bool WebCanvas::follow() {
     Screen::setDpi(kCssPixelsPerInch * ratio);
     Screen::setSize(w, h);
     return true;
+}
+
+void WebCanvas::finish() {
+    // A browser may hand glFinish on without waiting; reading a pixel back has to wait for the drawing.
+    unsigned char pixel[4];
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 } // namespace eng

@@ -25,6 +25,8 @@ class WebCanvas {
     int height() const { return height_; }
     /// Drawing buffer pixels per CSS pixel.
     float pixelRatio() const { return ratio_; }
+    /// Waits until everything drawn so far is done (frame-time measurements).
+    void finish();
     /// The element's CSS selector.
     const std::string& selector() const { return selector_; }
 

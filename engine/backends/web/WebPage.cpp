@@ -13,6 +13,8 @@ EM_JS(void, msWebReport, (const char* what, double value), {
 
 EM_JS(int, msWebKeepPixels, (), { return Module['keepPixels'] ? 1 : 0; });
 
+EM_JS(int, msWebFinishFrames, (), { return Module['finishFrames'] ? 1 : 0; });
+
 EM_JS(int, msWebStartScene, (char* out, int capacity),
       { return stringToUTF8(String(Module['startScene'] || ""), out, capacity); });
 
@@ -33,6 +35,8 @@ void WebPage::runFrames(void (*frame)()) {
 void WebPage::stopFrames() { emscripten_cancel_main_loop(); }
 
 bool WebPage::keepPixels() { return msWebKeepPixels() != 0; }
+
+bool WebPage::finishFrames() { return msWebFinishFrames() != 0; }
 
 std::string WebPage::startScene() {
     char name[256] = {};

@@ -13,6 +13,8 @@ class WebPage {
     static void stopFrames();
     /// Module.keepPixels: keep each frame readable by the page after it was shown (tests).
     static bool keepPixels();
+    /// Module.finishFrames: each frame waits for its drawing to finish, so its time includes the drawing.
+    static bool finishFrames();
     /// Module.startScene: the scene to start with instead of the game's first one (empty: none).
     static std::string startScene();
     /// Calls Module.onGameReport(what, value) when the page has one.
