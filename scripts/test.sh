@@ -56,4 +56,6 @@ fi
 WEB_BUILD_DIR="${WEB_BUILD_DIR:-build-web}"
 case "$WEB_BUILD_DIR" in /*) ;; *) WEB_BUILD_DIR="$PWD/$WEB_BUILD_DIR" ;; esac
 BUILD_DIR="$BUILD_DIR" WEB_BUILD_DIR="$WEB_BUILD_DIR" JOBS="$JOBS" scripts/web-build.sh
+# The browser backends' own tests run under node.
+ctest --test-dir "$WEB_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 node web/test/browser_test.mjs "$WEB_BUILD_DIR/site" "$PWD/build-npm/node_modules" "$WEB_BUILD_DIR/test-shots"

@@ -108,7 +108,7 @@ async function settle(page, timeoutMs = 15000) {
   while (Date.now() < until) {
     await sleep(300);
     const now = await canvasPixels(page);
-    if (changed(last, now, 0, 0, W, H) < 0.02) return now;
+    if (now.w === last.w && now.h === last.h && changed(last, now, 0, 0, now.w, now.h) < 0.02) return now;
     last = now;
   }
   return last;
@@ -233,6 +233,19 @@ try {
   check("colouring changes the pony's body", changed(plain, coloured, ...body) > 0.02,
         `${(changed(plain, coloured, ...body) * 100).toFixed(1)}% of the body area changed`);
   await shot(page, "web_07_colour");
+
+  // The canvas follows the window: 4:3 and 20:9 as well as 16:9, drawn at the new size.
+  for (const [w, h, name] of [[1024, 768, "4x3"], [1600, 720, "20x9"]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await sleep(800);
+    const p = await settle(page);
+    check(`the canvas follows a ${name} window`, p.w === w && p.h === h && colourCount(p, 0, 0, w, h) > 50,
+          `${p.w}x${p.h}`);
+    await shot(page, `web_07_colour_${name}`);
+  }
+  await page.setViewportSize({ width: W, height: H });
+  await sleep(800);
+  await settle(page);
 
   // 8. Leave to the menu (home button, top left): the look is kept in the data folder.
   await tap(cdp, 36, 36);

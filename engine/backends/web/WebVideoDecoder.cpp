@@ -54,6 +54,9 @@ class FrameSequenceDecoder : public VideoDecoder {
     static std::optional<Image> readPicture(const std::filesystem::path& folder, int index) {
         char name[16];
         std::snprintf(name, sizeof name, "%04d.jpg", index + 1);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(folder / name, ec))
+            return std::nullopt; // the caller says which picture is missing
         auto bytes = Files::readAllBytes(FileLocation::absolute(folder / name));
         if (!bytes)
             return std::nullopt;
