@@ -163,10 +163,11 @@ try {
   // The menu takes taps once its fade-in is over; a child taps again, and so does this test.
   let opened = null;
   const tapAt = Date.now();
-  for (let attempt = 0; attempt < 3 && !opened; attempt++) {
+  for (let attempt = 0; attempt < 5 && !opened; attempt++) {
     await tap(cdp, 225, 235);
-    opened = await waitFor(page, "the play scene", (p) => !sky(p), 20000).catch(() => null);
+    opened = await waitFor(page, "the play scene", (p) => !sky(p), 6000).catch(() => null);
   }
+  
   figures.menuToPlaySceneMs = Date.now() - tapAt;
   await sleep(1000);
   const play = await settle(page);
