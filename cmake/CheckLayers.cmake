@@ -12,7 +12,7 @@ include("${TABLE}")
 
 set(scanned_roots engine game content app)
 # Headers of the libraries behind the backends.
-set(platform_headers "^(SDL|GLES|GL/|EGL/|KHR/|curl/|libav|libsw|vorbis/|ogg/|png\\.h|turbojpeg\\.h|jpeglib\\.h|ft2build\\.h|freetype)")
+set(platform_headers "^(SDL|GLES|GL/|EGL/|KHR/|curl/|libav|libsw|vorbis/|ogg/|png\\.h|turbojpeg\\.h|jpeglib\\.h|ft2build\\.h|freetype|emscripten|AL/|stb/)")
 
 set(header_layers)
 foreach(l IN LISTS MS_LAYERS)
@@ -82,6 +82,11 @@ foreach(r IN LISTS scanned_roots)
 endforeach()
 file(GLOB_RECURSE files RELATIVE "${ROOT}" ${globs})
 list(SORT files)
+# Folders this build does not compile (the other platform's backends and entry) are checked by the
+# build that compiles them.
+foreach(skip IN LISTS MS_LAYER_SKIP_DIRS)
+  list(FILTER files EXCLUDE REGEX "^${skip}(/|$)")
+endforeach()
 foreach(f IN LISTS files)
   ms_owner_of("${f}")
   set(self "${owner}")

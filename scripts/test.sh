@@ -50,3 +50,12 @@ if [ -n "$PRELOAD" ]; then
 else
   ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 fi
+
+# The browser version: built from the first build's rendered assets, then played in headless chromium
+# with touch emulation against the site served on 127.0.0.1 (screenshots and figures in its test-shots/).
+WEB_BUILD_DIR="${WEB_BUILD_DIR:-build-web}"
+case "$WEB_BUILD_DIR" in /*) ;; *) WEB_BUILD_DIR="$PWD/$WEB_BUILD_DIR" ;; esac
+BUILD_DIR="$BUILD_DIR" WEB_BUILD_DIR="$WEB_BUILD_DIR" JOBS="$JOBS" scripts/web-build.sh
+# The browser backends' own tests run under node.
+ctest --test-dir "$WEB_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+node web/test/browser_test.mjs "$WEB_BUILD_DIR/site" "$PWD/build-npm/node_modules" "$WEB_BUILD_DIR/test-shots"

@@ -27,6 +27,11 @@ std::size_t WorkerPool::waitingJobs() const {
 }
 
 void WorkerPool::enqueue(std::function<void()> job) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads runs each job at once on the calling thread: its future is
+    // ready when submit() returns, which every caller already accepts.
+    job();
+#else
     {
         std::lock_guard lock(mutex_);
         // Threads start with the first job, so a program that never decodes in the background pays
@@ -37,6 +42,7 @@ void WorkerPool::enqueue(std::function<void()> job) {
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+#endif
 }
 
 void WorkerPool::run() {

@@ -17,7 +17,8 @@ namespace eng {
 /// A job gets copies of what it needs and hands its result back through the future that submit()
 /// returns; it touches no scene, object or message (those belong to the main thread) and should not
 /// throw. Jobs start in the order they were submitted. Destroying the pool drops the jobs that have
-/// not started (their futures report a broken promise) and waits for the running ones.
+/// not started (their futures report a broken promise) and waits for the running ones. Where the
+/// platform has no threads (a browser build without them), submit() runs the job before it returns.
 class WorkerPool {
   public:
     /// A pool of the given number of threads (at least one), started at the first job.

@@ -72,7 +72,12 @@ bool DesktopPlatform::posixSpawn(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
     pid_t pid = 0;
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs (the browser build opens links through its own services).
+    int rc = ENOSYS;
+#else
     int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+#endif
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         logError("DesktopPlatform: could not start " + argv[0] + ": " + std::strerror(rc));

@@ -61,7 +61,7 @@ bool World::loadScene(const std::string& name) {
         logError("World::loadScene: no scene named \"" + name + "\"");
         return false;
     }
-    if (inFrame_) {
+    if (inFrame_ || (sceneReady_ && !sceneReady_(name))) {
         pendingScene_ = name;
     } else {
         switchScene(name);
@@ -542,8 +542,14 @@ void World::step(float dt) {
     }
     std::string next = pendingScene_;
     pendingScene_.clear();
+    if (!next.empty() && sceneReady_ && !sceneReady_(next)) {
+        pendingScene_ = std::move(next); // asked again after the next frame
+        return;
+    }
     for (auto& op : asyncLoads_) {
         if (!op->isDone && op->progress >= 0.9f && op->allowSceneActivation && next.empty()) {
+            if (sceneReady_ && !sceneReady_(op->sceneName))
+                break;
             next = op->sceneName;
             op->progress = 1.0f;
             op->isDone = true;

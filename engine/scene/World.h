@@ -82,10 +82,15 @@ class World {
     bool hasScene(const std::string& name) const;
     /// Names of all registered scenes.
     std::vector<std::string> sceneNames() const;
-    /// Replaces the active scene at the end of this frame (at once when called outside a frame).
+    /// Replaces the active scene at the end of this frame (at once when called outside a frame and the
+    /// scene is ready, see setSceneReadiness).
     bool loadScene(const std::string& name);
     /// Starts an asynchronous load; the switch happens at a frame end once progress is done and activation allowed.
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
+    /// Holds scene switches back while ready(name) is false (a platform whose files for later scenes
+    /// are still arriving): the switch happens at the first frame end after it turns true. Null (the
+    /// default): every scene is ready.
+    void setSceneReadiness(std::function<bool(const std::string&)> ready) { sceneReady_ = std::move(ready); }
     /// The active scene.
     Scene& activeScene() { return *active_; }
     /// The scene of objects that survive scene changes.
@@ -205,6 +210,7 @@ class World {
     std::map<std::string, SceneBuilder> builders_;
     std::string pendingScene_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
+    std::function<bool(const std::string&)> sceneReady_;
 
     std::vector<Component*> components_;
     std::vector<Handle<Component>> batch_;

@@ -22,6 +22,7 @@ namespace {
 struct FilesState {
     fs::path folder; // empty: the default
     unsigned tempCounter = 0;
+    std::uint64_t changes = 0; // successful writes and deletions
 };
 
 FilesState& filesState() {
@@ -122,6 +123,7 @@ bool atomicWrite(const char* op, const fs::path& target, std::span<const std::ui
         return false;
     }
     syncFolder(folder.empty() ? fs::path(".") : folder);
+    ++filesState().changes;
     return true;
 }
 
@@ -220,8 +222,11 @@ bool Files::deleteFile(const FileLocation& location) {
         logError("Files::deleteFile: cannot delete " + p->string() + ": " + errnoText(errno));
         return false;
     }
+    ++filesState().changes;
     return true;
 }
+
+std::uint64_t Files::changeCount() { return filesState().changes; }
 
 bool Files::writeAllBytes(const FileLocation& location, std::span<const std::uint8_t> bytes) {
     auto p = resolve(location);

@@ -68,6 +68,9 @@ class Files {
     /// Returns how many were removed; call at start-up.
     static int removeLeftoverTemporaries();
 
+    /// Number of files written or deleted so far; a platform whose disk lives in memory (the browser)
+    /// copies the data folder to lasting storage when it changes.
+    static std::uint64_t changeCount();
     /// Names (without folder) of the regular files in the data folder whose names match the pattern,
     /// sorted; '*' matches any run of characters and '?' one. The pattern must be a plain file name.
     static std::vector<std::string> listFiles(std::string_view pattern);

@@ -520,6 +520,10 @@ void GlesBackend::endFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (frame_ % kSweepEvery == 0)
         sweep();
+#ifdef __EMSCRIPTEN__
+    // In a page the browser paces the frames itself, and WebGL takes no waits on the main thread.
+    return;
+#endif
     // Bound the frames in flight: wait for the one kFramesInFlight frames back.
     inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();

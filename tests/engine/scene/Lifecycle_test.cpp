@@ -159,3 +159,55 @@ TEST_F(LifecycleTest, AsyncLoadWaitsForActivation) {
     EXPECT_EQ(world.activeScene().name(), "next");
     EXPECT_NE(Object::find("n"), nullptr);
 }
+
+// A scene whose files are still arriving is switched to only once it is ready; the scene on screen
+// keeps running meanwhile, for plain and asynchronous loads alike.
+TEST_F(LifecycleTest, SwitchesWaitUntilTheSceneIsReady) {
+    struct Case {
+        const char* how;
+        bool async;
+        bool insideFrame;
+    };
+    const Case cases[] = {{"plain load between frames", false, false},
+                          {"plain load during a frame", false, true},
+                          {"asynchronous load", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        World w;
+        bool ready = false;
+        int asked = 0;
+        w.setSceneReadiness([&](const std::string& name) {
+            ++asked;
+            return name != "late" || ready;
+        });
+        w.registerScene("here", [] { Object::create("h"); });
+        w.registerScene("late", [] { Object::create("l"); });
+        w.loadScene("here");
+        EXPECT_EQ(w.activeScene().name(), "here");
+        std::shared_ptr<AsyncLoad> op;
+        if (c.async)
+            op = w.loadSceneAsync("late");
+        else if (c.insideFrame)
+            Object::create("loader").addComponent<Recorder>("loader").onUpdate = [&w, once = true](Recorder&) mutable {
+                if (once)
+                    w.loadScene("late");
+                once = false;
+            };
+        else
+            w.loadScene("late");
+        w.runFrames(5, 0.016f);
+        EXPECT_EQ(w.activeScene().name(), "here");
+        EXPECT_NE(Object::find("h"), nullptr);
+        EXPECT_GT(asked, 0);
+        if (op) {
+            EXPECT_FALSE(op->isDone);
+        }
+        ready = true;
+        w.step(0.016f);
+        EXPECT_EQ(w.activeScene().name(), "late");
+        EXPECT_NE(Object::find("l"), nullptr);
+        if (op) {
+            EXPECT_TRUE(op->isDone);
+        }
+    }
+}

@@ -1,0 +1,306 @@
+// Plays the browser build in Debian's chromium (headless, touch screen) against the site served on
+// 127.0.0.1: start-up, menu, a pony, toolbar swipes, cutting, washing and colouring, each step checked
+// on the canvas's own pixels; then a reload (the data folder must come back from IndexedDB) and a start
+// with the server stopped (the service worker's copy). Any console error or page error fails the run.
+//   node web/test/browser_test.mjs <site folder> <node_modules folder> [screenshot folder]
+// Prints the measured figures as JSON lines starting with "figure:" and ends with "N passed, N failed".
+import { createRequire } from "node:module";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { serveFolder } from "../serve.mjs";
+
+const [site, modules, shotsArg] = process.argv.slice(2);
+if (!site || !modules) {
+  console.error("usage: node browser_test.mjs <site folder> <node_modules folder> [screenshot folder]");
+  process.exit(2);
+}
+const require = createRequire(resolve(modules) + "/");
+const { chromium } = require("playwright-core");
+const shots = shotsArg ? resolve(shotsArg) : null;
+if (shots) mkdirSync(shots, { recursive: true });
+
+const W = 1280, H = 720;
+const results = [];
+const problems = [];
+let passed = 0, failed = 0;
+function check(name, ok, detail = "") {
+  results.push({ name, ok, detail });
+  if (ok) passed++; else failed++;
+  console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? " - " + detail : ""}`);
+}
+
+// The canvas's pixels as the page sees them (the game keeps them readable in test mode).
+async function canvasPixels(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const copy = document.createElement("canvas");
+    copy.width = c.width; copy.height = c.height;
+    const g = copy.getContext("2d");
+    g.drawImage(c, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    let text = "";
+    for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return { w: c.width, h: c.height, b64: btoa(text) };
+  }).then((p) => ({ w: p.w, h: p.h, data: Buffer.from(p.b64, "base64") }));
+}
+// Share of the pixels in a rectangle (CSS pixels from the top-left) that changed by more than a little.
+function changed(a, b, x0, y0, x1, y1) {
+  let n = 0, diff = 0;
+  for (let y = y0; y < y1; y += 2)
+    for (let x = x0; x < x1; x += 2) {
+      const i = (y * a.w + x) * 4;
+      const d = Math.abs(a.data[i] - b.data[i]) + Math.abs(a.data[i + 1] - b.data[i + 1]) + Math.abs(a.data[i + 2] - b.data[i + 2]);
+      n++;
+      if (d > 30) diff++;
+    }
+  return n ? diff / n : 0;
+}
+// Number of distinct colours (coarsely) in a rectangle: a blank or one-colour canvas has very few.
+function colourCount(a, x0, y0, x1, y1) {
+  const seen = new Set();
+  for (let y = y0; y < y1; y += 3)
+    for (let x = x0; x < x1; x += 3) {
+      const i = (y * a.w + x) * 4;
+      seen.add((a.data[i] >> 4) << 8 | (a.data[i + 1] >> 4) << 4 | (a.data[i + 2] >> 4));
+    }
+  return seen.size;
+}
+function pixel(a, x, y) { const i = (y * a.w + x) * 4; return [a.data[i], a.data[i + 1], a.data[i + 2]]; }
+
+async function shot(page, name) { if (shots) await page.screenshot({ path: join(shots, name + ".png") }); }
+
+// Touches through the browser's own touch events (the page sees a touch screen).
+async function touchPath(cdp, points, stepMs = 16) {
+  const [x0, y0] = points[0];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y: y0, id: 1 }] });
+  for (const [x, y] of points.slice(1)) {
+    await new Promise((r) => setTimeout(r, stepMs));
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y, id: 1 }] });
+  }
+  await new Promise((r) => setTimeout(r, stepMs));
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+function line(x0, y0, x1, y1, steps) {
+  const pts = [];
+  for (let i = 0; i <= steps; i++) pts.push([x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps]);
+  return pts;
+}
+const tap = (cdp, x, y) => touchPath(cdp, [[x, y], [x, y]], 60);
+const swipeLeft = (cdp) => touchPath(cdp, line(0.62 * W, 0.96 * H, 0.38 * W, 0.96 * H, 18));
+const swipeRight = (cdp) => touchPath(cdp, line(0.38 * W, 0.96 * H, 0.62 * W, 0.96 * H, 18));
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function waitFor(page, what, predicate, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    const px = await canvasPixels(page);
+    if (predicate(px)) return px;
+    await sleep(250);
+  }
+  throw new Error("timed out waiting for " + what);
+}
+
+// Waits until two pictures 300 ms apart differ in less than 2% of the screen (fades and slides are
+// over; the pony's own small movements stay under that).
+async function settle(page, timeoutMs = 15000) {
+  const until = Date.now() + timeoutMs;
+  let last = await canvasPixels(page);
+  while (Date.now() < until) {
+    await sleep(300);
+    const now = await canvasPixels(page);
+    if (now.w === last.w && now.h === last.h && changed(last, now, 0, 0, now.w, now.h) < 0.02) return now;
+    last = now;
+  }
+  return last;
+}
+
+const server = await serveFolder(site, 0);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required"],
+});
+const figures = {};
+try {
+  const ctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
+  const page = await ctx.newPage();
+  page.on("console", (m) => {
+    if (m.type() === "error") problems.push("console error: " + m.text());
+    if (process.env.MS_WEB_TEST_LOG) console.log(`[page ${m.type()}] ${m.text()}`);
+  });
+  page.on("pageerror", (e) => problems.push("page error: " + e.message));
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send("Network.enable");
+  // Bytes on the wire per request, to add up what came before the first frame.
+  const wire = [];
+  cdp.on("Network.loadingFinished", (e) => wire.push({ t: e.timestamp, bytes: e.encodedDataLength }));
+  let navStart = 0;
+  cdp.on("Network.requestWillBeSent", (e) => { if (!navStart) navStart = e.timestamp; });
+
+  // 1. Start-up: the first frame arrives and shows a picture.
+  await page.goto(base + "?test");
+  await page.waitForFunction(() => window.gameReport.firstFrame > 0, null, { timeout: 60000 });
+  const firstFrameMs = await page.evaluate(() => window.gameReport.firstFrame);
+  const firstFrameAt = navStart + firstFrameMs / 1000 + 0.05;
+  figures.firstFrameMs = Math.round(firstFrameMs);
+  figures.bytesBeforeFirstFrame = wire.filter((w) => w.t <= firstFrameAt).reduce((s, w) => s + w.bytes, 0);
+  await sleep(500);
+  let px = await canvasPixels(page);
+  check("start-up draws a picture on the canvas", px.w === W && px.h === H && colourCount(px, 0, 0, W, H) > 3,
+        `${px.w}x${px.h}, ${colourCount(px, 0, 0, W, H)} colours`);
+  await shot(page, "web_01_startup");
+
+  // 2. The menu: blue sky across the top once the film and the loading scene are over.
+  const sky = (p) => { const [r, g, b] = pixel(p, 40, 12); return b > 200 && b > r + 40; };
+  const menuSeen = await waitFor(page, "the menu", sky, 45000).catch(() => null);
+  const menu = menuSeen ? await settle(page) : null;
+  await sleep(1000);
+  check("the menu comes up after the start-up scenes", !!menu);
+  await shot(page, "web_02_menu");
+  if (!menu) throw new Error("no menu");
+
+  // 3. Open the first pony (its card, top left).
+  // The menu takes taps once its fade-in is over; a child taps again, and so does this test.
+  let opened = null;
+  const tapAt = Date.now();
+  for (let attempt = 0; attempt < 5 && !opened; attempt++) {
+    await tap(cdp, 225, 235);
+    opened = await waitFor(page, "the play scene", (p) => !sky(p), 6000).catch(() => null);
+  }
+  
+  figures.menuToPlaySceneMs = Date.now() - tapAt;
+  await sleep(1000);
+  const play = await settle(page);
+  check("tapping a pony opens its play scene", !sky(play) && changed(menu, play, 0, 0, W, H) > 0.5,
+        `${(changed(menu, play, 0, 0, W, H) * 100).toFixed(0)}% of the screen changed`);
+  await shot(page, "web_03_play");
+
+  // Play-scene frame time while nothing is touched, each frame waiting for its drawing to finish.
+  await page.evaluate(() => { window.gameReport.frameMs = []; Module.finishFrames = true; });
+  const t0 = await page.evaluate(() => window.gameReport.frames);
+  await sleep(3000);
+  const frameStats = await page.evaluate((t0) => {
+    const ms = window.gameReport.frameMs.slice().sort((a, b) => a - b);
+    Module.finishFrames = false;
+    return { frames: window.gameReport.frames - t0, median: ms[Math.floor(ms.length / 2)] || 0 };
+  }, t0);
+  figures.playFrameMedianMs = Number(frameStats.median.toFixed(2));
+  figures.playFramesPerSecond = Number((frameStats.frames / 3).toFixed(1));
+
+  // 4. Swipe the toolbar one page on: the tools in the strip change.
+  const bar = [Math.round(0.08 * W), Math.round(0.8 * H), Math.round(0.92 * W), H];
+  const before = await settle(page);
+  await swipeLeft(cdp);
+  await sleep(500);
+  const page1 = await settle(page);
+  check("swiping the toolbar shows the next page of tools", changed(before, page1, ...bar) > 0.03,
+        `${(changed(before, page1, ...bar) * 100).toFixed(1)}% of the toolbar changed`);
+  await shot(page, "web_04_toolbar_page");
+
+  // 5. Cut the hair: the scissors, then strokes across the mane.
+  await tap(cdp, 546, 630);
+  await sleep(400);
+  const mane = [400, 40, 700, 420];
+  const uncut = await canvasPixels(page);
+  for (const y of [150, 220, 290])
+    await touchPath(cdp, line(380, y, 720, y - 40, 24));
+  await sleep(800);
+  const cut = await canvasPixels(page);
+  check("cutting changes the mane", changed(uncut, cut, ...mane) > 0.02,
+        `${(changed(uncut, cut, ...mane) * 100).toFixed(1)}% of the mane area changed`);
+  await shot(page, "web_05_cut");
+
+  // 6. Wash: back to the first page (shampoo), rubbed over the body.
+  await swipeRight(cdp);
+  await sleep(500);
+  const body = [450, 200, 1000, 560];
+  const dry = await settle(page);
+  await touchPath(cdp, [...line(520, 330, 900, 330, 20), ...line(900, 380, 520, 420, 20), ...line(520, 440, 900, 300, 20)]);
+  await sleep(800);
+  const washed = await canvasPixels(page);
+  check("washing changes the pony's body", changed(dry, washed, ...body) > 0.02,
+        `${(changed(dry, washed, ...body) * 100).toFixed(1)}% of the body area changed`);
+  await shot(page, "web_06_wash");
+
+  // 7. Colour: three pages on, a swatch on the left, then taps on the body.
+  for (let i = 0; i < 3; i++) { await swipeLeft(cdp); await sleep(700); }
+  await sleep(500);
+  const plain = await settle(page);
+  await tap(cdp, 0.05 * W, (1 - 0.714) * H);
+  await sleep(300);
+  for (const [x, y] of [[666, 418], [560, 360], [800, 380]]) { await tap(cdp, x, y); await sleep(300); }
+  await sleep(800);
+  const coloured = await canvasPixels(page);
+  check("colouring changes the pony's body", changed(plain, coloured, ...body) > 0.02,
+        `${(changed(plain, coloured, ...body) * 100).toFixed(1)}% of the body area changed`);
+  await shot(page, "web_07_colour");
+
+  // The canvas follows the window: 4:3 and 20:9 as well as 16:9, drawn at the new size.
+  for (const [w, h, name] of [[1024, 768, "4x3"], [1600, 720, "20x9"]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await sleep(800);
+    const p = await settle(page);
+    check(`the canvas follows a ${name} window`, p.w === w && p.h === h && colourCount(p, 0, 0, w, h) > 50,
+          `${p.w}x${p.h}`);
+    await shot(page, `web_07_colour_${name}`);
+  }
+  await page.setViewportSize({ width: W, height: H });
+  await sleep(800);
+  await settle(page);
+
+  // 8. Leave to the menu (home button, top left): the look is kept in the data folder.
+  await tap(cdp, 36, 36);
+  await sleep(3000);
+  const stored = await page.evaluate(() => new Promise((ok) => {
+    const t0 = Date.now();
+    (function poll() {
+      if (Module._msWebStoredCount() > 0 && !Module._msWebStoring()) ok(Module._msWebStoredCount());
+      else if (Date.now() - t0 > 10000) ok(0);
+      else setTimeout(poll, 100);
+    })();
+  }));
+  const dataFiles = await page.evaluate(() => FS.readdir("/data").filter((n) => n !== "." && n !== ".."));
+  check("leaving the pony stores the data folder", stored > 0 && dataFiles.length > 0, dataFiles.join(", "));
+  await shot(page, "web_08_left");
+
+  // 9. Reload: the stored files come back from IndexedDB.
+  await page.reload();
+  await page.waitForFunction(() => window.gameReport.firstFrame > 0, null, { timeout: 60000 });
+  const back = await page.evaluate(() => FS.readdir("/data").filter((n) => n !== "." && n !== ".."));
+  check("after a reload the data folder is back", dataFiles.every((n) => back.includes(n)), back.join(", "));
+
+  // 10. Offline: once the service worker holds the site, the game starts with the server stopped.
+  const cachedAll = await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    const t0 = Date.now();
+    while (Date.now() - t0 < 20000) {
+      const names = await caches.keys();
+      if (names.length && reg.active) {
+        const keys = await (await caches.open(names[0])).keys();
+        if (keys.some((k) => k.url.endsWith("rest.data"))) return keys.length;
+      }
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    return 0;
+  });
+  server.closeAllConnections();
+  await new Promise((r) => server.close(r));
+  await page.reload();
+  const offline = await page.waitForFunction(() => window.gameReport.firstFrame > 0, null, { timeout: 60000 })
+    .then(() => true).catch(() => false);
+  await sleep(1000);
+  px = await canvasPixels(page);
+  check("with the server stopped the game starts from the offline copy",
+        cachedAll > 0 && offline && colourCount(px, 0, 0, W, H) > 3, `${cachedAll} files kept`);
+  await shot(page, "web_09_offline");
+} catch (e) {
+  check("the run completes", false, String(e && e.message || e));
+} finally {
+  await browser.close();
+  server.close();
+}
+check("no console or page errors", problems.length === 0, problems.slice(0, 5).join(" | "));
+for (const [k, v] of Object.entries(figures)) console.log(`figure: ${JSON.stringify({ [k]: v })}`);
+if (shots) writeFileSync(join(shots, "figures.json"), JSON.stringify(figures, null, 1));
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
