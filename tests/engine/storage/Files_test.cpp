@@ -47,6 +47,24 @@ class FileSizeLimit {
     void (*oldHandler_)(int) = nullptr;
 };
 
+// The change count tells a platform with an in-memory disk when to store the data folder: every
+// write and deletion that happened counts, refused and failed ones do not.
+TEST_F(FilesTest, ChangeCountFollowsWritesAndDeletionsThatHappened) {
+    const std::uint64_t start = Files::changeCount();
+    ASSERT_TRUE(Files::writeAllText(FileLocation(std::string("a.txt")), "one"));
+    EXPECT_EQ(Files::changeCount(), start + 1);
+    ASSERT_TRUE(Files::writeAllBytes(FileLocation(std::string("b.bin")), std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(Files::changeCount(), start + 2);
+    {
+        LogCapture quiet;
+        EXPECT_FALSE(Files::writeAllText(FileLocation(std::string("../out.txt")), "no"));
+        EXPECT_FALSE(Files::deleteFile(FileLocation(std::string("missing.txt"))));
+    }
+    EXPECT_EQ(Files::changeCount(), start + 2);
+    ASSERT_TRUE(Files::deleteFile(FileLocation(std::string("a.txt"))));
+    EXPECT_EQ(Files::changeCount(), start + 3);
+}
+
 } // namespace
 
 TEST_F(FilesTest, TextAndBytesRoundTripInsideTheDataFolder) {
@@ -333,20 +351,4 @@ TEST_F(FilesTest, WriterKilledMidWriteLeavesOldOrNewFileAndOnlyTemporariesToSwee
     Files::removeLeftoverTemporaries();
     EXPECT_EQ(entries(), (std::vector<std::string>{".a.jpg.tmp-" + std::to_string(getppid()) + "-1", ".hidden",
                                                    ".x.tmp-", ".x.tmp-12a-1", "10001kid.txt", "10001sporty.jpg"}));
-    // The change count tells a platform with an in-memory disk when to store the data folder: every
-    // write and deletion that happened counts, refused and failed ones do not.
-    TEST_F(FilesTest, ChangeCountFollowsWritesAndDeletionsThatHappened) {
-        const std::uint64_t start = Files::changeCount();
-        ASSERT_TRUE(Files::writeAllText(FileLocation(std::string("a.txt")), "one"));
-        EXPECT_EQ(Files::changeCount(), start + 1);
-        ASSERT_TRUE(Files::writeAllBytes(FileLocation(std::string("b.bin")), std::vector<std::uint8_t>{1, 2}));
-        EXPECT_EQ(Files::changeCount(), start + 2);
-        {
-            LogCapture quiet;
-            EXPECT_FALSE(Files::writeAllText(FileLocation(std::string("../out.txt")), "no"));
-            EXPECT_FALSE(Files::deleteFile(FileLocation(std::string("missing.txt"))));
-        }
-        EXPECT_EQ(Files::changeCount(), start + 2);
-        ASSERT_TRUE(Files::deleteFile(FileLocation(std::string("a.txt"))));
-        EXPECT_EQ(Files::changeCount(), start + 3);
-    }
+}
