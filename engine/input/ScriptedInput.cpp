@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Files.h"
@@ -37,23 +38,9 @@ std::vector<std::string_view> tokenize(std::string_view line) {
 
 std::optional<float> parseNumber(std::string_view s) {
     float v = 0;
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
-    // An older C++ library (the browser build's) reads no floats with from_chars: strtof reads the same
-    // text once the forms from_chars refuses (leading blanks, a plus sign, hexadecimal) are turned away.
-    const std::string text(s);
-    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
-        text.find_first_of("xX") != std::string::npos)
+    const eng::NumberParse r = eng::parseFloat(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
         return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    v = std::strtof(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size())
-        return std::nullopt;
-#else
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-#endif
     return v;
 }
 

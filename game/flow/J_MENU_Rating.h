@@ -39,7 +39,4 @@ class J_MENU_Rating : public eng::Component {
 
   private:
     void playClick();
-
-    int passSubscription_ = 0;
-    int closeSubscription_ = 0;
 };

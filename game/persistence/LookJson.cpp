@@ -1,4 +1,5 @@
 #include "game/persistence/LookJson.h"
+#include "engine/core/NumberText.h"
 
 #include <charconv>
 #include <limits>
@@ -136,7 +137,7 @@ class JsonParser {
         const char* begin = s_.data() + at_;
         const char* end = s_.data() + s_.size();
         double v = 0;
-        const auto r = std::from_chars(begin, end, v);
+        const auto r = eng::parseDouble(begin, end, v);
         if (r.ec == std::errc::result_out_of_range) {
             // Still a number, just not one a pony can use: the reader turns it down.
             v = std::numeric_limits<double>::infinity();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "game/persistence/LookJson.h"
 
 namespace look {
@@ -31,7 +32,7 @@ char* formatLookNumber(char* p, float v, bool doubleForm, bool& finite) {
     }
     if (v == 0.0f)
         v = 0.0f;
-    char* end = std::to_chars(p, p + kNumberChars - 2, v).ptr;
+    char* end = eng::formatShortest(p, p + kNumberChars - 2, v);
     if (doubleForm &&
         std::string_view(p, static_cast<std::size_t>(end - p)).find_first_of(".eE") == std::string_view::npos) {
         *end++ = '.';

@@ -159,19 +159,22 @@ try {
   await shot(page, "web_02_menu");
   if (!menu) throw new Error("no menu");
 
-  // 3. Open the first pony (its card, top left).
+  // 3. Open SPORTY, who stands in the middle of the meadow when the menu opens. The play scene is
+  // there once the stable's brown wall fills the top left corner (the menu shows sky, clouds or a tree
+  // there, also while it pans by itself on the first visit).
+  const stable = (p) => { const [r, g, b] = pixel(p, 40, 12); return r > 110 && g < 0.8 * r && b < 0.6 * r; };
   // The menu takes taps once its fade-in is over; a child taps again, and so does this test.
   let opened = null;
   const tapAt = Date.now();
   for (let attempt = 0; attempt < 5 && !opened; attempt++) {
-    await tap(cdp, 225, 235);
-    opened = await waitFor(page, "the play scene", (p) => !sky(p), 6000).catch(() => null);
+    await tap(cdp, 704, 446);
+    opened = await waitFor(page, "the play scene", stable, 6000).catch(() => null);
   }
   
   figures.menuToPlaySceneMs = Date.now() - tapAt;
   await sleep(1000);
   const play = await settle(page);
-  check("tapping a pony opens its play scene", !sky(play) && changed(menu, play, 0, 0, W, H) > 0.5,
+  check("tapping a pony opens its play scene", stable(play) && changed(menu, play, 0, 0, W, H) > 0.5,
         `${(changed(menu, play, 0, 0, W, H) * 100).toFixed(0)}% of the screen changed`);
   await shot(page, "web_03_play");
 
