@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "LaunchChecks.h"
 #include "content/Content.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/gles/GlesBackend.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = ms::parseAppOptions(args, error);
     if (!parsed) {
-        std::fprintf(stderr, "manestreet: %s\n", error.c_str());
+        eng::logError("manestreet: " + error);
         return 2;
     }
     const ms::AppOptions opt = *parsed;
@@ -105,13 +106,27 @@ int main(int argc, char** argv) {
             return 2; // the reason, with the file and line, is logged
     }
 
+    if (!opt.lang.empty()) {
+        auto language = ms::languageOverrideFor(opt.lang);
+        if (!language) {
+            eng::logError("manestreet: --lang wants a language such as en, de, jp, zh_tw or German, not " +
+                          ms::quotedArg(opt.lang));
+            return 2;
+        }
+        eng::Platform::setLanguageOverride(*language);
+    }
     const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
     const bool headless = opt.headless || noDisplay;
-    if (!opt.dataDir.empty())
+    if (!opt.dataDir.empty()) {
+        if (auto problem = ms::dataDirProblem(opt.dataDir)) {
+            eng::logError("manestreet: " + *problem);
+            return 2;
+        }
         eng::Files::setDataFolder(opt.dataDir);
+    }
+    // An unwritable data folder is swapped for a temporary copy that goes at the end of the run.
+    const ms::DataFolderGuard dataFolder;
     eng::Files::removeLeftoverTemporaries();
-    if (!opt.lang.empty())
-        eng::Platform::setLanguageOverride(opt.lang);
     if (opt.seed)
         eng::Random::seed(*opt.seed);
     // The asset pipelines write textures/ and sounds/ under the build's assets folder.
@@ -170,7 +185,7 @@ int main(int argc, char** argv) {
             std::string names;
             for (auto& n : world.sceneNames())
                 names += " " + n;
-            eng::logError("manestreet: no scene \"" + scene + "\"; scenes:" + names);
+            eng::logError("manestreet: no scene " + ms::quotedArg(scene) + "; scenes:" + names);
             exitCode = 2;
         } else {
             world.loadScene(scene);
