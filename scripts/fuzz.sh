@@ -16,4 +16,6 @@ cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DMS_FUZZ=ON -DMS_BUILD_TESTS=OFF -DMS_
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" \
   -DCMAKE_C_COMPILER="$CLANG_CC" -DCMAKE_CXX_COMPILER="$CLANG_CXX" >/dev/null
 cmake --build "$FUZZ_BUILD_DIR" -j "$JOBS"
+# The fuzzers take their sanitizer settings from fuzz/run.sh, not from a caller's test run.
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 PARALLEL="$JOBS" fuzz/run.sh "$FUZZ_BUILD_DIR" "${FUZZ_SECONDS:-3}"
