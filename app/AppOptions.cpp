@@ -54,6 +54,7 @@ std::string appUsage() {
            ") instead of real time\n"
            "  --seed N             seed the random numbers\n"
            "  --script FILE        play scripted input from FILE\n"
+           "  --random-play SEED   play seeded random gestures (with --seconds and --fixed-dt: a soak test)\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --screenshots DIR    write numbered PNGs into DIR ...\n"
            "  --every N            ... every N frames (default 60)\n";
@@ -140,15 +141,15 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.fixedDt = f;
-        } else if (a == "--seed") {
+        } else if (a == "--seed" || a == "--random-play") {
             if (!value(v))
                 return std::nullopt;
             int n = 0;
             if (!toInt(v, n) || n < 0) {
-                error = "--seed wants a whole number, not " + quotedArg(v);
+                error = a + " wants a whole number, not " + quotedArg(v);
                 return std::nullopt;
             }
-            o.seed = static_cast<unsigned>(n);
+            (a == "--seed" ? o.seed : o.randomPlay) = static_cast<unsigned>(n);
         } else {
             error = "unknown option " + quotedArg(a) + " (see --help)";
             return std::nullopt;

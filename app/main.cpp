@@ -12,6 +12,7 @@
 
 #include "AppOptions.h"
 #include "LaunchChecks.h"
+#include "RandomPlayer.h"
 #include "content/Content.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/gles/GlesBackend.h"
@@ -25,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/media/ImageCodec.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -129,6 +131,8 @@ int main(int argc, char** argv) {
     eng::Files::removeLeftoverTemporaries();
     if (opt.seed)
         eng::Random::seed(*opt.seed);
+    else if (opt.randomPlay)
+        eng::Random::seed(*opt.randomPlay); // the same seed plays the same session
     // The asset pipelines write textures/ and sounds/ under the build's assets folder.
     const std::filesystem::path assets = assetsFolder(argv[0]);
     std::error_code ec;
@@ -191,6 +195,15 @@ int main(int argc, char** argv) {
             world.loadScene(scene);
             if (script)
                 eng::InputSystem::get().addSource(std::move(script));
+            ms::RandomPlayer* randomPlayer = nullptr;
+            if (opt.randomPlay) {
+                // Links the player taps are not handed to a browser.
+                eng::Platform::setServices(std::make_unique<eng::DesktopPlatform>([](const std::vector<std::string>&) {
+                    eng::logInfo("random play: link not opened");
+                    return true;
+                }));
+                randomPlayer = &eng::InputSystem::get().addSource<ms::RandomPlayer>(world, *opt.randomPlay);
+            }
             eng::SdlEventPump pump(window.get());
             const int every = opt.every > 0 ? opt.every : kDefaultEvery;
             auto last = std::chrono::steady_clock::now();
@@ -212,6 +225,15 @@ int main(int argc, char** argv) {
                 if (glesView && window)
                     glesView->setPresentSize(window->drawableWidth(), window->drawableHeight());
                 world.step(dt);
+                if (randomPlayer) {
+                    randomPlayer->sample();
+                    // A quit (the back key on the menu) starts the game again, as a child would.
+                    if (eng::Platform::quitRequested()) {
+                        eng::Platform::clearQuitRequest();
+                        randomPlayer->noteRestart();
+                        world.loadScene(defaultSceneName());
+                    }
+                }
                 gameSeconds += dt;
 
                 if (!opt.screenshotDir.empty() && (frame + 1) % every == 0) {
@@ -233,6 +255,8 @@ int main(int argc, char** argv) {
                     std::this_thread::sleep_until(due);
                 }
             }
+            if (randomPlayer)
+                eng::logInfo(randomPlayer->report());
             if (!opt.screenshot.empty() && !writeScreenshot(renderer, opt.screenshot))
                 exitCode = 1;
         }
