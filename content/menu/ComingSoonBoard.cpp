@@ -17,6 +17,7 @@ constexpr std::string_view kComingSoonBack = "ComingSoonBack";
 
 void ComingSoonBoard::bindMessages(eng::MessageTable<ComingSoonBoard>& t) {
     t.on(msg::FinishFadeToDark, &ComingSoonBoard::FinishFadeToDark);
+    t.on(msg::FinishFadeToBright, &ComingSoonBoard::FinishFadeToBright);
 }
 
 void ComingSoonBoard::update() {
@@ -50,5 +51,7 @@ void ComingSoonBoard::FinishFadeToDark() {
     if (auto load = load_.lock())
         load->allowSceneActivation = true;
 }
+
+void ComingSoonBoard::FinishFadeToBright() {}
 
 } // namespace ms::content

@@ -11,7 +11,8 @@ namespace ms::content {
 
 /// The board of a part of the game that is not there yet: a tap on its back button (the collider
 /// "ComingSoonBack", by a ray from the main camera) or the back key fades to black and returns to the
-/// menu. Answers FinishFadeToDark from "DarkObj", which releases the menu's held load.
+/// menu. Answers FinishFadeToDark from "DarkObj", which releases the menu's held load, and
+/// FinishFadeToBright, which "DarkObj" requires of its target once the board has faded in.
 class ComingSoonBoard : public eng::Component {
     ENG_COMPONENT(ComingSoonBoard)
   public:
@@ -22,6 +23,8 @@ class ComingSoonBoard : public eng::Component {
     void goBack();
     /// The fade is black: the menu may replace the board.
     void FinishFadeToDark();
+    /// The board has faded in; nothing more to do.
+    void FinishFadeToBright();
 
   private:
     std::weak_ptr<eng::AsyncLoad> load_;
