@@ -69,7 +69,8 @@ bool writeScreenshot(eng::RenderSystem& renderer, const std::filesystem::path& f
 }
 
 std::filesystem::path assetsFolder(const char* argv0) {
-    // Next to the executable first (installed layout), then the source tree the build came from.
+    // Next to the executable first (installed layout), then the build's rendered assets, then the source tree
+    // the build came from.
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical(argv0, ec);
     if (!ec) {
@@ -77,6 +78,10 @@ std::filesystem::path assetsFolder(const char* argv0) {
             if (std::filesystem::is_directory(p, ec))
                 return p;
     }
+#ifdef MS_ASSETS_DIR
+    if (std::filesystem::is_directory(MS_ASSETS_DIR, ec))
+        return MS_ASSETS_DIR;
+#endif
 #ifdef MS_SOURCE_DIR
     return std::filesystem::path(MS_SOURCE_DIR) / "assets";
 #else

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -60,7 +61,8 @@ class GameRun : public ::testing::Test {
 
     // Runs a short headless scene with the given extra options. With fileSizeLimit the game may not
     // write files larger than that, as on a disk that is full.
-    RunResult run(std::vector<std::string> extra, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+    RunResult run(std::vector<std::string> extra, std::optional<rlim_t> fileSizeLimit = std::nullopt,
+                  unsigned secondsLimit = kRunSecondsLimit) {
         std::vector<std::string> args = {MS_GAME_EXECUTABLE, "--headless", "--scene",    "EngineSample",
                                          "--frames",         "3",          "--fixed-dt", "0.02",
                                          "--size",           "160x100",    "--data-dir", (dir_ / "data").string()};
@@ -82,7 +84,7 @@ class GameRun : public ::testing::Test {
             }
             // Temporary folders the game makes land here, where a test can see whether they were cleared.
             setenv("TMPDIR", tmp_.c_str(), 1);
-            alarm(kRunSecondsLimit);
+            alarm(secondsLimit);
             std::vector<char*> argv;
             for (std::string& a : args)
                 argv.push_back(a.data());
@@ -272,4 +274,36 @@ TEST_F(GameRun, AnUnwritableDataFolderIsReportedOnceAndTheGamePlaysWithoutSaving
     EXPECT_EQ(ok.exitCode, 0) << ok.log;
     EXPECT_EQ(problemLines(ok.log), 0u) << ok.log;
     EXPECT_NE(slurp(dir_ / "data" / "settings.json").find("BANNER"), std::string::npos);
+}
+
+TEST_F(GameRun, TwoMinutesOfRandomPlayEndCleanlyWithBoundedObjectsAndMemory) {
+    // Two minutes of game time of seeded gestures from the start-up film on, through the menu and the
+    // play scenes the taps on the live buttons reach; the sanitizer build runs it too.
+    constexpr unsigned kRandomPlayRunLimit = 900; // wall seconds, for the sanitizer build on a busy machine
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "runs in the sanitizer build (scripts/test.sh), where a fault of memory shows";
+#endif
+    const RunResult r =
+        run({"--scene", "Startup", "--random-play", "1", "--seconds", "120", "--frames", "6000", "--size", "320x200"},
+            std::nullopt, kRandomPlayRunLimit);
+    EXPECT_EQ(r.exitCode, 0) << r.log.substr(r.log.size() > 4000 ? r.log.size() - 4000 : 0);
+    EXPECT_EQ(countLines(r.log, "Error: "), 0u) << r.log;
+    const std::size_t at = r.log.find("random play: ");
+    ASSERT_NE(at, std::string::npos) << r.log;
+    const std::string report = r.log.substr(at, r.log.find('\n', at) - at);
+    int gestures = 0, aimed = 0, changes = 0, restarts = 0, objects = 0, mib = 0;
+    ASSERT_EQ(std::sscanf(report.c_str(),
+                          "random play: %d gestures (%d aimed at colliders), %d scene changes, %d restarts after a "
+                          "quit; max live objects %d, max resident memory %d MiB",
+                          &gestures, &aimed, &changes, &restarts, &objects, &mib),
+              6)
+        << report;
+    std::printf("%s\n", report.c_str()); // the figures, for the log of the test run
+    EXPECT_GT(gestures, 100) << report;
+    EXPECT_GT(aimed, 0) << report;
+    EXPECT_GE(changes, 3) << report; // past the start-up film and the menu into the game
+    // A play scene holds about two thousand objects; a leak of objects per gesture or scene change would
+    // pass these bounds within the run.
+    EXPECT_LT(objects, 4000) << report;
+    EXPECT_LT(mib, 2048) << report;
 }
