@@ -18,4 +18,5 @@ cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DMS_FUZZ=ON -DMS_BUILD_TESTS=OFF -DMS_
 cmake --build "$FUZZ_BUILD_DIR" -j "$JOBS"
 # The fuzzers take their sanitizer settings from fuzz/run.sh, not from a caller's test run.
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
-PARALLEL="$JOBS" fuzz/run.sh "$FUZZ_BUILD_DIR" "${FUZZ_SECONDS:-3}"
+# At most four fuzzers at once: each holds a few hundred MB and the machine is shared.
+PARALLEL="${PARALLEL:-$((JOBS < 4 ? JOBS : 4))}" fuzz/run.sh "$FUZZ_BUILD_DIR" "${FUZZ_SECONDS:-3}"
