@@ -31,6 +31,13 @@ std::string fixedDtRange(const char* joiner) {
 
 } // namespace
 
+std::string quotedArg(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s)
+        out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    return out + "\"";
+}
+
 std::string appUsage() {
     return "Usage: manestreet [options]\n"
            "  --help               show this text\n"
@@ -52,6 +59,7 @@ std::string appUsage() {
            ") instead of real time\n"
            "  --seed N             seed the random numbers\n"
            "  --script FILE        play scripted input from FILE\n"
+           "  --random-play SEED   play seeded random gestures (with --seconds and --fixed-dt: a soak test)\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --screenshots DIR    write numbered PNGs into DIR ...\n"
            "  --every N            ... every N frames (default 60)\n";
@@ -69,6 +77,14 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             out = args[++i];
             return true;
         };
+        // A name or a path: an empty one would quietly mean the default.
+        auto name = [&](std::string& out) {
+            if (!value(out))
+                return false;
+            if (out.empty())
+                error = a + " needs a value, not an empty text";
+            return !out.empty();
+        };
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
@@ -77,7 +93,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--scene") {
-            if (!value(o.scene))
+            if (!name(o.scene))
                 return std::nullopt;
         } else if (a == "--look") {
             if (!value(o.look))
@@ -86,19 +102,19 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(o.keepLook))
                 return std::nullopt;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir))
+            if (!name(o.dataDir))
                 return std::nullopt;
         } else if (a == "--lang") {
-            if (!value(o.lang))
+            if (!name(o.lang))
                 return std::nullopt;
         } else if (a == "--script") {
-            if (!value(o.script))
+            if (!name(o.script))
                 return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot))
+            if (!name(o.screenshot))
                 return std::nullopt;
         } else if (a == "--screenshots") {
-            if (!value(o.screenshotDir))
+            if (!name(o.screenshotDir))
                 return std::nullopt;
         } else if (a == "--size") {
             if (!value(v))
@@ -106,7 +122,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             auto x = v.find_first_of("xX");
             if (x == std::string::npos || !toInt(v.substr(0, x), o.width) || !toInt(v.substr(x + 1), o.height) ||
                 o.width < 1 || o.height < 1 || o.width > 16384 || o.height > 16384) {
-                error = "--size wants WxH, e.g. 1280x720, not \"" + v + "\"";
+                error = "--size wants WxH, e.g. 1280x720, not " + quotedArg(v);
                 return std::nullopt;
             }
         } else if (a == "--frames" || a == "--every") {
@@ -114,7 +130,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             int n = 0;
             if (!toInt(v, n) || n < (a == "--every" ? 1 : 0)) {
-                error = a + " wants a whole number, not \"" + v + "\"";
+                error = a + " wants a whole number, not " + quotedArg(v);
                 return std::nullopt;
             }
             (a == "--frames" ? o.frames : o.every) = n;
@@ -123,7 +139,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             float f = 0;
             if (!toFloat(v, f) || !(f > 0) || f > 1e6f) {
-                error = a + " wants a positive number of seconds, not \"" + v + "\"";
+                error = a + " wants a positive number of seconds, not " + quotedArg(v);
                 return std::nullopt;
             }
             o.seconds = f;
@@ -132,21 +148,21 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             float f = 0;
             if (!toFloat(v, f) || !(f >= kMinFixedDt && f <= kMaxFixedDt)) {
-                error = a + " wants seconds between " + fixedDtRange("and") + ", not \"" + v + "\"";
+                error = a + " wants seconds between " + fixedDtRange("and") + ", not " + quotedArg(v);
                 return std::nullopt;
             }
             o.fixedDt = f;
-        } else if (a == "--seed") {
+        } else if (a == "--seed" || a == "--random-play") {
             if (!value(v))
                 return std::nullopt;
             int n = 0;
             if (!toInt(v, n) || n < 0) {
-                error = "--seed wants a whole number, not \"" + v + "\"";
+                error = a + " wants a whole number, not " + quotedArg(v);
                 return std::nullopt;
             }
-            o.seed = static_cast<unsigned>(n);
+            (a == "--seed" ? o.seed : o.randomPlay) = static_cast<unsigned>(n);
         } else {
-            error = "unknown option \"" + a + "\" (see --help)";
+            error = "unknown option " + quotedArg(a) + " (see --help)";
             return std::nullopt;
         }
     }

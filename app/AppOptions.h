@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ms {
@@ -20,21 +21,25 @@ struct AppOptions {
     std::string keepLook; ///< --keep-look NAME: after the last frame, write the look file of photograph NAME
     int width = 1280;     ///< --size WxH
     int height = 720;
-    bool fullscreen = false;      ///< --fullscreen
-    std::string dataDir;          ///< --data-dir DIR
-    std::string lang;             ///< --lang CODE
-    bool headless = false;        ///< --headless (also chosen when no display is available)
-    int frames = -1;              ///< --frames N (-1: no limit)
-    float seconds = -1;           ///< --seconds S of game time (-1: no limit)
-    float fixedDt = 0;            ///< --fixed-dt S (0: real time)
-    std::optional<unsigned> seed; ///< --seed N
-    std::string script;           ///< --script FILE of scripted input
-    std::string screenshot;       ///< --screenshot FILE written after the last frame
-    std::string screenshotDir;    ///< --screenshots DIR
-    int every = 0;                ///< --every N frames for --screenshots (0: 60)
+    bool fullscreen = false;            ///< --fullscreen
+    std::string dataDir;                ///< --data-dir DIR
+    std::string lang;                   ///< --lang CODE (checked with languageOverrideFor, LaunchChecks.h)
+    bool headless = false;              ///< --headless (also chosen when no display is available)
+    int frames = -1;                    ///< --frames N (-1: no limit)
+    float seconds = -1;                 ///< --seconds S of game time (-1: no limit)
+    float fixedDt = 0;                  ///< --fixed-dt S (0: real time)
+    std::optional<unsigned> seed;       ///< --seed N
+    std::string script;                 ///< --script FILE of scripted input
+    std::optional<unsigned> randomPlay; ///< --random-play SEED: seeded random gestures (RandomPlayer.h)
+    std::string screenshot;             ///< --screenshot FILE written after the last frame
+    std::string screenshotDir;          ///< --screenshots DIR
+    int every = 0;                      ///< --every N frames for --screenshots (0: 60)
 };
 
-/// Parses argv; on a bad argument returns nullopt and sets error to a one-line reason.
+/// An argument in double quotes for an error line, control characters (a newline would split the line) as '?'.
+std::string quotedArg(std::string_view text);
+/// Parses argv (names and paths may not be empty); on a bad argument returns nullopt and sets error to a one-line
+/// reason.
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error);
 /// The --help text.
 std::string appUsage();

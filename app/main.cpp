@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "LaunchChecks.h"
+#include "RandomPlayer.h"
 #include "content/Content.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/gles/GlesBackend.h"
@@ -24,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/media/ImageCodec.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -85,7 +88,8 @@ bool writeScreenshot(eng::RenderSystem& renderer, const std::filesystem::path& f
 }
 
 std::filesystem::path assetsFolder(const char* argv0) {
-    // Next to the executable first (installed layout), then the source tree the build came from.
+    // Next to the executable first (installed layout), then the build's rendered assets, then the source tree
+    // the build came from.
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical(argv0, ec);
     if (!ec) {
@@ -93,6 +97,10 @@ std::filesystem::path assetsFolder(const char* argv0) {
             if (std::filesystem::is_directory(p, ec))
                 return p;
     }
+#ifdef MS_ASSETS_DIR
+    if (std::filesystem::is_directory(MS_ASSETS_DIR, ec))
+        return MS_ASSETS_DIR;
+#endif
 #ifdef MS_SOURCE_DIR
     return std::filesystem::path(MS_SOURCE_DIR) / "assets";
 #else
@@ -107,7 +115,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = ms::parseAppOptions(args, error);
     if (!parsed) {
-        std::fprintf(stderr, "manestreet: %s\n", error.c_str());
+        eng::logError("manestreet: " + error);
         return 2;
     }
     const ms::AppOptions opt = *parsed;
@@ -124,15 +132,31 @@ int main(int argc, char** argv) {
             return 2; // the reason, with the file and line, is logged
     }
 
+    if (!opt.lang.empty()) {
+        auto language = ms::languageOverrideFor(opt.lang);
+        if (!language) {
+            eng::logError("manestreet: --lang wants a language such as en, de, jp, zh_tw or German, not " +
+                          ms::quotedArg(opt.lang));
+            return 2;
+        }
+        eng::Platform::setLanguageOverride(*language);
+    }
     const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
     const bool headless = opt.headless || noDisplay;
-    if (!opt.dataDir.empty())
+    if (!opt.dataDir.empty()) {
+        if (auto problem = ms::dataDirProblem(opt.dataDir)) {
+            eng::logError("manestreet: " + *problem);
+            return 2;
+        }
         eng::Files::setDataFolder(opt.dataDir);
+    }
+    // An unwritable data folder is swapped for a temporary copy that goes at the end of the run.
+    const ms::DataFolderGuard dataFolder;
     eng::Files::removeLeftoverTemporaries();
-    if (!opt.lang.empty())
-        eng::Platform::setLanguageOverride(opt.lang);
     if (opt.seed)
         eng::Random::seed(*opt.seed);
+    else if (opt.randomPlay)
+        eng::Random::seed(*opt.randomPlay); // the same seed plays the same session
     // The asset pipelines write textures/ and sounds/ under the build's assets folder.
     const std::filesystem::path assets = assetsFolder(argv[0]);
     std::error_code ec;
@@ -191,7 +215,7 @@ int main(int argc, char** argv) {
             std::string names;
             for (auto& n : world.sceneNames())
                 names += " " + n;
-            eng::logError("manestreet: no scene \"" + scene + "\"; scenes:" + names);
+            eng::logError("manestreet: no scene " + ms::quotedArg(scene) + "; scenes:" + names);
             exitCode = 2;
         } else {
             if (!opt.look.empty())
@@ -199,6 +223,15 @@ int main(int argc, char** argv) {
             world.loadScene(scene);
             if (script)
                 eng::InputSystem::get().addSource(std::move(script));
+            ms::RandomPlayer* randomPlayer = nullptr;
+            if (opt.randomPlay) {
+                // Links the player taps are not handed to a browser.
+                eng::Platform::setServices(std::make_unique<eng::DesktopPlatform>([](const std::vector<std::string>&) {
+                    eng::logInfo("random play: link not opened");
+                    return true;
+                }));
+                randomPlayer = &eng::InputSystem::get().addSource<ms::RandomPlayer>(world, *opt.randomPlay);
+            }
             eng::SdlEventPump pump(window.get());
             const int every = opt.every > 0 ? opt.every : kDefaultEvery;
             auto last = std::chrono::steady_clock::now();
@@ -220,6 +253,15 @@ int main(int argc, char** argv) {
                 if (glesView && window)
                     glesView->setPresentSize(window->drawableWidth(), window->drawableHeight());
                 world.step(dt);
+                if (randomPlayer) {
+                    randomPlayer->sample();
+                    // A quit (the back key on the menu) starts the game again, as a child would.
+                    if (eng::Platform::quitRequested()) {
+                        eng::Platform::clearQuitRequest();
+                        randomPlayer->noteRestart();
+                        world.loadScene(defaultSceneName());
+                    }
+                }
                 gameSeconds += dt;
 
                 if (!opt.screenshotDir.empty() && (frame + 1) % every == 0) {
@@ -241,6 +283,8 @@ int main(int argc, char** argv) {
                     std::this_thread::sleep_until(due);
                 }
             }
+            if (randomPlayer)
+                eng::logInfo(randomPlayer->report());
             if (!opt.screenshot.empty() && !writeScreenshot(renderer, opt.screenshot))
                 exitCode = 1;
             if (!opt.keepLook.empty() && !keepLook(opt.keepLook))

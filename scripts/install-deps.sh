@@ -10,6 +10,7 @@ PACKAGES=(
   libturbojpeg0-dev libpng-dev nlohmann-json3-dev libcurl4-openssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libvorbis-dev libogg-dev
+  clang-14 libclang-rt-14-dev
   librsvg2-bin fonts-noto-cjk fonts-thai-tlwg fonts-dejavu-core openssl libssl-dev python3 ca-certificates
   emscripten libstb-dev fonttools chromium nodejs
 )

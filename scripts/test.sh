@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, then builds and runs every test twice with CTest:
 # an optimised build with warnings as errors, and a sanitizer build (AddressSanitizer with leak and
-# ODR checks, UndefinedBehaviorSanitizer) whose first fault fails the run.
+# ODR checks, UndefinedBehaviorSanitizer) whose first fault fails the run. Last, the fuzz targets are
+# built with clang and each runs a few seconds on its corpus (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -50,6 +51,10 @@ if [ -n "$PRELOAD" ]; then
 else
   ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 fi
+
+# The file readers under libFuzzer: a clang build of just the modules they need (under a minute on two
+# cores), then each target for FUZZ_SECONDS on its seeds.
+FUZZ_SECONDS="${FUZZ_SECONDS:-2}" JOBS="$JOBS" scripts/fuzz.sh
 
 # The browser version: built from the first build's rendered assets, then played in headless chromium
 # with touch emulation against the site served on 127.0.0.1 (screenshots and figures in its test-shots/).

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -49,12 +50,19 @@ class GameRun : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
+        tmp_ = dir_.string() + ".tmp";
+        fs::remove_all(tmp_);
+        fs::create_directories(tmp_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        fs::remove_all(tmp_);
+    }
 
     // Runs a short headless scene with the given extra options. With fileSizeLimit the game may not
     // write files larger than that, as on a disk that is full.
-    RunResult run(std::vector<std::string> extra, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+    RunResult run(std::vector<std::string> extra, std::optional<rlim_t> fileSizeLimit = std::nullopt,
+                  unsigned secondsLimit = kRunSecondsLimit) {
         std::vector<std::string> args = {MS_GAME_EXECUTABLE, "--headless", "--scene",    "EngineSample",
                                          "--frames",         "3",          "--fixed-dt", "0.02",
                                          "--size",           "160x100",    "--data-dir", (dir_ / "data").string()};
@@ -74,7 +82,9 @@ class GameRun : public ::testing::Test {
                 rlimit lim{*fileSizeLimit, *fileSizeLimit};
                 setrlimit(RLIMIT_FSIZE, &lim);
             }
-            alarm(kRunSecondsLimit);
+            // Temporary folders the game makes land here, where a test can see whether they were cleared.
+            setenv("TMPDIR", tmp_.c_str(), 1);
+            alarm(secondsLimit);
             std::vector<char*> argv;
             for (std::string& a : args)
                 argv.push_back(a.data());
@@ -114,6 +124,7 @@ class GameRun : public ::testing::Test {
     }
 
     fs::path dir_;
+    fs::path tmp_; // the game's TMPDIR
 };
 
 } // namespace
@@ -206,4 +217,119 @@ TEST_F(GameRun, APlaySceneOpenedWithALookNameWearsThatLook) {
     EXPECT_EQ(refused.exitCode, 1) << refused.log;
     EXPECT_NE(refused.log.find("refused the name \"../10001sporty.jpg\""), std::string::npos) << refused.log;
     EXPECT_FALSE(fs::exists(dir_ / "x.txt"));
+}
+
+// The lines of a run that report a problem.
+std::size_t problemLines(const std::string& log) { return countLines(log, "Error: ") + countLines(log, "Warning: "); }
+
+TEST_F(GameRun, HostileOptionValuesGiveOneErrorLineAndExitTwo) {
+    const fs::path notAFolder = write("not-a-folder", "a file");
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected; // what the one error line names
+    };
+    const std::vector<Case> cases = {
+        {{"--size", "0x0"}, "\"0x0\""},
+        {{"--size", "99999x720"}, "\"99999x720\""},
+        {{"--size", "1280x"}, "\"1280x\""},
+        {{"--size", "-1280x720"}, "\"-1280x720\""},
+        {{"--size", "1280x720x3"}, "\"1280x720x3\""},
+        {{"--size"}, "--size needs a value"},
+        {{"--scene", "NoSuchScene"}, "no scene \"NoSuchScene\"; scenes: "},
+        {{"--scene", ""}, "--scene needs a value"},
+        // A newline in a value must not split the error into two lines.
+        {{"--scene", "Menu\nError: forged"}, "no scene \"Menu?Error: forged\""},
+        {{"--script", ""}, "--script needs a value"},
+        {{"--script", dir_.string()}, dir_.string()},
+        {{"--lang", "zz"}, "--lang wants a language such as en, de, jp, zh_tw or German, not \"zz\""},
+        {{"--lang", ""}, "--lang needs a value"},
+        {{"--lang", "de\nfr"}, "not \"de?fr\""},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--data-dir", notAFolder.string()}, "--data-dir \"" + notAFolder.string() + "\" is not a folder"},
+        {{"--frames", "many"}, "--frames wants a whole number"},
+        {{"--bogus"}, "unknown option \"--bogus\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : "<none>"));
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << r.log;
+        EXPECT_EQ(problemLines(r.log), 1u) << r.log;
+        EXPECT_EQ(countLines(r.log, "Error: "), 1u) << r.log;
+        EXPECT_NE(r.log.find(c.expected), std::string::npos) << r.log;
+    }
+    EXPECT_EQ(slurp(notAFolder), "a file");
+    EXPECT_TRUE(entries(dir_ / "data").empty());
+}
+
+TEST_F(GameRun, LanguageCodesOfTheMenuNamesAndLocalesAreAccepted) {
+    // The menu's own codes are no locale codes ("jp", "dk", "se", "thai"); each must reach the game.
+    struct Case {
+        const char* lang;
+        const char* code; // the language the loading screen settles on
+    };
+    const Case cases[] = {
+        {"jp", "jp"},       {"dk", "dk"},          {"se", "se"},     {"thai", "thai"},
+        {"zh_tw", "zh_tw"}, {"de_DE.UTF-8", "de"}, {"German", "de"}, {"en", "en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const RunResult r = run({"--lang", c.lang, "--scene", "LoadingScene", "--frames", "1"});
+        EXPECT_EQ(r.exitCode, 0) << r.log;
+        EXPECT_NE(r.log.find(std::string("sys language ") + c.code + "\n"), std::string::npos) << r.log;
+    }
+}
+
+TEST_F(GameRun, AnUnwritableDataFolderIsReportedOnceAndTheGamePlaysWithoutSaving) {
+    // A data folder below a regular file can never be made, for root as well.
+    const fs::path blocker = write("blocker", "a file");
+    const fs::path unwritable = blocker / "data";
+    // The banner screen stores its count at every start.
+    const RunResult r = run({"--data-dir", unwritable.string(), "--scene", "BannerDemo", "--frames", "5"});
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(problemLines(r.log), 1u) << r.log;
+    EXPECT_NE(r.log.find("Warning: manestreet: cannot write in the data folder \"" + unwritable.string()),
+              std::string::npos)
+        << r.log;
+    EXPECT_NE(r.log.find("playing without saving"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("[BannerModel::Save]"), std::string::npos) << r.log; // the game did try to save
+    EXPECT_EQ(slurp(blocker), "a file");
+    EXPECT_TRUE(entries(tmp_).empty()); // the stand-in folder went with the run
+
+    // The same scene with a folder it can write keeps its count.
+    const RunResult ok = run({"--scene", "BannerDemo", "--frames", "5"});
+    EXPECT_EQ(ok.exitCode, 0) << ok.log;
+    EXPECT_EQ(problemLines(ok.log), 0u) << ok.log;
+    EXPECT_NE(slurp(dir_ / "data" / "settings.json").find("BANNER"), std::string::npos);
+}
+
+TEST_F(GameRun, TwoMinutesOfRandomPlayEndCleanlyWithBoundedObjectsAndMemory) {
+    // Two minutes of game time of seeded gestures from the start-up film on, through the menu and the
+    // play scenes the taps on the live buttons reach; the sanitizer build runs it too.
+    constexpr unsigned kRandomPlayRunLimit = 900; // wall seconds, for the sanitizer build on a busy machine
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "runs in the sanitizer build (scripts/test.sh), where a fault of memory shows";
+#endif
+    const RunResult r =
+        run({"--scene", "Startup", "--random-play", "1", "--seconds", "120", "--frames", "6000", "--size", "320x200"},
+            std::nullopt, kRandomPlayRunLimit);
+    EXPECT_EQ(r.exitCode, 0) << r.log.substr(r.log.size() > 4000 ? r.log.size() - 4000 : 0);
+    EXPECT_EQ(countLines(r.log, "Error: "), 0u) << r.log;
+    const std::size_t at = r.log.find("random play: ");
+    ASSERT_NE(at, std::string::npos) << r.log;
+    const std::string report = r.log.substr(at, r.log.find('\n', at) - at);
+    int gestures = 0, aimed = 0, changes = 0, restarts = 0, objects = 0, mib = 0;
+    ASSERT_EQ(std::sscanf(report.c_str(),
+                          "random play: %d gestures (%d aimed at colliders), %d scene changes, %d restarts after a "
+                          "quit; max live objects %d, max resident memory %d MiB",
+                          &gestures, &aimed, &changes, &restarts, &objects, &mib),
+              6)
+        << report;
+    std::printf("%s\n", report.c_str()); // the figures, for the log of the test run
+    EXPECT_GT(gestures, 100) << report;
+    EXPECT_GT(aimed, 0) << report;
+    EXPECT_GE(changes, 3) << report; // past the start-up film and the menu into the game
+    // A play scene holds about two thousand objects; a leak of objects per gesture or scene change would
+    // pass these bounds within the run.
+    EXPECT_LT(objects, 4000) << report;
+    EXPECT_LT(mib, 2048) << report;
 }

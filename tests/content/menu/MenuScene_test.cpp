@@ -198,6 +198,18 @@ TEST_F(MenuScene, TheGalleryAndCreditsButtonsLeadOnAndComeBack) {
     }
 }
 
+TEST_F(MenuScene, TheScenesBehindTheMenuButtonsFadeInWithoutAnErrorLine) {
+    // Once the boards of the parts still to come did not answer the fade's end, which the fade requires.
+    for (const char* target : {"Gallery", "MoreApps"}) {
+        SCOPED_TRACE(target);
+        log.clear();
+        d.open(target);
+        d.seconds(2.0f);
+        EXPECT_EQ(scene(), target);
+        EXPECT_EQ(log.count(eng::LogLevel::Error), 0) << (log.entries().empty() ? "" : log.entries().front().text);
+    }
+}
+
 TEST_F(MenuScene, TheBackKeyQuits) {
     d.backKey();
     EXPECT_TRUE(eng::Platform::quitRequested());

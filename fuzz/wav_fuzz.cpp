@@ -1,0 +1,13 @@
+// The WAV reader.
+#include "engine/audio/WavCodec.h"
+#include "fuzz/SoundChecks.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_support::quietLogs();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_support::checkDecodedClip(eng::decodeWav(fuzz_support::bytesOf(data, size), "fuzz"));
+    return 0;
+}
