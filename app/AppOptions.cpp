@@ -49,7 +49,8 @@ std::string appUsage() {
            "  --script FILE        play scripted input from FILE\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --screenshots DIR    write numbered PNGs into DIR ...\n"
-           "  --every N            ... every N frames (default 60)\n";
+           "  --every N            ... every N frames (default 60)\n"
+           "  --no-picture-copy    keep booth photographs out of the Pictures folder\n";
 }
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -71,6 +72,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.fullscreen = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-picture-copy") {
+            o.noPictureCopy = true;
         } else if (a == "--scene") {
             if (!value(o.scene))
                 return std::nullopt;

@@ -30,6 +30,7 @@ struct AppOptions {
     std::string screenshot;       ///< --screenshot FILE written after the last frame
     std::string screenshotDir;    ///< --screenshots DIR
     int every = 0;                ///< --every N frames for --screenshots (0: 60)
+    bool noPictureCopy = false;   ///< --no-picture-copy: booth photographs stay out of the Pictures folder
 };
 
 /// Parses argv; on a bad argument returns nullopt and sets error to a one-line reason.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/media/ImageCodec.h"
+#include "engine/platform/PictureGallery.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -34,6 +36,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/TextRenderer.h"
+#include "game/photo/ImageSaver.h"
 
 namespace {
 
@@ -110,6 +113,9 @@ int main(int argc, char** argv) {
     if (!opt.dataDir.empty())
         eng::Files::setDataFolder(opt.dataDir);
     eng::Files::removeLeftoverTemporaries();
+    // Booth photographs are also copied to the user's Pictures folder unless switched off.
+    eng::PictureGallery::install(std::make_unique<eng::DesktopPictureFolder>(std::string(ImageSaver::kPictureTitle)));
+    eng::PictureGallery::setSwitchedOff(opt.noPictureCopy);
     if (!opt.lang.empty())
         eng::Platform::setLanguageOverride(opt.lang);
     if (opt.seed)
