@@ -93,7 +93,7 @@ inline constexpr float kFlashZ = -95.0f; // the photograph flash, in front of th
 // share of the view's height, its border adds kPreviewBorder on each side.
 inline constexpr float kPreviewZ = -93.0f;
 inline constexpr float kPreviewViewHalfHeight = 10.0f;
-inline constexpr float kPreviewPhotoHeight = 12.4f;
+inline constexpr float kPreviewPhotoHeight = 14.0f;
 inline constexpr float kPreviewBorder = 0.45f;
 inline constexpr float kPreviewBackdropAlpha = 0.72f;
 

@@ -35,6 +35,14 @@ void shotSetActive(const eng::Handle<eng::Object>& h, bool on) {
         o->setActive(on);
 }
 
+// The photograph steps run on the capture camera when there is one: the booth hides the toolbar it
+// hangs under (which would stop a routine of its own) and the exit dialog has hidden it already.
+eng::Component& shotRunner(PhotoTools& tools) {
+    if (ScreenCaptureCamera* cam = tools.screenCaptureCamera.get())
+        return *cam;
+    return tools;
+}
+
 } // namespace
 
 void PhotoTools::CameraIconTapped() {
@@ -51,14 +59,17 @@ void PhotoTools::CameraIconTapped() {
 void PhotoTools::ToTakePhoto() {
     theswitch = eng::Object::find(booth::kCarouselSwitch);
     shotSetActive(theswitch, false);
-    startRoutine(SaveImage());
+    shotRunner(*this).startRoutine(SaveImage());
 }
 
 eng::Routine PhotoTools::SaveImage() {
+    const eng::Handle<PhotoTools> self(this);
     shotSetActive(bt_home, false);
     if (ScreenCaptureCamera* cam = screenCaptureCamera.get())
         cam->arm();
     co_await eng::WaitForEndOfFrame{};
+    if (!self)
+        co_return;
     PhotoFlareShow();
     if (capture()) {
         const std::string name(booth::kBoothPhotoFile);
@@ -104,7 +115,7 @@ void PhotoTools::PhotoFlareHide() {
 
 void PhotoTools::TakePhotoAutoSave() {
     isphoto = true;
-    startRoutine(TakePhotoAutoSave02());
+    shotRunner(*this).startRoutine(TakePhotoAutoSave02());
     shotSetActive(bt_camera, false);
     shotSetActive(bt_home, false);
     shotSetActive(toolbar_nav, false);
@@ -112,10 +123,13 @@ void PhotoTools::TakePhotoAutoSave() {
 }
 
 eng::Routine PhotoTools::TakePhotoAutoSave02() {
+    const eng::Handle<PhotoTools> self(this);
     eng::logInfo("BILPPPP 01");
     if (ScreenCaptureCamera* cam = screenCaptureCamera.get())
         cam->arm();
     co_await eng::WaitForEndOfFrame{};
+    if (!self)
+        co_return;
     eng::logInfo("BILPPPP 02");
     const bool captured = capture();
     eng::logInfo("BILPPPP 03");
