@@ -35,6 +35,11 @@ std::string appUsage() {
     return "Usage: manestreet [options]\n"
            "  --help               show this text\n"
            "  --scene NAME         open this scene first\n"
+           "  --look NAME          open the play scene with a kept look: a photograph's name in the data folder\n"
+           "                       (10001girly.jpg) or a pony word for its default look (SPORTY, GIRLY, NERD,\n"
+           "                       HALFINGER, KID)\n"
+           "  --keep-look NAME     after the last frame, keep the play scene's look for the photograph NAME\n"
+           "                       (10001girly.jpg): its look file is written to the data folder\n"
            "  --size WxH           window (or off-screen picture) size in pixels, default 1280x720\n"
            "  --fullscreen         start full screen (F11 toggles)\n"
            "  --data-dir DIR       folder for saved photographs, looks and settings\n"
@@ -76,6 +81,12 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.noPictureCopy = true;
         } else if (a == "--scene") {
             if (!value(o.scene))
+                return std::nullopt;
+        } else if (a == "--look") {
+            if (!value(o.look))
+                return std::nullopt;
+        } else if (a == "--keep-look") {
+            if (!value(o.keepLook))
                 return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir))

@@ -14,9 +14,11 @@ inline constexpr float kMaxFixedDt = kMaxFrameSeconds;
 
 /// Command-line settings of the game executable.
 struct AppOptions {
-    bool help = false; ///< --help: print usage and exit
-    std::string scene; ///< --scene NAME (empty: the default scene)
-    int width = 1280;  ///< --size WxH
+    bool help = false;    ///< --help: print usage and exit
+    std::string scene;    ///< --scene NAME (empty: the default scene)
+    std::string look;     ///< --look NAME: a pony word or a photograph's name, applied when a play scene opens
+    std::string keepLook; ///< --keep-look NAME: after the last frame, write the look file of photograph NAME
+    int width = 1280;     ///< --size WxH
     int height = 720;
     bool fullscreen = false;      ///< --fullscreen
     std::string dataDir;          ///< --data-dir DIR

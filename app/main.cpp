@@ -36,6 +36,10 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/TextRenderer.h"
+#include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
+#include "game/persistence/AutoSave.h"
+#include "game/persistence/LookFiles.h"
 #include "game/photo/ImageSaver.h"
 
 namespace {
@@ -45,6 +49,20 @@ constexpr int kWindowedFps = 60;
 
 // Writes the last drawn frame as a PNG. The file goes through the same temporary file and rename as
 // every saved file, so a full disk leaves an older picture of that name whole.
+// Writes the play scene's look document for a photograph of that name in the data folder, as leaving
+// the scene with a photograph does.
+bool keepLook(const std::string& photo) {
+    if (!look::isSafeName(photo, "manestreet --keep-look"))
+        return false;
+    eng::Object* booth = eng::Object::find(names::ToolbarPhoto);
+    AutoSave* save = booth ? booth->getComponent<AutoSave>() : nullptr;
+    if (!save) {
+        eng::logError("manestreet: --keep-look needs a play scene");
+        return false;
+    }
+    return save->GetPathSave(eng::Files::persistentDataPath() + "/" + photo);
+}
+
 bool writeScreenshot(eng::RenderSystem& renderer, const std::filesystem::path& file) {
     eng::Texture shot;
     if (!renderer.readScreen(shot)) {
@@ -179,6 +197,8 @@ int main(int argc, char** argv) {
             eng::logError("manestreet: no scene \"" + scene + "\"; scenes:" + names);
             exitCode = 2;
         } else {
+            if (!opt.look.empty())
+                Pub_FindName::autoloadname = opt.look;
             world.loadScene(scene);
             if (script)
                 eng::InputSystem::get().addSource(std::move(script));
@@ -225,6 +245,8 @@ int main(int argc, char** argv) {
                 }
             }
             if (!opt.screenshot.empty() && !writeScreenshot(renderer, opt.screenshot))
+                exitCode = 1;
+            if (!opt.keepLook.empty() && !keepLook(opt.keepLook))
                 exitCode = 1;
         }
         // Assets go while their GPU copies can still be freed.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "DressedPony.h"
 #include "ShowerScene.h"
 #include "content/Content.h"
 #include "content/play/AttachPaint.h"
@@ -100,7 +101,7 @@ struct PaintStage {
     eng::Vec2 left, right; // screen points across the paint surface
     eng::Texture* painted = nullptr;
 
-    bool open(bool drawn) {
+    bool open(bool drawn, bool busy = false) {
         world = std::make_unique<eng::World>();
         if (drawn) {
             eng::WindowOptions o;
@@ -121,6 +122,10 @@ struct PaintStage {
         registerContent(*world);
         world->loadScene("s_sporty");
         world->runFrames(150, kPaintFrame);
+        if (busy) {
+            bench::dressPony("SPORTY", 20, true);
+            world->runFrames(30, kPaintFrame);
+        }
         eng::Object* surface = eng::Object::find(kFrontPaint);
         eng::Camera* cam = eng::Camera::main();
         if (!surface || !cam)
@@ -152,12 +157,14 @@ struct PaintStage {
 };
 
 // Arg 1: the pointer sweeps a third of the leg's width each frame (about 20 stamps and one upload);
-// arg 0: it stays still (nothing painted). `logic` 1 runs without the renderer.
+// arg 0: it stays still (nothing painted). `logic` 1 runs without the renderer. `busy` 1 puts 20
+// glitters on the pony and a saddle, a blanket and a headstall on first (the busiest play-scene logic
+// frame of the colour, sticker and painting tools; budget 0.25 ms).
 void BM_PlayFramePainting(benchmark::State& state) {
     eng::LogCapture quiet;
     PaintStage s;
     const bool logicOnly = state.range(1) != 0;
-    if (!s.open(!logicOnly)) {
+    if (!s.open(!logicOnly, state.range(2) != 0)) {
         state.SkipWithError("no off-screen GLES context or no paint surface");
         return;
     }
@@ -175,11 +182,12 @@ void BM_PlayFramePainting(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(s.painted->version() - v0), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayFramePainting)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->ArgNames({"stroke", "logic"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->ArgNames({"stroke", "logic", "busy"})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

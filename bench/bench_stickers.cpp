@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "DressedPony.h"
 #include "ShowerScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -15,11 +16,9 @@
 namespace {
 
 constexpr int kSettleFrames = 150;
-constexpr float kOnBodyZ = -20.0f;
 
 struct DressedPony {
     eng::World world;
-    eng::Object* locators = nullptr;
     eng::Vec2 screenFrom{}, screenTo{};
 
     DressedPony(int stickers, bool dressed) {
@@ -30,20 +29,7 @@ struct DressedPony {
         world.runFrames(kSettleFrames, bench::kFrame);
         NewPub::toolbar_num = groups::Stickers;
         NewPub::toolnum = tools::Glitter1;
-        locators = eng::Object::find("SPORTY:BodyLocators");
-        // Stickers are put on the body the way a saved look puts them back.
-        for (int i = 0; i < stickers && locators; ++i) {
-            const std::string name = "E_STICKERSGLITTERS_Flat" + std::to_string(1 + i % 6) + "p";
-            eng::Object* loc = locators->child((i * 7) % locators->childCount());
-            eng::Object& s = eng::Object::instantiate(*eng::Resources::loadTemplate(name), loc);
-            s.sendMessage(msg::ChangeP, eng::Vec3{0, 0, kOnBodyZ});
-        }
-        if (dressed) {
-            const std::string_view firsts[] = {toolcat::kSaddles[1], toolcat::kBlankets[4], toolcat::kHeadstalls[2]};
-            for (std::string_view name : firsts)
-                if (eng::Object* worn = eng::Object::findIncludingInactive("SPORTY:" + std::string(name)))
-                    worn->setActive(true);
-        }
+        bench::dressPony("SPORTY", stickers, dressed);
         world.runFrames(30, bench::kFrame);
         if (eng::Camera* cam = eng::Camera::main()) {
             const eng::Vec3 a = cam->worldToScreenPoint({-6, 11, 0});

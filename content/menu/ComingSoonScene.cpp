@@ -36,7 +36,6 @@ struct ComingSoon {
     const char* words;
 };
 constexpr ComingSoon kComingSoon[] = {
-    {menunames::Gallery, "GalleryLang/Gallery_en/Gallery", "Your photos will hang here soon!"},
     {menunames::MoreApps, "MoreApps/MoreApps_en/MoreApps", "More games are coming soon!"},
 };
 

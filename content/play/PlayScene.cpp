@@ -9,6 +9,7 @@
 #include "content/photo/PhotoCapture.h"
 #include "content/photo/SpecialProps.h"
 #include "content/play/AttachColour.h"
+#include "content/play/AttachLook.h"
 #include "content/play/AttachPaint.h"
 #include "content/play/AttachPhoto.h"
 #include "content/play/AttachStickers.h"
@@ -173,6 +174,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayExit(pony.ponyscene);
     attachPlayPhoto(pony.ponyscene);
     attachPlayPhotoCapture();
+    attachPlayLook(pony.ponyscene);
 }
 
 void registerPlayScenes(eng::World& world) {

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
+#include "game/persistence/PersistenceMessages.h"
 #include "game/photo/BoothNames.h"
 #include "game/photo/ImageSaver.h"
 #include "game/photo/PhotoMessages.h"
@@ -210,6 +211,13 @@ void PhotoTools::showCapturedPicture() {
     tex = {};
 }
 
+// The look writer sits on this object. The booth's page may be hidden under the toolbar while the
+// photograph is taken, so its components are asked directly rather than by a message to the object.
 void PhotoTools::writeLookDocument(const std::string& photoPath) {
-    eng::logWarning("PhotoTools: no look document is written for " + photoPath + " yet");
+    bool written = false;
+    for (const auto& h : object().componentHandles())
+        if (eng::Component* c = h.get(); c && !c->isDestroyed())
+            written = c->receive(msg::GetPathSave.id, photoPath) || written;
+    if (!written)
+        eng::logWarning("PhotoTools: nothing writes the look document of " + photoPath);
 }

@@ -37,3 +37,16 @@ TEST(AppOptions, UsageShowsTheFixedDtRange) {
     EXPECT_NE(ms::appUsage().find("--fixed-dt S         advance every frame by S seconds (0.001 to 0.1)"),
               std::string::npos);
 }
+
+TEST(AppOptions, LookNamesTheLookAPlaySceneOpensWith) {
+    std::string error;
+    auto o =
+        parseAppOptions({"--scene", "s_girly", "--look", "10001girly.jpg", "--keep-look", "10002girly.jpg"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->scene, "s_girly");
+    EXPECT_EQ(o->look, "10001girly.jpg");
+    EXPECT_EQ(o->keepLook, "10002girly.jpg");
+    EXPECT_TRUE(parseAppOptions({}, error)->look.empty()) << "no look unless asked";
+    EXPECT_FALSE(parseAppOptions({"--look"}, error));
+    EXPECT_EQ(error, "--look needs a value");
+}

@@ -181,3 +181,29 @@ TEST_F(GameRun, ScreenshotsIntoAFolderThatCannotBeMadeFailTheRun) {
     EXPECT_EQ(entries(dir_ / "shots"),
               (std::vector<std::string>{"frame_000001.png", "frame_000002.png", "frame_000003.png"}));
 }
+
+TEST_F(GameRun, APlaySceneOpenedWithALookNameWearsThatLook) {
+    const fs::path data = dir_ / "data";
+    RunResult first = run({"--scene", "s_sporty", "--frames", "20", "--keep-look", "10001sporty.jpg"});
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    std::string look = slurp(data / "10001sporty.txt");
+    ASSERT_NE(look.find("\"show_blanket\":100"), std::string::npos);
+    // The child had put on a blanket and sprayed the body blue.
+    look.replace(look.find("\"show_blanket\":100"), 18, "\"show_blanket\":2");
+    const std::size_t body = look.find("\"body_color\":[");
+    look.replace(body, look.find(']', body) - body + 1, "\"body_color\":[0.2,0.4,1.0]");
+    std::ofstream(data / "10001sporty.txt", std::ios::binary) << look;
+
+    RunResult second =
+        run({"--scene", "s_sporty", "--frames", "40", "--look", "10001sporty.jpg", "--keep-look", "10002sporty.jpg"});
+    ASSERT_EQ(second.exitCode, 0) << second.log;
+    const std::string kept = slurp(data / "10002sporty.txt");
+    EXPECT_NE(kept.find("\"show_blanket\":2"), std::string::npos) << kept.substr(0, 200);
+    EXPECT_NE(kept.find("\"body_color\":[0.2,0.4,1.0]"), std::string::npos);
+
+    // A name that would leave the data folder is refused.
+    RunResult refused = run({"--scene", "s_sporty", "--look", "../10001sporty.jpg", "--keep-look", "../x.jpg"});
+    EXPECT_EQ(refused.exitCode, 1) << refused.log;
+    EXPECT_NE(refused.log.find("refused the name \"../10001sporty.jpg\""), std::string::npos) << refused.log;
+    EXPECT_FALSE(fs::exists(dir_ / "x.txt"));
+}

@@ -17,6 +17,7 @@ ClipLibrary ClipLibrary::standard() {
     addSparkleSound(library);
     addPonyVoices(library);
     addLogoJingle(library);
+    addGallerySounds(library);
     return library;
 }
 

@@ -37,6 +37,7 @@ def main(only=None):
     __import__("exitcredits").write_all(ART)
     import parentarea
     parentarea.write_all(ART)
+    import gallery; gallery.write_all(ART)  # noqa: E702
 
 
 if __name__ == "__main__":

@@ -172,7 +172,7 @@ TEST_F(MenuScene, TheGalleryAndCreditsButtonsLeadOnAndComeBack) {
         const char* scene;
         std::string back; // the way home from there
     };
-    const Case cases[] = {{"goGallery", "Gallery", "ComingSoonBack"},
+    const Case cases[] = {{"goGallery", "Gallery", "HomeButton"},
                           {"goCredits", "Credits", std::string(creditsnames::BackButton)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

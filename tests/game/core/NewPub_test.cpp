@@ -105,7 +105,8 @@ TEST_F(NewPubTest, APlaySceneResetsItsSessionFieldsAndFillsTheRegistries) {
     EXPECT_EQ(NewPub::select_color, (eng::Color{0.871f, 0.0f, 0.141f, 1.0f}));
     EXPECT_EQ(Pub_FindName::gospecial, "nono");
     EXPECT_EQ(Pub_FindName::specialbg + Pub_FindName::specialpb + Pub_FindName::specialfilter, 0);
-    EXPECT_EQ(Pub_FindName::autoloadname, "7KID.jpg");
+    // Not reset here: the look component takes the name when it starts and keeps it as the gallery's.
+    EXPECT_EQ(Pub_FindName::loadgalleryneme, "7KID.jpg");
     EXPECT_TRUE(log.contains("这里是安卓设备^_^"));
 
     EXPECT_EQ(namesUnder(NewPub::findcp, &NewPub::FindCp::controlpoint, "FixtureHandles"),

@@ -20,6 +20,8 @@ void addMenuMusic(ClipLibrary& library);
 void addSparkleSound(ClipLibrary& library);
 /// The jingle of the logo film.
 void addLogoJingle(ClipLibrary& library);
+/// The gallery's delete and opening sounds.
+void addGallerySounds(ClipLibrary& library);
 /// Every voice clip of the five ponies.
 void addPonyVoices(ClipLibrary& library);
 

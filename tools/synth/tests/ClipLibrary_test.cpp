@@ -89,7 +89,9 @@ TEST(ClipLibrary, BindsEverySoundResourcePath) {
                                             "audiobackground/SPORT_PonyLegWaxing_58seconds",
                                             "audiobackground/CAROUSEL_CarouselGlueORGAN_55seconds",
                                             "audiobackground/MENU_MeadowWaltz",
-                                            "audiofilm/ManeStreet_logo_jingle"};
+                                            "audiofilm/ManeStreet_logo_jingle",
+                                            "gallery/Gallery_Delete",
+                                            "gallery/Gallery_Open"};
     EXPECT_EQ(namesOf("resources", ""), paths);
 }
 

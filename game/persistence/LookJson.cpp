@@ -1,0 +1,312 @@
+#include "game/persistence/LookJson.h"
+
+#include <charconv>
+#include <limits>
+
+namespace look {
+
+namespace {
+
+// A string's place: in the source text, or (own) in the document's decoded strings.
+struct JsonSpan {
+    std::uint32_t at = 0, length = 0;
+    bool own = false;
+};
+
+} // namespace
+
+// Fills a document's node table in document order: a container's children follow it, each linked to
+// the next one.
+class JsonParser {
+  public:
+    JsonParser(JsonDoc& doc, std::string_view text) : doc_(doc), s_(text) {}
+
+    bool run() {
+        struct Open {
+            JsonDoc::Id node;
+            JsonDoc::Id lastChild;
+        };
+        std::vector<Open> stack;
+        JsonSpan key;
+        bool wantValue = true;
+        for (;;) {
+            skipSpace();
+            if (wantValue) {
+                if (!stack.empty() && doc_.nodes_[stack.back().node].kind == JsonDoc::Kind::Object) {
+                    // A member: key and colon first.
+                    if (!parseString(key) || (skipSpace(), !eat(':')))
+                        return false;
+                    skipSpace();
+                }
+                const auto id = static_cast<JsonDoc::Id>(doc_.nodes_.size());
+                doc_.nodes_.emplace_back();
+                if (!stack.empty()) {
+                    Open& parent = stack.back();
+                    JsonDoc::Node& p = doc_.nodes_[parent.node];
+                    ++p.count;
+                    if (parent.lastChild != JsonDoc::kNone)
+                        doc_.nodes_[parent.lastChild].next = id;
+                    parent.lastChild = id;
+                    if (p.kind == JsonDoc::Kind::Object) {
+                        JsonDoc::Node& n = doc_.nodes_[id];
+                        n.keyAt = key.at;
+                        n.keyLength = key.length;
+                        n.keyOwn = key.own;
+                    }
+                }
+                if (at_ >= s_.size())
+                    return false;
+                const char c = s_[at_];
+                if (c == '{' || c == '[') {
+                    ++at_;
+                    doc_.nodes_[id].kind = c == '{' ? JsonDoc::Kind::Object : JsonDoc::Kind::Array;
+                    stack.push_back({id, JsonDoc::kNone});
+                    skipSpace();
+                    if (!eat(c == '{' ? '}' : ']'))
+                        continue;
+                    stack.pop_back();
+                } else if (!parseScalar(id)) {
+                    return false;
+                }
+                wantValue = false;
+            }
+            // After a value: a comma, a closing bracket or the end.
+            skipSpace();
+            if (stack.empty())
+                break;
+            const bool object = doc_.nodes_[stack.back().node].kind == JsonDoc::Kind::Object;
+            if (eat(',')) {
+                wantValue = true;
+                continue;
+            }
+            if (!eat(object ? '}' : ']'))
+                return false;
+            stack.pop_back();
+        }
+        skipSpace();
+        return at_ == s_.size() && !doc_.nodes_.empty();
+    }
+
+  private:
+    void skipSpace() {
+        while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '\r' || s_[at_] == '\t'))
+            ++at_;
+    }
+    bool eat(char c) {
+        if (at_ < s_.size() && s_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool literal(std::string_view word) {
+        if (s_.substr(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool parseScalar(JsonDoc::Id id) {
+        const char c = s_[at_];
+        if (c == '"') {
+            JsonSpan text;
+            if (!parseString(text))
+                return false;
+            JsonDoc::Node& n = doc_.nodes_[id];
+            n.kind = JsonDoc::Kind::String;
+            n.textAt = text.at;
+            n.textLength = text.length;
+            n.textOwn = text.own;
+            return true;
+        }
+        JsonDoc::Node& n = doc_.nodes_[id];
+        if (c == 't' || c == 'f') {
+            n.kind = JsonDoc::Kind::Bool;
+            n.number = c == 't' ? 1 : 0;
+            return literal(c == 't' ? "true" : "false");
+        }
+        if (c == 'n') {
+            n.kind = JsonDoc::Kind::Null;
+            return literal("null");
+        }
+        // JSON numbers start with a digit or a minus and a digit (no "inf", "nan" or "+").
+        const char digit = c == '-' && at_ + 1 < s_.size() ? s_[at_ + 1] : c;
+        if (digit < '0' || digit > '9')
+            return false;
+        const char* begin = s_.data() + at_;
+        const char* end = s_.data() + s_.size();
+        double v = 0;
+        const auto r = std::from_chars(begin, end, v);
+        if (r.ec == std::errc::result_out_of_range) {
+            // Still a number, just not one a pony can use: the reader turns it down.
+            v = std::numeric_limits<double>::infinity();
+        } else if (r.ec != std::errc()) {
+            return false;
+        }
+        const std::string_view written(begin, static_cast<std::size_t>(r.ptr - begin));
+        n.kind = JsonDoc::Kind::Number;
+        n.number = v;
+        n.integer = written.find_first_of(".eE") == std::string_view::npos;
+        at_ += written.size();
+        return true;
+    }
+
+    static int hexDigit(char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    static void appendUtf8(std::string& out, std::uint32_t cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xc0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3f));
+        } else {
+            out += static_cast<char>(0xe0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (cp & 0x3f));
+        }
+    }
+
+    bool parseString(JsonSpan& out) {
+        if (!eat('"'))
+            return false;
+        const std::size_t start = at_;
+        while (at_ < s_.size() && s_[at_] != '"' && s_[at_] != '\\') {
+            if (static_cast<unsigned char>(s_[at_]) < 0x20)
+                return false;
+            ++at_;
+        }
+        if (at_ >= s_.size())
+            return false;
+        if (s_[at_] == '"') {
+            out = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at_ - start), false};
+            ++at_;
+            return true;
+        }
+        // Escapes: decoded into the document's own strings.
+        std::string& decoded = doc_.decoded_;
+        const std::size_t from = decoded.size();
+        decoded.append(s_.substr(start, at_ - start));
+        while (at_ < s_.size() && s_[at_] != '"') {
+            const char c = s_[at_++];
+            if (static_cast<unsigned char>(c) < 0x20)
+                return false;
+            if (c != '\\') {
+                decoded += c;
+                continue;
+            }
+            if (at_ >= s_.size())
+                return false;
+            const char e = s_[at_++];
+            switch (e) {
+            case '"':
+            case '\\':
+            case '/':
+                decoded += e;
+                break;
+            case 'b':
+                decoded += '\b';
+                break;
+            case 'f':
+                decoded += '\f';
+                break;
+            case 'n':
+                decoded += '\n';
+                break;
+            case 'r':
+                decoded += '\r';
+                break;
+            case 't':
+                decoded += '\t';
+                break;
+            case 'u': {
+                if (at_ + 4 > s_.size())
+                    return false;
+                std::uint32_t cp = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const int d = hexDigit(s_[at_++]);
+                    if (d < 0)
+                        return false;
+                    cp = cp * 16 + static_cast<std::uint32_t>(d);
+                }
+                appendUtf8(decoded, cp);
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        if (!eat('"'))
+            return false;
+        out = {static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(decoded.size() - from), true};
+        return true;
+    }
+
+    JsonDoc& doc_;
+    std::string_view s_;
+    std::size_t at_ = 0;
+};
+
+std::optional<JsonDoc> JsonDoc::parse(std::string_view text) {
+    JsonDoc doc;
+    if (!doc.parseInto(text))
+        return std::nullopt;
+    return doc;
+}
+
+bool JsonDoc::parseInto(std::string_view text) {
+    nodes_.clear();
+    decoded_.clear();
+    source_ = text;
+    // Offsets are 32-bit: larger texts are not look documents.
+    if (text.size() >= kNone) {
+        source_ = {};
+        return false;
+    }
+    JsonParser p(*this, text);
+    if (p.run())
+        return true;
+    nodes_.clear();
+    decoded_.clear();
+    source_ = {};
+    return false;
+}
+
+void JsonDoc::trim(std::size_t keepNodes) {
+    if (nodes_.capacity() > keepNodes) {
+        nodes_.clear();
+        nodes_.shrink_to_fit();
+        decoded_.clear();
+        decoded_.shrink_to_fit();
+        source_ = {};
+    }
+}
+
+JsonDoc::Id JsonDoc::field(Id object, std::string_view key) const {
+    if (!isObject(object))
+        return kNone;
+    for (Id c = first(object); c != kNone; c = next(c)) {
+        const Node& n = nodes_[c];
+        if (n.keyLength == key.size() && text(n.keyAt, n.keyLength, n.keyOwn) == key)
+            return c;
+    }
+    return kNone;
+}
+
+JsonDoc::Id JsonDoc::at(Id array, std::uint32_t i) const {
+    if (!isArray(array) || i >= size(array))
+        return kNone;
+    Id c = first(array);
+    for (std::uint32_t k = 0; k < i && c != kNone; ++k)
+        c = next(c);
+    return c;
+}
+
+} // namespace look

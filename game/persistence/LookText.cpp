@@ -1,0 +1,631 @@
+#include "game/persistence/LookText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "game/persistence/LookJson.h"
+
+namespace look {
+
+namespace {
+
+// ---- Writing ----
+
+constexpr std::size_t kWriteReserve = std::size_t{128} << 10; // the busiest looks are around 90 KB
+
+// Builds one document; counts the non-finite numbers it had to write as 0.
+// Room for the longest number text ("-1.1754944e-38" and the like) with ".0".
+constexpr std::size_t kNumberChars = 32;
+
+// Writes v at p in double form (".0" when the text would read as a whole number) or float form; the
+// shortest text that reads back to the same single-precision value. Non-finite: 0, finite = false. A
+// negative zero means nothing on a pony (angles and positions decomposed from rotations give them):
+// it is written as zero, so a restored part writes the same text again.
+char* formatLookNumber(char* p, float v, bool doubleForm, bool& finite) {
+    if (!std::isfinite(v)) {
+        finite = false;
+        v = 0.0f;
+    }
+    if (v == 0.0f)
+        v = 0.0f;
+    char* end = std::to_chars(p, p + kNumberChars - 2, v).ptr;
+    if (doubleForm &&
+        std::string_view(p, static_cast<std::size_t>(end - p)).find_first_of(".eE") == std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return end;
+}
+
+class LookWriter {
+  public:
+    std::string text;
+    int nonFinite = 0;
+
+    void raw(std::string_view s) { text += s; }
+    // Keys are the document's own constants: plain ASCII, nothing to escape.
+    void key(std::string_view k) {
+        text += '"';
+        text += k;
+        text += "\":";
+    }
+    void dbl(float v) { nonFinite += appendDouble(text, v) ? 0 : 1; }
+    void flt(float v) { nonFinite += appendFloat(text, v) ? 0 : 1; }
+    void integer(int v) {
+        char buf[16];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        text.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    }
+    void fraction(float v, bool doubleForm) { doubleForm ? dbl(v) : flt(v); }
+    // Three numbers in brackets, formatted in place and appended at once (the bulk of a document).
+    void vec3(eng::Vec3 v, bool doubleForm) {
+        char buf[3 * kNumberChars + 4];
+        char* p = buf;
+        bool finite = true;
+        *p++ = '[';
+        p = formatLookNumber(p, v.x, doubleForm, finite);
+        *p++ = ',';
+        p = formatLookNumber(p, v.y, doubleForm, finite);
+        *p++ = ',';
+        p = formatLookNumber(p, v.z, doubleForm, finite);
+        *p++ = ']';
+        text.append(buf, static_cast<std::size_t>(p - buf));
+        if (!finite)
+            nonFinite += countNonFinite(v);
+    }
+    static int countNonFinite(eng::Vec3 v) {
+        return (std::isfinite(v.x) ? 0 : 1) + (std::isfinite(v.y) ? 0 : 1) + (std::isfinite(v.z) ? 0 : 1);
+    }
+    void rgb(const Rgb& c, bool doubleForm) { vec3({c.r, c.g, c.b}, doubleForm); }
+    void str(std::string_view s) { appendString(text, s); }
+    void noMarker(std::string_view k) {
+        raw("[{");
+        key(k);
+        str(kNoMarker);
+        raw("}]");
+    }
+
+    void strand(const StrandRecord& s, StrandForm form) {
+        const bool d = form == StrandForm::Look;
+        raw("{");
+        key("hairname");
+        str(s.hairname);
+        const std::pair<std::string_view, float> controls[] = {{"p1x", s.p1x}, {"p1y", s.p1y}, {"p2x", s.p2x},
+                                                               {"p2y", s.p2y}, {"p3x", s.p3x}, {"p3y", s.p3y}};
+        for (const auto& [k, v] : controls) {
+            raw(",");
+            key(k);
+            fraction(v, d);
+        }
+        raw(",");
+        key("hairlength");
+        flt(s.hairlength);
+        raw(",");
+        key("hairscalex");
+        fraction(s.hairscalex, d);
+        raw(",");
+        key("hairtexture_num");
+        integer(s.hairtexture_num);
+        if (form != StrandForm::BodyColorList) {
+            raw(",");
+            key("hairtexture_state");
+            integer(s.hairtexture_state);
+        }
+        raw(",");
+        key("hair_color");
+        raw("[");
+        for (std::size_t k = 0; k < s.hair_color.size(); ++k) {
+            if (k)
+                raw(",");
+            rgb(s.hair_color[k], d);
+        }
+        raw("]}");
+    }
+
+    void strands(const std::vector<StrandRecord>& list, StrandForm form) {
+        raw("[");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i)
+                raw(",");
+            strand(list[i], form);
+        }
+        raw("]");
+    }
+
+    template <class T, class F>
+    void list(std::string_view member, std::string_view firstKey, const std::optional<std::vector<T>>& records,
+              F&& each) {
+        raw(",");
+        key(member);
+        if (!records || records->empty()) {
+            noMarker(firstKey);
+            return;
+        }
+        raw("[");
+        for (std::size_t i = 0; i < records->size(); ++i) {
+            if (i)
+                raw(",");
+            each((*records)[i]);
+        }
+        raw("]");
+    }
+
+    void finish(std::string_view what) {
+        text += '\n';
+        if (nonFinite > 0)
+            eng::logWarning("look: " + std::to_string(nonFinite) + " non-finite number(s) in the " + std::string(what) +
+                            " written as 0");
+    }
+};
+
+bool isGlitterName(std::string_view name) {
+    constexpr std::string_view prefix = "E_STICKERSGLITTERS";
+    return name.size() == prefix.size() + 1 && name.substr(0, prefix.size()) == prefix && name.back() >= '1' &&
+           name.back() <= '6';
+}
+
+// ---- Reading ----
+
+using Json = JsonDoc;
+using Node = JsonDoc::Id;
+
+bool readFloat(const Json& j, Node n, float& out) {
+    if (!j.isNumber(n))
+        return false;
+    const double d = j.number(n);
+    const auto f = static_cast<float>(d);
+    if (!std::isfinite(d) || !std::isfinite(f))
+        return false;
+    out = f;
+    return true;
+}
+
+bool readInt(const Json& j, Node n, int& out) {
+    if (!j.isNumber(n))
+        return false;
+    const double d = std::trunc(j.number(n));
+    if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+bool readFloatAt(const Json& j, Node record, std::string_view k, float& out) {
+    return readFloat(j, j.field(record, k), out);
+}
+
+bool readIntAt(const Json& j, Node record, std::string_view k, int& out) { return readInt(j, j.field(record, k), out); }
+
+bool readStringAt(const Json& j, Node record, std::string_view k, std::string& out) {
+    const Node n = j.field(record, k);
+    if (!j.isString(n))
+        return false;
+    out = j.string(n);
+    return true;
+}
+
+bool readTriple(const Json& j, Node n, float& a, float& b, float& c) {
+    if (!j.isArray(n) || j.size(n) != 3)
+        return false;
+    const Node x = j.first(n);
+    const Node y = j.next(x);
+    const Node z = j.next(y);
+    return readFloat(j, x, a) && readFloat(j, y, b) && readFloat(j, z, c);
+}
+
+bool readRgb(const Json& j, Node n, Rgb& out) { return readTriple(j, n, out.r, out.g, out.b); }
+
+bool readVec3At(const Json& j, Node record, std::string_view k, eng::Vec3& out) {
+    return readTriple(j, j.field(record, k), out.x, out.y, out.z);
+}
+
+bool readRgbAt(const Json& j, Node record, std::string_view k, Rgb& out) { return readRgb(j, j.field(record, k), out); }
+
+bool readStrandRecord(const Json& j, Node r, StrandRecord& s, bool stateRequired) {
+    if (!readStringAt(j, r, "hairname", s.hairname) || !readFloatAt(j, r, "p1x", s.p1x) ||
+        !readFloatAt(j, r, "p1y", s.p1y) || !readFloatAt(j, r, "p2x", s.p2x) || !readFloatAt(j, r, "p2y", s.p2y) ||
+        !readFloatAt(j, r, "p3x", s.p3x) || !readFloatAt(j, r, "p3y", s.p3y) ||
+        !readFloatAt(j, r, "hairlength", s.hairlength) || !readFloatAt(j, r, "hairscalex", s.hairscalex) ||
+        !readIntAt(j, r, "hairtexture_num", s.hairtexture_num))
+        return false;
+    if (j.field(r, "hairtexture_state") != JsonDoc::kNone) {
+        if (!readIntAt(j, r, "hairtexture_state", s.hairtexture_state))
+            return false;
+        s.hasState = true;
+    } else if (stateRequired) {
+        return false;
+    } else {
+        s.hasState = false;
+    }
+    const Node colours = j.field(r, "hair_color");
+    if (!j.isArray(colours))
+        return false;
+    const std::size_t n = std::min<std::size_t>(j.size(colours), kMaxStrandColours);
+    s.hair_color.resize(n);
+    Node c = j.first(colours);
+    for (std::size_t k = 0; k < n; ++k, c = j.next(c))
+        if (!readRgb(j, c, s.hair_color[k]))
+            return false;
+    return true;
+}
+
+bool readHairGroup(const Json& j, Node r, HairGroupRecord& g) {
+    return readStringAt(j, r, "hairparent", g.hairparent) && readStringAt(j, r, "showhide", g.showhide) &&
+           readStringAt(j, r, "showhide02", g.showhide02);
+}
+
+bool readSticker(const Json& j, Node r, StickerRecord& s) {
+    return readStringAt(j, r, "stickername", s.stickername) && readStringAt(j, r, "parentname", s.parentname) &&
+           readFloatAt(j, r, "sticker_scale", s.sticker_scale) &&
+           readVec3At(j, r, "sticker_position", s.sticker_position) &&
+           readVec3At(j, r, "sticker_rotation", s.sticker_rotation) &&
+           readRgbAt(j, r, "sticker_color", s.sticker_color);
+}
+
+bool readFoam(const Json& j, Node r, FoamRecord& f) {
+    return readStringAt(j, r, "shampooname", f.shampooname) && readStringAt(j, r, "pprentname", f.pprentname) &&
+           readIntAt(j, r, "pparentindex", f.pparentindex) && readFloatAt(j, r, "shampoo_scale", f.shampoo_scale) &&
+           readVec3At(j, r, "shampoo_position", f.shampoo_position) &&
+           readVec3At(j, r, "shampoo_rotation", f.shampoo_rotation);
+}
+
+bool readHairDirt(const Json& j, Node r, std::string& name) { return readStringAt(j, r, "dirthairname", name); }
+
+bool readBodyDirt(const Json& j, Node r, BodyDirtRecord& d) {
+    return readStringAt(j, r, "dirtbodyname", d.dirtbodyname) && readIntAt(j, r, "dirtbodynumber", d.dirtbodynumber);
+}
+
+bool readLegTape(const Json& j, Node r, LegTapeRecord& t) {
+    return readStringAt(j, r, "legtapename", t.legtapename) && readIntAt(j, r, "legtapeshow", t.legtapeshow) &&
+           readRgbAt(j, r, "legtapecolor", t.legtapecolor);
+}
+
+bool readBooth(const Json& j, Node r, BoothRecord& b) {
+    return readStringAt(j, r, "isspecial", b.isspecial) && readIntAt(j, r, "specialbg", b.specialbg) &&
+           readIntAt(j, r, "specialphotobooth", b.specialphotobooth) &&
+           readIntAt(j, r, "specialfilter", b.specialfilter);
+}
+
+// Reads one member that is a list of records. A missing member or one that is no array gives nullopt;
+// a first record holding the marker key with "no" gives an empty list; bad records are left out. All
+// of it is logged, one line per member.
+template <class T, class F>
+std::optional<std::vector<T>> readList(const Json& j, Node list, std::string_view member, std::string_view markerKey,
+                                       std::string_view origin, F&& readOne) {
+    if (list == JsonDoc::kNone) {
+        eng::logWarning("look: " + std::string(origin) + " has no \"" + std::string(member) + "\"; left as it is");
+        return std::nullopt;
+    }
+    if (!j.isArray(list)) {
+        eng::logWarning("look: \"" + std::string(member) + "\" of " + std::string(origin) +
+                        " is not a list; left as it is");
+        return std::nullopt;
+    }
+    std::vector<T> out;
+    if (j.size(list) == 0)
+        return out;
+    if (!markerKey.empty()) {
+        const Node first = j.field(j.first(list), markerKey);
+        if (j.isString(first) && j.string(first) == kNoMarker)
+            return out;
+    }
+    const std::size_t n = std::min<std::size_t>(j.size(list), kMaxRecords);
+    std::size_t bad = 0;
+    out.reserve(n);
+    Node r = j.first(list);
+    for (std::size_t i = 0; i < n; ++i, r = j.next(r)) {
+        T record{};
+        if (readOne(j, r, record))
+            out.push_back(std::move(record));
+        else
+            ++bad;
+    }
+    if (bad > 0)
+        eng::logWarning("look: " + std::to_string(bad) + " record(s) of \"" + std::string(member) + "\" in " +
+                        std::string(origin) + " have missing or wrong keys; skipped");
+    if (j.size(list) > n)
+        eng::logWarning("look: \"" + std::string(member) + "\" of " + std::string(origin) + " has " +
+                        std::to_string(j.size(list)) + " records; only the first " + std::to_string(n) + " are taken");
+    return out;
+}
+
+// The reader's node table, kept between documents (the game reads on its main thread only), so a
+// look read again needs no fresh memory; one that grew past kKeptNodes gives it back afterwards.
+constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
+
+JsonDoc& lookScratch() {
+    static JsonDoc doc;
+    return doc;
+}
+
+// Parses into the scratch table; null (logged) when the text is no JSON.
+const Json* parseText(std::string_view text, std::string_view origin) {
+    if (text.size() > kMaxDocumentBytes) {
+        eng::logWarning("look: " + std::string(origin) + " is too large (" + std::to_string(text.size()) +
+                        " bytes); not applied");
+        return nullptr;
+    }
+    if (!lookScratch().parseInto(text)) {
+        eng::logWarning("look: " + std::string(origin) + " is not readable JSON; not applied");
+        return nullptr;
+    }
+    return &lookScratch();
+}
+
+// Gives the scratch table's memory back when a large document made it grow.
+struct LookScratchTrim {
+    ~LookScratchTrim() { lookScratch().trim(kKeptNodes); }
+};
+
+} // namespace
+
+bool appendDouble(std::string& out, float v) {
+    char buf[kNumberChars];
+    bool finite = true;
+    out.append(buf, static_cast<std::size_t>(formatLookNumber(buf, v, true, finite) - buf));
+    return finite;
+}
+
+bool appendFloat(std::string& out, float v) {
+    char buf[kNumberChars];
+    bool finite = true;
+    out.append(buf, static_cast<std::size_t>(formatLookNumber(buf, v, false, finite) - buf));
+    return finite;
+}
+
+void appendString(std::string& out, std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t clean = 0; // start of the run of characters that need no escape
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+            continue;
+        out.append(s.substr(clean, i - clean));
+        clean = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            // Names are printable ASCII; anything else is kept as a code point of its byte, so the text
+            // stays valid JSON whatever the name holds.
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    out.append(s.substr(clean));
+    out += '"';
+}
+
+std::string writeLook(const LookDocument& doc) {
+    LookWriter w;
+    w.text.reserve(kWriteReserve);
+    w.raw("{");
+    w.key("hair_all");
+    w.strands(doc.hair_all ? *doc.hair_all : std::vector<StrandRecord>{}, StrandForm::Look);
+    w.raw(",");
+    w.key("Hair_Hide");
+    w.raw("[");
+    if (doc.Hair_Hide)
+        for (std::size_t i = 0; i < doc.Hair_Hide->size(); ++i) {
+            const HairGroupRecord& g = (*doc.Hair_Hide)[i];
+            w.raw(i ? ",{" : "{");
+            w.key("hairparent");
+            w.str(g.hairparent);
+            w.raw(",");
+            w.key("showhide");
+            w.str(g.showhide);
+            w.raw(",");
+            w.key("showhide02");
+            w.str(g.showhide02);
+            w.raw("}");
+        }
+    w.raw("]");
+    for (std::size_t k = 0; k < kColourCount; ++k) {
+        w.raw(",");
+        w.key(kColourKeys[k]);
+        if (doc.colours[k])
+            w.rgb(*doc.colours[k], true);
+        else
+            w.raw("[0,0,0]");
+    }
+    const std::pair<std::string_view, const std::optional<int>*> accessories[] = {
+        {"show_blanket", &doc.show_blanket},
+        {"show_headstall", &doc.show_headstall},
+        {"show_saddle", &doc.show_saddle}};
+    for (const auto& [k, v] : accessories) {
+        w.raw(",");
+        w.key(k);
+        w.integer(v->value_or(kNoAccessory));
+    }
+    w.list(std::string_view("show_sticker"), "stickername", doc.show_sticker, [&w](const StickerRecord& s) {
+        w.raw("{");
+        w.key("stickername");
+        w.str(s.stickername);
+        w.raw(",");
+        w.key("parentname");
+        w.str(s.parentname);
+        w.raw(",");
+        w.key("sticker_scale");
+        w.dbl(s.sticker_scale);
+        w.raw(",");
+        w.key("sticker_position");
+        w.vec3(s.sticker_position, true);
+        w.raw(",");
+        w.key("sticker_rotation");
+        w.vec3(s.sticker_rotation, true);
+        w.raw(",");
+        w.key("sticker_color");
+        w.rgb(s.sticker_color, isGlitterName(s.stickername));
+        w.raw("}");
+    });
+    w.list(std::string_view("show_shampoo"), "shampooname", doc.show_shampoo, [&w](const FoamRecord& f) {
+        w.raw("{");
+        w.key("shampooname");
+        w.str(f.shampooname);
+        w.raw(",");
+        w.key("pprentname");
+        w.str(f.pprentname);
+        w.raw(",");
+        w.key("pparentindex");
+        w.integer(f.pparentindex);
+        w.raw(",");
+        w.key("shampoo_scale");
+        w.flt(f.shampoo_scale);
+        w.raw(",");
+        w.key("shampoo_position");
+        w.vec3(f.shampoo_position, false);
+        w.raw(",");
+        w.key("shampoo_rotation");
+        w.vec3(f.shampoo_rotation, false);
+        w.raw("}");
+    });
+    w.list(std::string_view("dirt_hair"), "dirthairname", doc.dirt_hair, [&w](const std::string& name) {
+        w.raw("{");
+        w.key("dirthairname");
+        w.str(name);
+        w.raw("}");
+    });
+    w.list(std::string_view("dirt_body"), "dirtbodyname", doc.dirt_body, [&w](const BodyDirtRecord& d) {
+        w.raw("{");
+        w.key("dirtbodyname");
+        w.str(d.dirtbodyname);
+        w.raw(",");
+        w.key("dirtbodynumber");
+        w.integer(d.dirtbodynumber);
+        w.raw("}");
+    });
+    w.list(std::string_view("Leg_tape"), "legtapename", doc.Leg_tape, [&w](const LegTapeRecord& t) {
+        w.raw("{");
+        w.key("legtapename");
+        w.str(t.legtapename);
+        w.raw(",");
+        w.key("legtapeshow");
+        w.integer(t.legtapeshow);
+        w.raw(",");
+        w.key("legtapecolor");
+        w.rgb(t.legtapecolor, true);
+        w.raw("}");
+    });
+    const BoothRecord booth = doc.specialall.value_or(BoothRecord{});
+    w.raw(",");
+    w.key("specialall");
+    w.raw("[{");
+    w.key("isspecial");
+    w.str(booth.isspecial);
+    w.raw(",");
+    w.key("specialbg");
+    w.integer(booth.specialbg);
+    w.raw(",");
+    w.key("specialphotobooth");
+    w.integer(booth.specialphotobooth);
+    w.raw(",");
+    w.key("specialfilter");
+    w.integer(booth.specialfilter);
+    w.raw("}]}");
+    w.finish("look document");
+    return std::move(w.text);
+}
+
+std::string writeStrands(const std::vector<StrandRecord>& strands, StrandForm form) {
+    LookWriter w;
+    if (form == StrandForm::BodyColorList) {
+        w.strands(strands, form);
+    } else {
+        w.raw("{");
+        w.key("hair_all");
+        w.strands(strands, form);
+        w.raw("}");
+    }
+    w.finish("hair style");
+    return std::move(w.text);
+}
+
+std::optional<LookDocument> readLook(std::string_view text, std::string_view origin) {
+    const LookScratchTrim trim;
+    const Json* parsed = parseText(text, origin);
+    if (!parsed)
+        return std::nullopt;
+    const Json& j = *parsed;
+    const Node top = j.root();
+    if (!j.isObject(top)) {
+        eng::logWarning("look: " + std::string(origin) + " is not a look document; not applied");
+        return std::nullopt;
+    }
+    auto list = [&](std::string_view member) { return j.field(top, member); };
+    LookDocument doc;
+    doc.hair_all =
+        readList<StrandRecord>(j, list("hair_all"), "hair_all", "", origin,
+                               [](const Json& d, Node r, StrandRecord& s) { return readStrandRecord(d, r, s, true); });
+    doc.Hair_Hide = readList<HairGroupRecord>(j, list("Hair_Hide"), "Hair_Hide", "", origin, readHairGroup);
+    std::string badColours;
+    for (std::size_t k = 0; k < kColourCount; ++k) {
+        Rgb c;
+        if (readRgb(j, j.field(top, kColourKeys[k]), c))
+            doc.colours[k] = c;
+        else
+            badColours += " " + std::string(kColourKeys[k]);
+    }
+    if (!badColours.empty())
+        eng::logWarning("look: " + std::string(origin) + " has no readable" + badColours + "; left as it is");
+    std::string badAccessories;
+    const std::pair<std::string_view, std::optional<int>*> accessories[] = {{"show_blanket", &doc.show_blanket},
+                                                                            {"show_headstall", &doc.show_headstall},
+                                                                            {"show_saddle", &doc.show_saddle}};
+    for (const auto& [k, v] : accessories) {
+        int index = 0;
+        if (readIntAt(j, top, k, index))
+            *v = index;
+        else
+            badAccessories += " " + std::string(k);
+    }
+    if (!badAccessories.empty())
+        eng::logWarning("look: " + std::string(origin) + " has no readable" + badAccessories + "; left as it is");
+    doc.show_sticker =
+        readList<StickerRecord>(j, list("show_sticker"), "show_sticker", "stickername", origin, readSticker);
+    doc.show_shampoo = readList<FoamRecord>(j, list("show_shampoo"), "show_shampoo", "shampooname", origin, readFoam);
+    doc.dirt_hair = readList<std::string>(j, list("dirt_hair"), "dirt_hair", "dirthairname", origin, readHairDirt);
+    doc.dirt_body = readList<BodyDirtRecord>(j, list("dirt_body"), "dirt_body", "dirtbodyname", origin, readBodyDirt);
+    doc.Leg_tape = readList<LegTapeRecord>(j, list("Leg_tape"), "Leg_tape", "legtapename", origin, readLegTape);
+    if (auto booth = readList<BoothRecord>(j, list("specialall"), "specialall", "", origin, readBooth);
+        booth && !booth->empty())
+        doc.specialall = booth->front();
+    else if (booth)
+        eng::logWarning("look: \"specialall\" of " + std::string(origin) + " holds no booth record; left as it is");
+    return doc;
+}
+
+std::optional<std::vector<StrandRecord>> readStrands(std::string_view text, std::string_view origin) {
+    const LookScratchTrim trim;
+    const Json* parsed = parseText(text, origin);
+    if (!parsed)
+        return std::nullopt;
+    const Json& j = *parsed;
+    const auto one = [](const Json& d, Node r, StrandRecord& s) { return readStrandRecord(d, r, s, false); };
+    if (j.isArray(j.root()))
+        return readList<StrandRecord>(j, j.root(), "hair_all", "", origin, one);
+    if (!j.isObject(j.root())) {
+        eng::logWarning("look: " + std::string(origin) + " is not a hair style; not applied");
+        return std::nullopt;
+    }
+    return readList<StrandRecord>(j, j.field(j.root(), "hair_all"), "hair_all", "", origin, one);
+}
+
+} // namespace look
