@@ -75,6 +75,9 @@ void buildPreviewFrame(Object& root, PicturePreview& preview, const PreviewFrame
     const eng::Vec2 photo{h * shape.aspect, h};
     Object& frame = makeEmpty(shape.name, &root, {0, 0, kCaptureFrameZ});
     addQuad(frame, photo, photographMaterial());
+    // Taps on the photograph stop at the frame; only the backdrop around it closes the preview.
+    frame.setLayer(layers::Booth);
+    addBox(frame, {}, photo + eng::Vec2{2.0f * layout::kPreviewBorder, 2.0f * layout::kPreviewBorder}, 0.2f);
     const float b = 2.0f * layout::kPreviewBorder;
     Object& border = makeEmpty(std::string(shape.name) + "_Border", &frame, {0, 0, kCaptureBorderZ});
     addQuad(border, photo + eng::Vec2{b, b}, pictureMaterial("", kCaptureBorderColour));

@@ -112,9 +112,14 @@ std::optional<fs::path> DesktopPictureFolder::parseUserDirs(std::string_view tex
             value = home + value.substr(homeVar.size());
         }
         // Only absolute folders count; a line naming the home itself means "no Pictures folder".
-        if (value.empty() || value.front() != '/' || fs::path(value).lexically_normal() == fs::path(home))
+        if (value.empty() || value.front() != '/')
             continue;
-        found = fs::path(value).lexically_normal(); // the last line wins, as the shell would read it
+        fs::path folder = fs::path(value).lexically_normal();
+        if (!folder.has_filename())
+            folder = folder.parent_path();
+        if (folder == fs::path(home).lexically_normal() || folder == fs::path("/"))
+            continue;
+        found = folder; // the last line wins, as the shell would read it
     }
     return found;
 }
