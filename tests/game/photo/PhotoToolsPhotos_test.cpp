@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -29,6 +36,7 @@
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/persistence/AutoSave.h"
 #include "game/persistence/LookText.h"
 #include "game/photo/BoothNames.h"
 #include "game/photo/ImageSaver.h"
@@ -319,3 +327,218 @@ TEST_F(PhotoShots, CaptureIsTheScreenUprightWithoutTheInterfaceAtQuality75) {
 }
 
 } // namespace
+
+// ---- crash safety and a full disk ----
+//
+// The writes of the automatic photograph (the stored number, the JPEG, its look document) run in a
+// child process that is this test program started again on one of the child tests below; the parent
+// kills it at random moments or gives it too little room, then checks what is on disk.
+
+namespace {
+
+constexpr const char* kShotChildDirEnv = "MS_PHOTO_CHILD_DIR";
+constexpr const char* kShotChildPipeEnv = "MS_PHOTO_CHILD_PIPE";
+constexpr const char* kShotKillRunsEnv = "MS_PHOTO_KILL_RUNS";
+constexpr int kShotDefaultKillRuns = 20;
+constexpr int kShotChildWidth = 160;
+constexpr int kShotChildHeight = 90;
+
+// A scene holding just the booth's page with the photograph and look components.
+void shotChildScene(eng::World& world) {
+    world.registerScene("photo-files", [] {
+        eng::Object& page = eng::World::current().createObject(std::string(names::ToolbarPhoto));
+        page.addComponent<PhotoTools>();
+        page.addComponent<AutoSave>();
+    });
+    world.loadScene("photo-files");
+    world.runFrames(1, 0.02f);
+}
+
+PhotoTools& shotChildTools() {
+    return *eng::Object::findIncludingInactive(names::ToolbarPhoto)->getComponent<PhotoTools>();
+}
+
+// A picture with a little of everything, so every photograph's JPEG differs and is a few kB long.
+eng::Image shotChildPicture(int seed) {
+    eng::Image img = eng::Image::filled(kShotChildWidth, kShotChildHeight, 4, 255);
+    std::uint32_t x = 2463534242u + static_cast<std::uint32_t>(seed) * 7919u;
+    for (std::size_t i = 0; i < img.pixels.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        if (i % 4 != 3)
+            img.pixels[i] = static_cast<std::uint8_t>(x);
+    }
+    return img;
+}
+
+// Starts this program again on one child test, with its data folder (and the write end of a pipe
+// the child writes one byte into once it is about to write files).
+pid_t shotStartChild(const char* test, const fs::path& dir, int readyFd, std::function<void()> beforeExec = {}) {
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    ::setenv(kShotChildDirEnv, dir.c_str(), 1);
+    ::setenv(kShotChildPipeEnv, std::to_string(readyFd).c_str(), 1);
+    if (beforeExec)
+        beforeExec();
+    const std::string filter = std::string("--gtest_filter=") + test;
+    ::execl("/proc/self/exe", "photo-child", filter.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+}
+
+// Every look file parses and belongs to a complete photograph, every photograph decodes completely,
+// the settings file parses and no number was given twice.
+void shotCheckDataFolder(const fs::path& dir, int& highestSeen) {
+    eng::Files::removeLeftoverTemporaries();
+    int highest = 0;
+    for (const std::string& txt : eng::Files::listFiles("*.txt")) {
+        const std::string jpg = txt.substr(0, txt.size() - 4) + ".jpg";
+        ASSERT_TRUE(eng::Files::exists(jpg)) << txt << " has no photograph";
+        const auto text = eng::Files::readAllText(txt);
+        ASSERT_TRUE(text && look::readLook(*text, "crash check")) << txt;
+    }
+    for (const std::string& jpg : eng::Files::listFiles("*.jpg")) {
+        ASSERT_TRUE(eng::decodeJpeg(shotFileBytes(dir / jpg))) << jpg << " is not complete";
+        highest = std::max(highest, std::atoi(jpg.c_str()));
+    }
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".corrupt"), std::string::npos) << name;
+    }
+    eng::Settings::reload();
+    const int stored = eng::Settings::getInt(booth::kPhotoNumberKey, 0);
+    // The number is stored before its photograph is written, so it never falls behind one on disk.
+    EXPECT_GE(stored, highest);
+    EXPECT_GE(stored, highestSeen);
+    highestSeen = stored;
+}
+
+} // namespace
+
+// Child: writes automatic photographs and their looks (every third one over an earlier photograph, as a
+// pony reopened from the gallery) and a stored setting, until it is killed.
+TEST(PhotoFilesChild, WritesPhotographsUntilKilled) {
+    const char* dir = std::getenv(kShotChildDirEnv);
+    if (!dir)
+        GTEST_SKIP() << "run by PhotoFiles.KilledWritesLeaveCompletePhotographsAndLooks";
+    eng::setLogToStderr(false);
+    eng::Files::setDataFolder(dir);
+    eng::World world;
+    shotChildScene(world);
+    PhotoTools& tools = shotChildTools();
+    tools.photonameadd = "girly";
+    const int ready = std::atoi(std::getenv(kShotChildPipeEnv));
+    const char byte = 1;
+    (void)!::write(ready, &byte, 1);
+    std::string earlier;
+    for (int i = 0;; ++i) {
+        Pub_FindName::loadgalleryneme = (i % 3 == 2 && !earlier.empty()) ? earlier : "no";
+        const std::string name = tools.nextAutoPhotoName();
+        tools.writeAutoPhoto(name, PhotoTools::encodePhoto(shotChildPicture(i)));
+        if (i % 3 == 0)
+            earlier = name;
+        eng::Settings::setInt("writes", i);
+        eng::Settings::save();
+    }
+}
+
+TEST(PhotoFiles, KilledWritesLeaveCompletePhotographsAndLooks) {
+    const fs::path dir = fs::path(MS_BINARY_DIR) / "test-output" / "photos" / "killed";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    eng::Files::setDataFolder(dir);
+    const char* runsText = std::getenv(kShotKillRunsEnv);
+    const int runs = runsText ? std::max(1, std::atoi(runsText)) : kShotDefaultKillRuns;
+    std::mt19937 random(20261225u);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    int highestSeen = 0;
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = shotStartChild("PhotoFilesChild.*", dir, fds[1]);
+        ASSERT_GT(child, 0);
+        ::close(fds[1]);
+        char byte = 0;
+        const bool started = ::read(fds[0], &byte, 1) == 1;
+        ::close(fds[0]);
+        ::usleep(static_cast<useconds_t>(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(started) << "the child did not start";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+        shotCheckDataFolder(dir, highestSeen);
+        if (::testing::Test::HasFatalFailure())
+            break;
+    }
+    // The runs wrote photographs at all (the kills did not all land before the first one).
+    EXPECT_GT(highestSeen, 10000);
+    eng::Files::setDataFolder({});
+}
+
+// Child: two photographs are kept, then a third finds the disk full.
+TEST(PhotoFilesChild, KeepsGoingWhenTheDiskIsFull) {
+    const char* dir = std::getenv(kShotChildDirEnv);
+    if (!dir)
+        GTEST_SKIP() << "run by PhotoFiles.FullDiskKeepsOlderPhotographsAndLogsOneLine";
+    eng::setLogToStderr(false);
+    eng::Files::setDataFolder(dir);
+    eng::World world;
+    shotChildScene(world);
+    PhotoTools& tools = shotChildTools();
+    tools.photonameadd = "kid";
+    eng::LogCapture log;
+    // The photograph the pony came from is the one that cannot be replaced.
+    Pub_FindName::loadgalleryneme = "10001kid.jpg";
+    const std::string name = tools.nextAutoPhotoName();
+    EXPECT_EQ(name, "10001kid.jpg");
+    EXPECT_FALSE(tools.writeAutoPhoto(name, PhotoTools::encodePhoto(shotChildPicture(99))));
+    EXPECT_EQ(log.count(eng::LogLevel::Error) + log.count(eng::LogLevel::Warning), 1);
+    // Play goes on: the scene still leaves for the menu.
+    tools.TakePhotoAutoSaveOver();
+    world.runFrames(2, 0.02f);
+    EXPECT_FALSE(tools.isphoto);
+}
+
+TEST(PhotoFiles, FullDiskKeepsOlderPhotographsAndLogsOneLine) {
+    const fs::path dir = fs::path(MS_BINARY_DIR) / "test-output" / "photos" / "full";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    eng::setLogToStderr(false);
+    eng::Files::setDataFolder(dir);
+    std::map<std::string, std::vector<std::uint8_t>> before;
+    {
+        eng::World world;
+        shotChildScene(world);
+        PhotoTools& tools = shotChildTools();
+        tools.photonameadd = "kid";
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(tools.writeAutoPhoto(tools.nextAutoPhotoName(), PhotoTools::encodePhoto(shotChildPicture(i))));
+        for (const std::string& f : eng::Files::listFiles("1000*"))
+            before[f] = shotFileBytes(dir / f);
+    }
+    eng::setLogToStderr(true);
+    ASSERT_EQ(before.size(), 4u);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    // Files may grow to 2 kB only: the look documents and the settings fit, a photograph does not.
+    const pid_t child = shotStartChild("PhotoFilesChild.KeepsGoingWhenTheDiskIsFull", dir, fds[1], [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{2048, 2048};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    ::close(fds[1]);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed";
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(shotFileBytes(dir / name), bytes) << name;
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos);
+    eng::Files::setDataFolder({});
+}
