@@ -1,12 +1,14 @@
 // The capture camera, the shared photograph material and the framed preview of the booth photograph.
 #include "content/photo/PhotoCapture.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "content/SceneKit.h"
 #include "content/play/PlayLayout.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlowEffect.h"
 #include "engine/render/GrayscaleEffect.h"
@@ -26,10 +28,11 @@ namespace {
 
 using eng::Object;
 
-// The interface the photographs leave out: buttons, toolbar icons and pages, swatches, the exit dialog.
-constexpr std::uint32_t kCaptureHiddenLayers = layers::mask(layers::UI) | layers::mask(layers::Tool) |
-                                               layers::mask(layers::Toolbar) | layers::mask(layers::Swatch) |
-                                               layers::mask(layers::Exit);
+// The interface the photographs leave out: the buttons, the swatch strip and the exit dialog. The toolbar
+// is hidden by the photograph's own steps; its layers stay drawn, since stickers and rosettes on the
+// pony share the icons' layer.
+constexpr std::uint32_t kCaptureHiddenLayers =
+    layers::mask(layers::UI) | layers::mask(layers::Swatch) | layers::mask(layers::Exit);
 constexpr float kCaptureBackdropSize = 400.0f;
 constexpr float kCaptureFrameZ = -0.2f;  // the frames in front of the backdrop
 constexpr float kCaptureBorderZ = 0.05f; // a frame's border just behind its photograph
@@ -67,6 +70,13 @@ class PicturePreviewPlacement : public eng::Component {
         object().setPosition({at.x, at.y, layout::kPreviewZ});
         const float k = cam->orthographicSize() / layout::kPreviewViewHalfHeight;
         object().setLocalScale({k, k, 1});
+        // Each frame is made for its shape's usual screen; a wider or narrower screen of the same shape
+        // stretches its frame to the photograph's own proportions.
+        const float aspect = static_cast<float>(std::max(1, eng::Screen::width())) /
+                             static_cast<float>(std::max(1, eng::Screen::height()));
+        for (const PreviewFrameShape& shape : kPreviewFrameShapes)
+            if (eng::Object* frame = object().findChild(shape.name))
+                frame->setLocalScale({aspect / shape.aspect, 1, 1});
     }
 };
 
