@@ -207,7 +207,10 @@ void Exit_Screen::OKEvent() {
     BgFade(0.0f);
     // The booth's page hangs under the toolbar this dialog has hidden, so it is asked directly.
     bool asked = false;
-    if (eng::Object* photo = eng::Object::findIncludingInactive(names::ToolbarPhoto))
+    eng::Object* photo = eng::Object::find(names::ToolbarPhoto);
+    if (!photo)
+        photo = eng::Object::findIncludingInactive(names::ToolbarPhoto);
+    if (photo)
         for (const auto& h : photo->componentHandles())
             if (eng::Component* c = h.get(); c && !c->isDestroyed())
                 asked = c->receive(msg::TakePhotoAutoSave.id, {}) || asked;
