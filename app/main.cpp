@@ -131,9 +131,11 @@ int main(int argc, char** argv) {
     if (!opt.dataDir.empty())
         eng::Files::setDataFolder(opt.dataDir);
     eng::Files::removeLeftoverTemporaries();
-    // Booth photographs are also copied to the user's Pictures folder unless switched off.
+    // Booth photographs are also copied to the user's Pictures folder unless switched off. A headless run
+    // (tests, demos, screenshot scripts) copies only into a Pictures folder named in XDG_PICTURES_DIR, so
+    // it never fills the home of the machine it runs on.
     eng::PictureGallery::install(std::make_unique<eng::DesktopPictureFolder>(std::string(ImageSaver::kPictureTitle)));
-    eng::PictureGallery::setSwitchedOff(opt.noPictureCopy);
+    eng::PictureGallery::setSwitchedOff(opt.noPictureCopy || (headless && !std::getenv("XDG_PICTURES_DIR")));
     if (!opt.lang.empty())
         eng::Platform::setLanguageOverride(opt.lang);
     if (opt.seed)

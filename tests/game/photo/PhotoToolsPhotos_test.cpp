@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "content/SceneKit.h"
 #include "engine/backends/gles/GlesBackend.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/media/ImageCodec.h"
 #include "engine/platform/PictureGallery.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -32,6 +34,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
+#include "game/core/Layers.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
@@ -324,6 +327,28 @@ TEST_F(PhotoShots, CaptureIsTheScreenUprightWithoutTheInterfaceAtQuality75) {
     EXPECT_EQ(table[1], 6);
     EXPECT_EQ(table[2], 6);
     EXPECT_EQ(table[63], 50);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PhotoShots, StickersOnThePonyAreInThePhotograph) {
+    open("s_girly");
+    drive.seconds(1.7f);
+    // A sticker shares the toolbar icons' layer; a bright green one over the middle of the view.
+    eng::Camera* cam = eng::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const eng::Vec3 at = cam->object().position();
+    eng::Object& sticker = ms::content::makeEmpty("E_STICKERSGLITTERS1(Clone)", nullptr, {at.x, at.y, -60});
+    ms::content::addQuad(sticker, {4, 4}, ms::content::pictureMaterial("", eng::Color{0, 1, 0, 1}));
+    sticker.setLayer(layers::Tool);
+    sticker.setTag(tags::sticker);
+    drive.frames(1);
+    keepPony();
+    const auto photo = eng::decodeJpeg(shotFileBytes(folder / "10001girly.jpg"));
+    ASSERT_TRUE(photo);
+    EXPECT_LT(shotDistance(shotPixel(*photo, kShotWidth / 2, kShotHeight / 2), {0, 255, 0}), 40);
 }
 
 } // namespace
