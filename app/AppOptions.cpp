@@ -62,7 +62,8 @@ std::string appUsage() {
            "  --random-play SEED   play seeded random gestures (with --seconds and --fixed-dt: a soak test)\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --screenshots DIR    write numbered PNGs into DIR ...\n"
-           "  --every N            ... every N frames (default 60)\n";
+           "  --every N            ... every N frames (default 60)\n"
+           "  --no-picture-copy    keep booth photographs out of the Pictures folder\n";
 }
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -92,6 +93,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.fullscreen = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-picture-copy") {
+            o.noPictureCopy = true;
         } else if (a == "--scene") {
             if (!name(o.scene))
                 return std::nullopt;

@@ -34,6 +34,7 @@ struct AppOptions {
     std::string screenshot;             ///< --screenshot FILE written after the last frame
     std::string screenshotDir;          ///< --screenshots DIR
     int every = 0;                      ///< --every N frames for --screenshots (0: 60)
+    bool noPictureCopy = false;         ///< --no-picture-copy: booth photographs stay out of the Pictures folder
 };
 
 /// An argument in double quotes for an error line, control characters (a newline would split the line) as '?'.

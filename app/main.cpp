@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/media/ImageCodec.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/PictureGallery.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -42,6 +44,7 @@
 #include "game/flow/J_Menu_LoadRatingOBJ.h"
 #include "game/persistence/AutoSave.h"
 #include "game/persistence/LookFiles.h"
+#include "game/photo/ImageSaver.h"
 
 namespace {
 
@@ -153,6 +156,11 @@ int main(int argc, char** argv) {
     // An unwritable data folder is swapped for a temporary copy that goes at the end of the run.
     const ms::DataFolderGuard dataFolder;
     eng::Files::removeLeftoverTemporaries();
+    // Booth photographs are also copied to the user's Pictures folder unless switched off. A headless run
+    // (tests, demos, screenshot scripts) copies only into a Pictures folder named in XDG_PICTURES_DIR, so
+    // it never fills the home of the machine it runs on.
+    eng::PictureGallery::install(std::make_unique<eng::DesktopPictureFolder>(std::string(ImageSaver::kPictureTitle)));
+    eng::PictureGallery::setSwitchedOff(opt.noPictureCopy || (headless && !std::getenv("XDG_PICTURES_DIR")));
     if (opt.seed)
         eng::Random::seed(*opt.seed);
     else if (opt.randomPlay)

@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/core/Layers.h"
+#include "game/photo/BoothNames.h"
 #include "game/photo/SpecialPropNames.h"
 #include "game/photo/Special_Sin.h"
 #include "game/photo/Special_Switch.h"
@@ -126,7 +127,7 @@ eng::Ref<eng::AnimatorController> leverController() {
 
 void carouselSwitch(Object& ride, Special_Switch& control) {
     // The stand starts below the toolbar's top; the switch component raises it when the ride is shown.
-    Object& stand = makeEmpty("Carrousel_SwitchStand", &ride, {-5.38f, 2.0f, 0});
+    Object& stand = makeEmpty(std::string(booth::kCarouselSwitch), &ride, {-5.38f, 2.0f, 0});
     makePicture("Switch_Base", &stand, {0, 0, 0}, {kSwitchSize, kSwitchSize}, "Bakcground/Carrousel_switch_base");
     Object& lever = makeEmpty(specialprops::SwitchCollider, &stand, {0, 0, -0.1f});
     lever.setLayer(layers::Booth);

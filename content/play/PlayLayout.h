@@ -88,6 +88,14 @@ inline constexpr float kTapAreaZ = -30.0f;
 inline constexpr eng::Vec2 kTapAreaCenter{-1.5f, 9.6f};
 inline constexpr eng::Vec2 kTapAreaSize{26.0f, 13.0f};
 inline constexpr float kFlashZ = -95.0f; // the photograph flash, in front of the buttons
+// The booth photograph's preview: between the buttons and the flash (the flash whitens it too). Its
+// frames are laid out for a view 20 units high and scaled with the view; the photograph fills this
+// share of the view's height, its border adds kPreviewBorder on each side.
+inline constexpr float kPreviewZ = -93.0f;
+inline constexpr float kPreviewViewHalfHeight = 10.0f;
+inline constexpr float kPreviewPhotoHeight = 14.0f;
+inline constexpr float kPreviewBorder = 0.45f;
+inline constexpr float kPreviewBackdropAlpha = 0.72f;
 
 /// The camera framing for one screen shape.
 struct ViewFit {

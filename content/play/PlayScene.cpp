@@ -6,6 +6,7 @@
 
 #include "content/SceneKit.h"
 #include "content/flow/ExitHooks.h"
+#include "content/photo/PhotoCapture.h"
 #include "content/photo/SpecialProps.h"
 #include "content/play/AttachColour.h"
 #include "content/play/AttachLook.h"
@@ -172,6 +173,7 @@ void buildPlayScene(const PonyInfo& pony) {
     attachPlayPaint(pony.ponyscene);
     attachPlayExit(pony.ponyscene);
     attachPlayPhoto(pony.ponyscene);
+    attachPlayPhotoCapture();
     attachPlayLook(pony.ponyscene);
 }
 

@@ -393,4 +393,17 @@ bool RenderSystem::readScreenBottomUp(Image& dest) {
     return false;
 }
 
+bool RenderSystem::readTargetBottomUp(const RenderTexture& source, Image& dest) {
+    const int w = std::max(1, source.width());
+    const int h = std::max(1, source.height());
+    dest.width = w;
+    dest.height = h;
+    dest.channels = 4;
+    dest.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (backend_ && backend_->readPixelsRgba(&source, {0, 0, w, h}, dest.pixels.data()))
+        return true;
+    dest = Image{};
+    return false;
+}
+
 } // namespace eng

@@ -81,6 +81,10 @@ class RenderSystem : public System {
     /// its rows come bottom first, so encode it with RowOrder::BottomFirst (the photograph path, no
     /// conversion pass). False (dest emptied) without a backend.
     bool readScreenBottomUp(Image& dest);
+    /// Reads the whole render texture (as last drawn) into dest as RGBA with its rows bottom first, like
+    /// readScreenBottomUp (dest takes the texture's size). False (dest emptied) without a backend or
+    /// before the texture was first drawn.
+    bool readTargetBottomUp(const RenderTexture& source, Image& dest);
     /// Reads a pixel area of the last frame's screen picture into dest at (destX, destY).
     bool readScreenPixels(Rect area, Texture& dest, int destX = 0, int destY = 0);
 

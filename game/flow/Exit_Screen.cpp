@@ -205,8 +205,16 @@ void Exit_Screen::OKEvent() {
     loadingMenuScene = true;
     object().setPosition(kExitParkedAt);
     BgFade(0.0f);
+    // The booth's page hangs under the toolbar this dialog has hidden, so it is asked directly.
+    bool asked = false;
     eng::Object* photo = eng::Object::find(names::ToolbarPhoto);
-    if (photo && photo->sendMessageOptional(msg::TakePhotoAutoSave))
+    if (!photo)
+        photo = eng::Object::findIncludingInactive(names::ToolbarPhoto);
+    if (photo)
+        for (const auto& h : photo->componentHandles())
+            if (eng::Component* c = h.get(); c && !c->isDestroyed())
+                asked = c->receive(msg::TakePhotoAutoSave.id, {}) || asked;
+    if (asked)
         return;
     // No photo booth takes the photograph in this scene: leave as the photograph would have.
     eng::logWarning("Exit_Screen: nothing answers TakePhotoAutoSave; going to the menu without a photograph");

@@ -38,6 +38,17 @@ inline constexpr std::array<std::string_view, 4> kBoardPictures = {"young_frame4
 // The small frame pieces the frame tint recolours, and the flash plane.
 inline constexpr std::string_view kFramePiecePrefix = "PhotoFramePiece";
 inline constexpr std::string_view kFlash = "PhotoBgWhite";
+// The carousel switch's stand, hidden while a booth photograph is taken.
+inline constexpr std::string_view kCarouselSwitch = "CARROUSEL_SWITCH:GlobalSRT";
+
+// Photographs: the capture camera, the preview template with its dark backdrop's collider, the
+// booth photograph's scratch file and the stored number of the latest automatic photograph.
+inline constexpr std::string_view kCaptureCamera = "Camera_Capture";
+inline constexpr std::string_view kPreviewTemplate = "PicturePreview";
+inline constexpr std::string_view kPreviewBackdrop = "PicturePreviewBG";
+inline constexpr std::string_view kBoothPhotoFile = "aaaaa.jpg";
+inline constexpr std::string_view kPhotoNumberKey = "photonumber";
+inline constexpr std::string_view kPhotoExtension = ".jpg";
 
 // Companion props of the pony, by object name.
 inline constexpr std::string_view addlittle = "addlittle";

@@ -8,6 +8,12 @@ ENG_MESSAGE(Play_Idle);
 ENG_MESSAGE(ChangeSpecial);
 // The automatic photograph with its look document, asked for by the exit screen's OK.
 ENG_MESSAGE(TakePhotoAutoSave);
+// The photographs' own delayed calls, and the preview's "ShowPhotoFrame" sent right after it is made.
+ENG_MESSAGE(ToTakePhoto);
+ENG_MESSAGE(HideToolBar);
+ENG_MESSAGE(PhotoOver);
+ENG_MESSAGE(TakePhotoAutoSaveOver);
+ENG_MESSAGE(ShowPhotoFrame);
 
 // The carousel's ride: the bobbing figures (Special_Sin) and the switch (Special_Switch). The booth
 // sends "ChageState" to the switch (it toggles the ride) and broadcasts into the props "Reset" (hides

@@ -29,7 +29,6 @@ constexpr float kBoothReleaseTime = 0.2f;
 constexpr float kBoothTriggerTime = 0.1f;
 constexpr float kBoothCarouselLoadDelay = 0.5f;
 constexpr int kBoothFirstPhotoNumber = 10000;
-constexpr const char* kBoothPhotoNumberKey = "photonumber";
 constexpr eng::Vec3 kBoothPonyHome{0, 0, -40};
 
 constexpr int kGirly = 2;
@@ -65,11 +64,16 @@ void PhotoTools::bindMessages(eng::MessageTable<PhotoTools>& t) {
     t.on(msg::Play_Idle_false, &PhotoTools::Play_Idle_false);
     t.on(msg::Special_Idle_false, &PhotoTools::Special_Idle_false);
     t.on(msg::NerdMothFalse, &PhotoTools::NerdMothFalse);
+    t.on(msg::ToTakePhoto, &PhotoTools::ToTakePhoto);
+    t.on(msg::HideToolBar, &PhotoTools::HideToolBar);
+    t.on(msg::PhotoOver, &PhotoTools::PhotoOver);
+    t.on(msg::TakePhotoAutoSave, &PhotoTools::TakePhotoAutoSave);
+    t.on(msg::TakePhotoAutoSaveOver, &PhotoTools::TakePhotoAutoSaveOver);
 }
 
 void PhotoTools::start() {
-    if (!eng::Settings::hasKey(kBoothPhotoNumberKey))
-        eng::Settings::setInt(kBoothPhotoNumberKey, kBoothFirstPhotoNumber);
+    if (!eng::Settings::hasKey(booth::kPhotoNumberKey))
+        eng::Settings::setInt(booth::kPhotoNumberKey, kBoothFirstPhotoNumber);
     if (eng::Object* bg = background.get())
         if (auto* r = bg->getComponent<eng::Renderer>(); r && r->sharedMaterial())
             firstbg = r->sharedMaterial()->mainTexture();
@@ -337,10 +341,6 @@ void PhotoTools::acceptTap(const std::string& name) {
         ChangeFilter();
     else if (name == booth::kCameraIcon && !isphoto)
         CameraIconTapped();
-}
-
-void PhotoTools::CameraIconTapped() {
-    eng::logInfo("PhotoTools: camera icon tapped; the booth photograph is not taken in this build");
 }
 
 void PhotoTools::Bigger(eng::Object* gm) {

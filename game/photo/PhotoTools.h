@@ -1,29 +1,35 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/media/Image.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/timing/Routine.h"
 #include "game/core/EventLink.h"
 
 namespace eng {
 class Animator;
 }
 class Audiobackground;
+class ScreenCaptureCamera;
 
 // The photo booth on "ToolbarPhoto": cycling selectors for the special background (with its tap area,
 // pony animation, companion props and music), the frame board and the filter, and the replay of a
 // stored choice. Listens to the play-scene buttons' BackBtn ("camera" opens, "back" closes). Answers
 // ChangeSpecial, Play_Idle and its own delayed calls; sends ChageState to the carousel switch and
-// broadcasts Reset, SwitchShow and ResetAgain into the carousel props.
+// broadcasts Reset, SwitchShow and ResetAgain into the carousel props. Takes the photographs: the
+// booth photograph (camera icon: flash, "aaaaa.jpg", preview) and the automatic one asked for by
+// "TakePhotoAutoSave" (a numbered photograph with its look document, then "OldGoMenu" to "A_StaticObj").
 class PhotoTools : public eng::Component {
     ENG_COMPONENT(PhotoTools)
   public:
@@ -63,8 +69,33 @@ class PhotoTools : public eng::Component {
     void Smaller(eng::Object* gm);
     /// Copies the carousel props into the scene, their ride hidden (delayed call after the start).
     void DelayLoad();
-    /// The camera icon's accepted tap; the booth photograph is taken by the capture steps.
+    /// The camera icon's accepted tap: starts the booth photograph.
     void CameraIconTapped();
+    /// Hides the carousel switch and takes the booth photograph at the end of this frame.
+    void ToTakePhoto();
+    /// End of the booth photograph: the picture goes on picimg, the booth comes back.
+    void PhotoOver();
+    /// Hides the buttons and takes the automatic photograph at the end of this frame.
+    void TakePhotoAutoSave();
+    /// End of the automatic photograph: on to the menu.
+    void TakePhotoAutoSaveOver();
+    /// The white flash: up, then (on completion) down again.
+    void PhotoFlareShow();
+    void PhotoFlareHide();
+
+    /// The name of the next automatic photograph in the data folder: the gallery photograph the pony
+    /// came from when `loadgalleryneme` names one (it is overwritten; "photonumber" stays), otherwise
+    /// the stored "photonumber" plus one (stored, and saved before anything is written) followed by
+    /// `photonameadd` and ".jpg". Empty when the number could not be saved.
+    std::string nextAutoPhotoName() const;
+    /// Writes a photograph's JPEG into the data folder under name and then its look document beside
+    /// it (the look document last, so that a look file always belongs to a complete photograph); false
+    /// when the JPEG could not be written (the file layer logged it) and nothing else was written.
+    bool writeAutoPhoto(const std::string& name, std::span<const std::uint8_t> jpeg);
+    /// Encodes a picture read from the capture camera (RGBA, rows bottom first) at the photographs' quality.
+    static std::vector<std::uint8_t> encodePhoto(const eng::Image& bottomUp);
+    /// The JPEG quality of every photograph.
+    static constexpr int kPhotoQuality = 75;
 
     eng::RaycastHit hit;
     std::uint32_t toollayer = 0;
@@ -104,6 +135,7 @@ class PhotoTools : public eng::Component {
     eng::Handle<eng::Object> theswitch;
     eng::Handle<eng::Object> audiogm;
     eng::Handle<Audiobackground> audiobg;
+    std::string picpreview{"PicturePreview"};
     eng::Ref<eng::Material> picimg;
     eng::Ref<eng::Texture> tex;
     eng::Handle<eng::Object> phototools;
@@ -115,6 +147,7 @@ class PhotoTools : public eng::Component {
     int savepb = 0;
     int savefilter = 0;
     eng::Vec3 hitpoint{};
+    eng::Handle<ScreenCaptureCamera> screenCaptureCamera;
 
   private:
     void press();
@@ -129,7 +162,14 @@ class PhotoTools : public eng::Component {
     void moveBoard(int index, float y);
     void loadBoardPictures();
     void findMissingProps();
+    eng::Routine SaveImage();
+    eng::Routine TakePhotoAutoSave02();
+    bool capture();
+    void showCapturedPicture();
+    void writeLookDocument(const std::string& photoPath);
 
     EventLink backBtn_;
     bool warnedNoCarousel_ = false;
+    eng::Image picture_;             // the latest capture (RGBA, rows bottom first)
+    std::vector<std::uint8_t> jpeg_; // the latest capture as a JPEG
 };

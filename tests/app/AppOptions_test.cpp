@@ -50,3 +50,14 @@ TEST(AppOptions, LookNamesTheLookAPlaySceneOpensWith) {
     EXPECT_FALSE(parseAppOptions({"--look"}, error));
     EXPECT_EQ(error, "--look needs a value");
 }
+
+TEST(AppOptions, NoPictureCopySwitchesTheBoothCopiesOff) {
+    std::string error;
+    EXPECT_FALSE(parseAppOptions({}, error)->noPictureCopy) << "copies are on unless switched off";
+    auto o = parseAppOptions({"--no-picture-copy", "--scene", "s_kid"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->noPictureCopy);
+    EXPECT_EQ(o->scene, "s_kid");
+    EXPECT_FALSE(parseAppOptions({"--no-picture-copy=1"}, error));
+    EXPECT_NE(ms::appUsage().find("--no-picture-copy"), std::string::npos);
+}

@@ -118,11 +118,13 @@ TEST_F(ExitDialogTest, OkAsksForThePhotographAndNothingOfThePlayInterfaceReturns
     EXPECT_FALSE(shown(names::ToolBarRoot));
     EXPECT_EQ(NewPub::toolnum, tools::None);
     EXPECT_EQ(tagOf(names::Camera_Filter), eng::Camera::kMainTag);
-    // Further taps reach nothing; the booth, not the dialog, goes to the menu.
+    // Further taps reach nothing; the booth, not the dialog, goes to the menu once its photograph is
+    // over (the scene's own photo booth shares the stand-in's object).
     d.tap(beside());
-    d.seconds(2.0f);
     EXPECT_EQ(obj(names::ToolbarPhoto).getComponent<AutoPhotoProbe>()->asked, 1);
     EXPECT_EQ(scene(), "s_sporty");
+    d.seconds(2.5f);
+    EXPECT_EQ(scene(), "Menu");
 }
 
 TEST_F(ExitDialogTest, WithoutAPhotoBoothOkAndTheCrossGoToTheMenu) {
