@@ -9,6 +9,7 @@
 #include "content/SoundAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/backends/vorbis/VorbisDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Platform.h"
@@ -43,6 +44,7 @@ class MenuScene : public ::testing::Test {
         eng::Settings::deleteAll();
         ms::test::registerPlayScenes(world);
         ms::content::registerSoundClips(MS_ASSETS_DIR "/sounds/manifest.json");
+        eng::registerVorbisDecoder();
         d.open("Menu");
     }
     void TearDown() override {
@@ -199,8 +201,8 @@ TEST_F(MenuScene, TheGalleryAndCreditsButtonsLeadOnAndComeBack) {
 }
 
 TEST_F(MenuScene, TheScenesBehindTheMenuButtonsFadeInWithoutAnErrorLine) {
-    // Once the boards of the parts still to come did not answer the fade's end, which the fade requires.
-    for (const char* target : {"Gallery", "MoreApps"}) {
+    // The scenes must answer the end of their fade-in, which the fade requires, and find their sounds.
+    for (const char* target : {"Gallery", "Credits"}) {
         SCOPED_TRACE(target);
         log.clear();
         d.open(target);
