@@ -152,7 +152,7 @@ std::optional<fs::path> DesktopPictureFolder::picturesFolder(const EnvironmentLo
 
 std::optional<std::string> DesktopPictureFolder::addPicture(std::span<const std::uint8_t> jpeg,
                                                             std::string_view title) {
-    auto fail = [this](const std::string& why) -> std::optional<std::string> {
+    auto fail = [](const std::string& why) -> std::optional<std::string> {
         logWarning("DesktopPictureFolder: " + why + "; the photograph stays in the game only");
         return std::nullopt;
     };

@@ -377,6 +377,42 @@ bool appendFloat(std::string& out, float v) {
     return finite;
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence that starts at s[i] (a byte of 0x80 or more), 0 if none.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xbf; // allowed range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        n = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        n = 3;
+        if (lead == 0xe0)
+            low = 0xa0; // no overlong forms
+        if (lead == 0xed)
+            high = 0x9f; // no surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        n = 4;
+        if (lead == 0xf0)
+            low = 0x90;
+        if (lead == 0xf4)
+            high = 0x8f; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xbf))
+            return 0;
+    }
+    return n;
+}
+
+} // namespace
+
 void appendString(std::string& out, std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
@@ -385,6 +421,20 @@ void appendString(std::string& out, std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
             continue;
+        if (c >= 0x80) {
+            // Text in UTF-8 stays as it is (the reader gives back the same bytes); a byte that starts no
+            // valid sequence is taken for the Latin-1 character it would be and written in UTF-8, so
+            // whatever a name holds, the text is valid JSON that reads back to what is written again.
+            if (const std::size_t n = utf8SequenceLength(s, i)) {
+                i += n - 1;
+                continue;
+            }
+            out.append(s.substr(clean, i - clean));
+            clean = i + 1;
+            out += static_cast<char>(0xc0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3f));
+            continue;
+        }
         out.append(s.substr(clean, i - clean));
         clean = i + 1;
         switch (c) {
@@ -404,8 +454,7 @@ void appendString(std::string& out, std::string_view s) {
             out += "\\t";
             break;
         default:
-            // Names are printable ASCII; anything else is kept as a code point of its byte, so the text
-            // stays valid JSON whatever the name holds.
+            // Other control characters (and DEL) as the code points they are.
             out += "\\u00";
             out += kHex[c >> 4];
             out += kHex[c & 0xf];

@@ -293,11 +293,30 @@ TEST(LookWriter, NamesAreEscapedSoTheDocumentStaysReadable) {
     const auto back = look::readLook(text, "test");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->dirt_hair, d.dirt_hair);
-    // A byte outside ASCII is written as its code point: valid text, read as that character.
-    d.dirt_hair = std::vector<std::string>{"caf\xe9"};
-    const auto latin = look::readLook(look::writeLook(d), "test");
-    ASSERT_TRUE(latin && latin->dirt_hair);
-    EXPECT_EQ(latin->dirt_hair->front(), "caf\xc3\xa9");
+    // Text in UTF-8 is kept; a byte outside ASCII that is no UTF-8 is read as its Latin-1 character.
+    // Either way a second round writes the same text (a name once came back longer on every round).
+    struct NameCase {
+        std::string name, readBack;
+    };
+    const NameCase names[] = {
+        {"caf\xe9", "caf\xc3\xa9"},
+        {"caf\xc3\xa9 \xe3\x83\x9d\xe3\x83\x8b\xe3\x83\xbc", "caf\xc3\xa9 \xe3\x83\x9d\xe3\x83\x8b\xe3\x83\xbc"},
+        {"\xff\xff:\xc7", "\xc3\xbf\xc3\xbf:\xc3\x87"},
+        {"cut \xe3\x83", "cut \xc3\xa3\xc2\x83"},
+        {"del\x7f", "del\x7f"}};
+    for (const NameCase& c : names) {
+        SCOPED_TRACE(c.readBack);
+        d.dirt_hair = std::vector<std::string>{c.name};
+        const std::string first = look::writeLook(d);
+        const auto once = look::readLook(first, "test");
+        ASSERT_TRUE(once && once->dirt_hair);
+        EXPECT_EQ(once->dirt_hair->front(), c.readBack);
+        const std::string second = look::writeLook(*once);
+        const auto twice = look::readLook(second, "test");
+        ASSERT_TRUE(twice && twice->dirt_hair);
+        EXPECT_EQ(twice->dirt_hair->front(), c.readBack);
+        EXPECT_EQ(look::writeLook(*twice), second);
+    }
 }
 
 } // namespace
