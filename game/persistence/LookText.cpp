@@ -219,6 +219,17 @@ bool readTriple(const Json& j, Node n, float& a, float& b, float& c) {
 
 bool readRgb(const Json& j, Node n, Rgb& out) { return readTriple(j, n, out.r, out.g, out.b); }
 
+// "[0,0,0]" in whole numbers: the writer writes every colour a part has in double form ("[0.0,0.0,0.0]"
+// for black), so this form marks a part the scene did not have.
+bool isAbsentColourMark(const Json& j, Node n) {
+    if (!j.isArray(n) || j.size(n) != 3)
+        return false;
+    for (Node e = j.first(n); e != Json::kNone; e = j.next(e))
+        if (!j.isInteger(e) || j.number(e) != 0)
+            return false;
+    return true;
+}
+
 bool readVec3At(const Json& j, Node record, std::string_view k, eng::Vec3& out) {
     return readTriple(j, j.field(record, k), out.x, out.y, out.z);
 }
@@ -627,8 +638,11 @@ std::optional<LookDocument> readLook(std::string_view text, std::string_view ori
     doc.Hair_Hide = readList<HairGroupRecord>(j, list("Hair_Hide"), "Hair_Hide", "", origin, readHairGroup);
     std::string badColours;
     for (std::size_t k = 0; k < kColourCount; ++k) {
+        const Node field = j.field(top, kColourKeys[k]);
         Rgb c;
-        if (readRgb(j, j.field(top, kColourKeys[k]), c))
+        if (isAbsentColourMark(j, field))
+            continue; // the writer's mark for a part the scene does not have
+        if (readRgb(j, field, c))
             doc.colours[k] = c;
         else
             badColours += " " + std::string(kColourKeys[k]);

@@ -320,3 +320,22 @@ TEST(LookWriter, NamesAreEscapedSoTheDocumentStaysReadable) {
 }
 
 } // namespace
+
+namespace {
+
+// A part the scene does not have is written as "[0,0,0]"; it must read back as absent (and so write
+// the same mark again), while a black part written in double form stays black.
+TEST(LookReader, TheAbsentColourMarkReadsBackAsAbsentAndBlackStaysBlack) {
+    LookDocument d;
+    d.colours[0] = look::Rgb{0, 0, 0};
+    const std::string first = look::writeLook(d);
+    EXPECT_NE(first.find("\"body_color\":[0.0,0.0,0.0]"), std::string::npos) << first;
+    EXPECT_NE(first.find("\"bodywhite_color\":[0,0,0]"), std::string::npos) << first;
+    const auto back = look::readLook(first, "test");
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->colours[0].has_value());
+    EXPECT_FALSE(back->colours[1].has_value());
+    EXPECT_EQ(look::writeLook(*back), first);
+}
+
+} // namespace
