@@ -6,13 +6,13 @@
 #include "engine/scene/Object.h"
 #include "game/animation_audio/ToolAudio.h"
 #include "game/core/NewPub.h"
+#include "game/core/PlayPointer.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/hair/HairMessages.h"
 
 namespace {
 constexpr float kGrabRadius = 0.18f;
-constexpr float kReach = 100.0f;
 } // namespace
 
 void CamHitHair::start() {
@@ -28,7 +28,7 @@ void CamHitHair::update() {
     if (!cam)
         return;
     const eng::Ray ray = cam->screenPointToRay(eng::Input::mousePosition());
-    hits = eng::Physics::sphereCastAll(ray, kGrabRadius, kReach, hairlayer);
+    hits = eng::Physics::sphereCastAll(ray, kGrabRadius, play::kToolRayLength, hairlayer);
     ToolAudio* audio = m_ToolAudio.get();
     if (hits.empty()) {
         if (tool == tools::Comb && audio)

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kScissorsRadius = 0.4f;
-constexpr float kReach = 100.0f;
 constexpr float kTipLimit = 0.925f; // hits beyond this (towards the tip) are ignored
 constexpr float kScissorsRoot = 0.12f;
 constexpr float kRazorRoot = 0.08f;
@@ -53,7 +52,7 @@ void CutHairs::scissors() {
     eng::Ray ray;
     if (!play::pointerRay(ray))
         return;
-    hits = eng::Physics::sphereCastAll(ray, kScissorsRadius, kReach, hairlayer);
+    hits = eng::Physics::sphereCastAll(ray, kScissorsRadius, play::kToolRayLength, hairlayer);
     if (hits.empty()) {
         if (play::pointerWorldPoint().y >= toolbarlayout::kToolbarTop)
             if (usingtool* u = usingtoolaudio.get())
@@ -84,7 +83,7 @@ void CutHairs::shave() {
     eng::Ray ray;
     if (!play::pointerRay(ray))
         return;
-    hits = eng::Physics::raycastAll(ray, kReach, hairlayer);
+    hits = eng::Physics::raycastAll(ray, play::kToolRayLength, hairlayer);
     usingtool* u = usingtoolaudio.get();
     if (u)
         u->ChangeOutOfHairAudioVolumeLower();

@@ -25,7 +25,7 @@ constexpr float kHideWaitMax = 0.5f;
 constexpr float kShrinkMin = 0.2f;
 constexpr float kShrinkMax = 0.6f;
 constexpr float kLifeAfterHide = 1.0f;
-constexpr float kTimeSlack = 1e-6f; // a frame that lands on a due time counts as reaching it
+constexpr float kShampooShowTimeSlack = 1e-6f; // a frame that lands on a due time counts as reaching it
 
 bool onHairHandle(const eng::Object* parent) {
     if (!parent)
@@ -58,7 +58,7 @@ void ShampooShow::awake() {
 }
 
 void ShampooShow::update() {
-    if (nextFrameAt_ >= 0.0f && eng::World::current().time().time + kTimeSlack >= nextFrameAt_) {
+    if (nextFrameAt_ >= 0.0f && eng::World::current().time().time + kShampooShowTimeSlack >= nextFrameAt_) {
         nextFrameAt_ += kFramePeriod;
         ChangeImg();
     }

@@ -23,7 +23,7 @@ constexpr float kSpinTime = 1.0f;
 constexpr float kTurn = 6.2831853f; // one full turn, in radians
 constexpr float kSplashFirst = 0.01f;
 constexpr float kSplashPeriod = 0.05f;
-constexpr float kTimeSlack = 1e-6f; // a frame that lands on a due time counts as reaching it
+constexpr float kWaterShowTimeSlack = 1e-6f; // a frame that lands on a due time counts as reaching it
 constexpr int kKinds = 22;
 constexpr int kBlindKind = 5;     // flies without testing anything
 constexpr int kLastHairKind = 12; // kinds up to this test hair, dirt and eye; the rest the body
@@ -124,7 +124,7 @@ void WaterShow::update() {
         if (!img.empty())
             splashAt_ = now + kSplashFirst;
     }
-    if (splashAt_ >= 0.0f && now + kTimeSlack >= splashAt_) {
+    if (splashAt_ >= 0.0f && now + kWaterShowTimeSlack >= splashAt_) {
         splashAt_ += kSplashPeriod;
         ChangeImg();
     }

@@ -15,7 +15,7 @@ using audiotest::kDt;
 
 namespace {
 
-using Field = eng::Ref<eng::AudioClip> ToolAudio::*;
+using ToolAudioField = eng::Ref<eng::AudioClip> ToolAudio::*;
 
 // The player on "goToolAudio", each clip field holding a clip named after the field. Built inside
 // a scene, as the play scene does, so the map is made from the filled fields.
@@ -33,7 +33,7 @@ class ToolAudioTest : public audiotest::SoundWorld {
         world.loadScene("play");
     }
 
-    static std::vector<std::pair<std::string, Field>> allFields();
+    static std::vector<std::pair<std::string, ToolAudioField>> allFields();
     std::string playingClip() const { return source->isPlaying() ? source->clip()->name() : std::string("-"); }
     // One press of a tool: its key, then the release.
     std::string press(const std::string& key) {
@@ -48,8 +48,8 @@ class ToolAudioTest : public audiotest::SoundWorld {
 };
 
 #define FIELD(f)                                                                                                       \
-    std::pair<std::string, Field> { #f, &ToolAudio::f }
-std::vector<std::pair<std::string, Field>> ToolAudioTest::allFields() {
+    std::pair<std::string, ToolAudioField> { #f, &ToolAudio::f }
+std::vector<std::pair<std::string, ToolAudioField>> ToolAudioTest::allFields() {
     return {FIELD(m_acShower),       FIELD(m_acSponge),       FIELD(m_acSoapLoop),     FIELD(m_acBrushStroke1),
             FIELD(m_acBrushStroke2), FIELD(m_acBrushStroke3), FIELD(m_acBrushStroke4), FIELD(m_acComb1),
             FIELD(m_acComb2),        FIELD(m_acComb3),        FIELD(m_acScissorSnip2), FIELD(m_acScissorSnip3),
