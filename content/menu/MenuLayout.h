@@ -63,8 +63,4 @@ inline constexpr float kDarkZ = 2.0f;
 inline constexpr float kCoverMargin = 2.0f;
 inline constexpr eng::Vec2 kBlockerSize{200.0f, 100.0f};
 
-// The loading indicator: a tenth of the view height in from the lower right corner.
-inline constexpr float kIndicatorSize = 2.4f;
-inline constexpr float kIndicatorZ = 5.0f;
-
 } // namespace ms::content::menulayout

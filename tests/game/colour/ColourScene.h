@@ -19,43 +19,16 @@
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
+#include "tests/game/washing/WashScene.h"
 
 namespace colourtest {
 
-inline constexpr float kColourFrame = 1.0f / 60.0f;
+inline constexpr float kColourFrame = washtest::kFrame;
 
-class ColourScene : public ::testing::Test {
+// The washing tests' stage (a main camera over an empty scene, pointer helpers in world units), with
+// the colour tests' own quads.
+class ColourScene : public washtest::WashScene {
   protected:
-    void SetUp() override {
-        NewPub::resetDefaults();
-        Pub_FindName::resetDefaults();
-        eng::Screen::setSize(1600, 900);
-        eng::Object& cam = world.createObject(std::string(names::MainCamera));
-        cam.setTag(eng::Camera::kMainTag);
-        cam.setPosition({0.0f, 9.5f, -50.0f});
-        auto& c = cam.addComponent<eng::Camera>();
-        c.setOrthographic(true);
-        c.setOrthographicSize(9.5f);
-        camera = &c;
-    }
-    void TearDown() override {
-        NewPub::resetDefaults();
-        Pub_FindName::resetDefaults();
-    }
-
-    eng::Vec2 toScreen(eng::Vec2 w) const {
-        const eng::Vec3 s = camera->worldToScreenPoint({w.x, w.y, 0.0f});
-        return {s.x, s.y};
-    }
-    void moveTo(eng::Vec2 w) { eng::InputSystem::get().push(eng::InputEvent::pointerMove(toScreen(w))); }
-    void press(eng::Vec2 w) {
-        moveTo(w);
-        eng::InputSystem::get().push(eng::InputEvent::pointerDown(toScreen(w)));
-    }
-    void release(eng::Vec2 w) { eng::InputSystem::get().push(eng::InputEvent::pointerUp(toScreen(w))); }
-    void frame(int n = 1) { world.runFrames(n, kColourFrame); }
-    void seconds(float s) { world.runFor(s, kColourFrame); }
-
     // A quad of the size with its own material, optionally showing a texture.
     eng::Object& quad(const std::string& name, eng::Vec3 at, eng::Vec2 size, eng::Object* parent = nullptr,
                       eng::Ref<eng::Texture> tex = {}) {
@@ -75,9 +48,6 @@ class ColourScene : public ::testing::Test {
         t->fill(c);
         return t;
     }
-
-    eng::World world;
-    eng::Camera* camera = nullptr;
 };
 
 } // namespace colourtest
