@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OffscreenStage.h"
 #include "ShowerScene.h"
 #include "content/Content.h"
 #include "engine/backends/gles/GlesBackend.h"
@@ -29,30 +30,7 @@ namespace {
 constexpr float kBoothFrame = 1.0f / 60.0f;
 constexpr const char* const kBoothFilterNames[] = {"no filter", "grayscale", "glow", "sepia", "frame tint"};
 
-struct BoothStage {
-    std::unique_ptr<eng::SdlWindow> window;
-    std::unique_ptr<eng::World> world;
-    eng::RenderSystem* renderer = nullptr;
-    eng::Texture onePixel{1, 1, eng::TextureFormat::RGB24};
-
-    bool open(int width, int height) {
-        eng::WindowOptions o;
-        o.headless = true;
-        o.width = width;
-        o.height = height;
-        window = eng::SdlWindow::create(o);
-        if (!window)
-            return false;
-        auto backend = eng::GlesBackend::create();
-        if (!backend)
-            return false;
-        backend->setPresentEnabled(false);
-        world = std::make_unique<eng::World>();
-        renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
-        return true;
-    }
-    // Reading one pixel waits for the frame to finish without the cost of a full read-back.
-    void waitForPicture() { renderer->readScreenPixels({0, 0, 1, 1}, onePixel); }
+struct BoothStage : bench::OffscreenStage {
 
     // SPORTY's scene faded in, the circus background and the film frame chosen, then `filter` steps of
     // the filter ring (4 is the frame tint).
@@ -74,11 +52,6 @@ struct BoothStage {
         world->runFrames(30, kBoothFrame); // the board slides in, the pictures are decoded
         waitForPicture();
         return booth;
-    }
-
-    ~BoothStage() {
-        world.reset();
-        eng::Resources::clear();
     }
 };
 

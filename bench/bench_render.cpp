@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenStage.h"
 #include "ShowerScene.h"
 #include "content/Content.h"
 #include "content/washing/WashingTemplates.h"
@@ -44,38 +45,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 using bench::useBuildAssets;
 
-// An off-screen context with the renderer in a fresh world.
-struct Stage {
-    std::unique_ptr<eng::SdlWindow> window;
-    std::unique_ptr<eng::World> world;
-    eng::RenderSystem* renderer = nullptr;
-    eng::Texture onePixel{1, 1, eng::TextureFormat::RGB24};
-
-    bool open(int width, int height) {
-        eng::WindowOptions o;
-        o.headless = true;
-        o.width = width;
-        o.height = height;
-        window = eng::SdlWindow::create(o);
-        if (!window)
-            return false;
-        auto backend = eng::GlesBackend::create();
-        if (!backend)
-            return false;
-        backend->setPresentEnabled(false);
-        world = std::make_unique<eng::World>();
-        renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
-        return true;
-    }
-
-    // Reading one pixel waits for the frame to finish without the cost of a full read-back.
-    void waitForPicture() { renderer->readScreenPixels({0, 0, 1, 1}, onePixel); }
-
-    ~Stage() {
-        world.reset();
-        eng::Resources::clear();
-    }
-};
+using Stage = bench::OffscreenStage;
 
 void buildQuads(eng::World& world) {
     eng::Object& cam = world.createObject(std::string(names::MainCamera));
