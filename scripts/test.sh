@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, then builds and runs every test twice with CTest:
-# an optimised build with warnings as errors, and a sanitizer build (AddressSanitizer with leak and
-# ODR checks, UndefinedBehaviorSanitizer) whose first fault fails the run. Last, the fuzz targets are
-# built with clang and each runs a few seconds on its corpus (scripts/fuzz.sh).
+# Installs what is missing, checks formatting, then builds the game, its tools and benchmarks optimised
+# with warnings as errors, and runs every test with CTest in a sanitizer build (AddressSanitizer with
+# leak and ODR checks, UndefinedBehaviorSanitizer) whose first fault fails the run; the test code there
+# is compiled with warnings as errors too. Then the fuzz targets are built with clang and each runs a
+# few seconds on its corpus (scripts/fuzz.sh), and last the browser version is built and played.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -23,15 +24,21 @@ fi
 
 export MESA_SHADER_CACHE_DISABLE=true
 export XDG_CACHE_HOME="$BUILD_DIR/cache"
-# Optimised without debug info: the tests and the game run fast and a clean build stays short.
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DMS_WERROR=ON >/dev/null
+# Optimised without debug info, warnings as errors: the game, the tools that render the art and
+# sounds, and the benchmarks. The tests are built once, in the sanitizer build below (set
+# MS_BUILD_TESTS=ON to build and run them here as well).
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DMS_WERROR=ON \
+  -DMS_BUILD_TESTS="${MS_BUILD_TESTS:-OFF}" >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+if [ "${MS_BUILD_TESTS:-OFF}" = ON ]; then
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+fi
 
 # The sanitizer build: lightly optimised with line tables for readable reports, no benchmarks, and the
-# art and sounds the first build rendered.
+# art and sounds the first build rendered; every test, its code compiled with warnings as errors.
 cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" \
-  -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" -DMS_SANITIZE=ON -DMS_BUILD_BENCH=OFF -DMS_ASSET_BUILD_DIR="$BUILD_DIR" >/dev/null
+  -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" -DMS_SANITIZE=ON -DMS_BUILD_TESTS=ON -DMS_WERROR_TESTS=ON \
+  -DMS_BUILD_BENCH=OFF -DMS_ASSET_BUILD_DIR="$BUILD_DIR" >/dev/null
 cmake --build "$ASAN_BUILD_DIR" -j "$JOBS"
 export XDG_CACHE_HOME="$ASAN_BUILD_DIR/cache"
 export ASAN_OPTIONS="detect_odr_violation=2:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=0"

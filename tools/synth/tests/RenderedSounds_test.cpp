@@ -2,6 +2,7 @@
 // decoders, against what the manifest claims and what a child's ears deserve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -180,20 +181,30 @@ struct Decoded {
     Buffer audio;
 };
 
-// The manifest and every file it lists, decoded once for all tests.
+// The manifest and every file it lists, decoded once for all tests. A missing or broken library
+// fails every test here: a fault in SetUpTestSuite would only mark them skipped.
 class RenderedSounds : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { loadError_ = load(); }
+    void SetUp() override { ASSERT_TRUE(loadError_.empty()) << loadError_; }
+
+    static std::string load() {
         std::ifstream in(kDir + "/manifest.json");
-        ASSERT_TRUE(in.good()) << "no manifest in " << kDir << " (build the ms_sounds target)";
+        if (!in.good()) {
+            return "no manifest in " + kDir + " (build the ms_sounds target)";
+        }
         std::stringstream ss;
         ss << in.rdbuf();
         text_ = std::make_unique<std::string>(ss.str());
         manifest_ = std::make_unique<Json>();
-        ASSERT_TRUE(JsonReader(*text_).parse(*manifest_)) << "manifest is not valid JSON";
+        if (!JsonReader(*text_).parse(*manifest_)) {
+            return "manifest is not valid JSON";
+        }
         decoded_ = std::make_unique<std::vector<Decoded>>();
         const Json* files = manifest_->get("files");
-        ASSERT_NE(files, nullptr);
+        if (files == nullptr) {
+            return "manifest without \"files\"";
+        }
         for (const auto& [file, info] : files->members) {
             Decoded d;
             d.file = file;
@@ -203,9 +214,12 @@ class RenderedSounds : public ::testing::Test {
             const bool ok = file.size() > 4 && file.substr(file.size() - 4) == ".ogg"
                                 ? OggFile::read(path, d.audio, error)
                                 : WavFile::read(path, d.audio, error);
-            ASSERT_TRUE(ok) << error;
+            if (!ok) {
+                return file + ": " + error;
+            }
             decoded_->push_back(std::move(d));
         }
+        return {};
     }
     static void TearDownTestSuite() {
         decoded_.reset();
@@ -219,11 +233,13 @@ class RenderedSounds : public ::testing::Test {
     }
     static const ClipSpec* specOf(const std::string& file) { return library().find(file.substr(0, file.size() - 4)); }
 
+    static std::string loadError_;
     static std::unique_ptr<std::string> text_;
     static std::unique_ptr<Json> manifest_;
     static std::unique_ptr<std::vector<Decoded>> decoded_;
 };
 
+std::string RenderedSounds::loadError_;
 std::unique_ptr<std::string> RenderedSounds::text_;
 std::unique_ptr<Json> RenderedSounds::manifest_;
 std::unique_ptr<std::vector<Decoded>> RenderedSounds::decoded_;
@@ -326,7 +342,9 @@ TEST_F(RenderedSounds, LoopsJoinWithoutAClickOrAJump) {
         }
         EXPECT_LT(std::fabs(10.0 * std::log10((head + 1e-9) / (tail + 1e-9))), 6.0);
     }
-    EXPECT_EQ(loops, 12);
+    // Every looping recipe was rendered and checked.
+    const auto& clips = library().clips();
+    EXPECT_EQ(loops, std::count_if(clips.begin(), clips.end(), [](const auto& c) { return c.loop; }));
 }
 
 TEST_F(RenderedSounds, OneShotsStartAndEndAtRest) {
