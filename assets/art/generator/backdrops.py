@@ -30,7 +30,8 @@ def planks(ic, top, bottom, seam, beam, spacing=54):
     for x in range(0, BW, spacing):
         ic.path("M%d 0 V%s" % (x, f(FLOOR)), stroke=seam, w=3)
     ic.rect(0, 0, BW, 40, 0, beam, stroke="none", sw=0)
-    ic.rect(0, 34, BW, 6, 0, "#000000", stroke="none", sw=0, extra=' opacity="0.12"')
+    # the beam's soft shadow on the wall below it
+    ic.rect(0, 40, BW, 56, 0, ic.d.lin([(0, "#000000", 0.22), (1, "#000000", 0)]), stroke="none", sw=0)
 
 
 def straw_floor(ic, seed, top="#e9c46a", bottom="#c9962b", straw="#b98a2a"):
@@ -365,7 +366,7 @@ def nerd():
     ic.circle(rx, ry, rr, "none", stroke="#5b3f8f", sw=10)
     ic.path("M%s %s H%s M%s %s V%s" % (f(rx - rr), f(ry), f(rx + rr), f(rx), f(ry - rr), f(ry + rr)), stroke="#5b3f8f", w=6)
     # a planet mobile hanging from the beam above the back
-    for px, py, pr, c in ((w * 0.4, 104, 16, "#ffce3a"), (w * 0.44, 140, 10, "#9ccc65")):
+    for px, py, pr, c in ((w * 0.4, 104, 16, "#ffce3a"), (w * 0.415, 140, 10, "#9ccc65")):
         ic.path("M%s 40 V%s" % (f(px), f(py - pr)), stroke=INK, w=2)
         ic.circle(px, py, pr, ic.rgrad("#ffffff", c), stroke=INK, sw=2.5)
     ic.ellipse(w * 0.4, 104, 28, 7, "none", stroke="#a77bea", sw=4, rot=-15)
@@ -478,9 +479,9 @@ def haflinger():
         a = math.radians(160 + 55 * k)
         ic.circle(w * 0.43 + 20 + 30 * math.cos(a), 136 - math.sqrt(500) + 30 * math.sin(a), 2.2, INK, stroke="none", sw=0)
     # a round carved plaque with a big edelweiss at the right, beside the tail
-    ic.circle(790, 236, 44, ic.rgrad("#e6b47a", "#9b6432"), stroke=INK, sw=4)
-    ic.circle(790, 236, 36, "none", stroke="#7a4a24", sw=3)
-    edelweiss(ic, 790, 236, 30)
+    ic.circle(802, 262, 42, ic.rgrad("#e6b47a", "#9b6432"), stroke=INK, sw=4)
+    ic.circle(802, 262, 34, "none", stroke="#7a4a24", sw=3)
+    edelweiss(ic, 802, 262, 28)
     straw_floor(ic, 11)
     # hay bale and a milk can on the floor line, edelweiss pots at the left
     ic.rect(w * 0.84, g - 70, 110, 76, 10, ic.grad("#f2d27a", "#d9a83a"), stroke="#8a6420", sw=4)
@@ -490,7 +491,7 @@ def haflinger():
             ic.grad("#e8ecf2", "#aab4c2", 0, 0, 1, 0), w=3.5)
     ic.rect(700, g - 80, 28, 14, 4, "#c4ccd8", sw=3)
     ic.path("M690 %s H738" % f(g - 30), stroke="#d6332b", w=5)
-    for x in (150, 196):
+    for x in (66, 112):
         for dx in (-10, 10):
             stem(ic, x, g - 24, x + dx, g - 56, "#6a8a4a")
             edelweiss(ic, x + dx, g - 60, 15)
