@@ -17,6 +17,7 @@
 #include "content/play/PlayHooks2.h"
 #include "content/play/PlaySceneParts.h"
 #include "content/play/PlayViewFit.h"
+#include "content/play/StableBackdrops.h"
 #include "content/play/ToolbarPageCulling.h"
 #include "content/pony/PonyTemplate.h"
 #include "engine/physics/BoxCollider.h"
@@ -120,9 +121,9 @@ void buildButtons() {
     boothOnly.setActive(false);
 }
 
-void buildBackdrop() {
+void buildBackdrop(const PonyInfo& pony) {
     Object& o = makeEmpty("Background");
-    addQuad(o, kBackdropSize, pictureMaterial("backgrounds/PlayScene_background", eng::Color::white(), kOpaqueShader));
+    addQuad(o, kBackdropSize, pictureMaterial(stablePicture(pony.ponyscene), eng::Color::white(), kOpaqueShader));
 }
 
 void buildFadeAndGuard() {
@@ -148,7 +149,7 @@ void buildPlayScene(const PonyInfo& pony) {
     const ViewFit fit = fitScreen();
     makeCamera(names::MainCamera, eng::Camera::kMainTag, true);
     makeCamera(names::Camera_Filter, eng::Object::kUntagged, false);
-    buildBackdrop();
+    buildBackdrop(pony);
     instantiatePony(pony, {0, 0, kPonyZ});
     buildToolbar(fit);
     buildButtons();
