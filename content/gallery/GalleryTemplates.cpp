@@ -78,9 +78,11 @@ void buildGalleryFrame(Object& root, int prefix, const gl::FrameShape& shape) {
 }
 
 // A wall section hangs under the right curtain (world axes); its face turns to the camera and runs
-// from the section's origin along the wall, at the wall strips' depth.
+// from the section's origin along the wall, at the wall strips' depth. The layout's depths are in the
+// wall root's axes, whose z the half turn points the other way: in the curtain's axes the strips lie
+// at kCurtainZ - kWallStripZ, behind the curtain and the decorations as on the first section.
 void buildGalleryElement(Object& root) {
-    Object& face = makeEmpty("Face", &root, {0, 0, gl::kWallStripZ - gl::kCurtainZ});
+    Object& face = makeEmpty("Face", &root, {0, 0, gl::kCurtainZ - gl::kWallStripZ});
     face.setLocalEulerAngles(kGalleryFlipY);
     const float mid = 0.5f * Z_Gallery::kSectionWidth;
     makePicture("Floor", &face, {mid, gl::kFloorY, 0}, gl::kFloorSize, "Gallery/Floor");

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
 #include "game/core/Pub_FindName.h"
+#include "game/core/SceneNames.h"
 #include "game/flow/MenuNames.h"
 #include "game/gallery/GalleryNames.h"
 #include "game/gallery/GetPhoto_AutoSave.h"
@@ -172,6 +173,46 @@ TEST_F(GalleryWall, LaysOutFramesSectionsTilesAndTheCurtainForTheNumberOfPhotogr
     }
 }
 
+TEST_F(GalleryWall, AddedWallSectionsHangAtTheWallsDepthBehindTheCurtainAndTheToyHorse) {
+    // The added sections hang under the right curtain, in world axes: their floor and rail must still
+    // lie where the first section's do, not in front of the curtain and the toy horse standing on it.
+    struct Case {
+        int photos;
+        int width, height;
+    };
+    const Case cases[] = {{10, 1280, 720}, {11, 1024, 768}, {40, 1600, 720}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.photos) + " photographs at " + std::to_string(c.width));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writePhotos(c.photos);
+        eng::Screen::setSize(c.width, c.height);
+        open();
+        const eng::Object& cam = PlayDriver::object(names::MainCamera);
+        const auto depth = [&cam](const eng::Object& o) {
+            return eng::Vec3::dot(o.position() - cam.position(), cam.forward());
+        };
+        const float wallStrip = depth(PlayDriver::object("BG_Floor0"));
+        const float curtain = depth(*gallery().curtainR.get()->findChild("Drape"));
+        const float horse = depth(PlayDriver::object(gn::Horse2p_2x2_Horse2pA));
+        ASSERT_GT(wallStrip, curtain);
+        ASSERT_GT(wallStrip, horse);
+        int sections = 0;
+        for (const eng::Object* s : gallery().curtainR.get()->children()) {
+            if (!s->name().starts_with(gn::SectionPrefix))
+                continue;
+            ++sections;
+            for (const char* piece : {"Face/Floor", "Face/Rail"}) {
+                SCOPED_TRACE(s->name() + "/" + piece);
+                const eng::Object* o = s->findChild(piece);
+                ASSERT_NE(o, nullptr);
+                EXPECT_NEAR(depth(*o), wallStrip, 1e-3f);
+            }
+        }
+        EXPECT_EQ(sections, gallery().galleryInt);
+    }
+}
+
 TEST_F(GalleryWall, ListsPhotographsInTheOrderTheyWereTakenAndRemovesTheScratchPictures) {
     for (const char* n :
          {"10002kid.jpg", "9999nerd.jpg", "100000girly.jpg", "10001sporty.jpg", "aaaaa.jpg", "image.jpg", "zzz.jpg"})
@@ -244,12 +285,12 @@ TEST_F(GalleryWall, MovingOffTheFrameOrOntoTheWallCancelsTheLongPress) {
     }
     // A swipe that carries the wall along opens nothing where it ends, though the finger stayed over
     // the same spot of the wall.
-    const float camBefore = PlayDriver::object("Main Camera").position().x;
+    const float camBefore = PlayDriver::object(names::MainCamera).position().x;
     d.press(PlayDriver::screenOf(std::string(gn::FlameCollider) + "1"));
     d.dragBy({-300, 0}, 10);
     d.release(d.pointer());
     d.frames(5);
-    EXPECT_NE(PlayDriver::object("Main Camera").position().x, camBefore);
+    EXPECT_NE(PlayDriver::object(names::MainCamera).position().x, camBefore);
     EXPECT_EQ(Pub_FindName::autoloadname, "no");
     d.seconds(2.0f);
     EXPECT_FALSE(Z_Gallery::trashIsOpen);
@@ -420,7 +461,7 @@ TEST_F(GalleryWall, TheCameraRunsFromTheLeftCurtainToTheRightOneOnEveryScreen) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         eng::Screen::setSize(c.width, c.height);
         open();
-        eng::Object& cam = PlayDriver::object("Main Camera");
+        eng::Object& cam = PlayDriver::object(names::MainCamera);
         EXPECT_NEAR(cam.position().x, PlayDriver::object(std::string(c.markers) + "LeftPosB").position().x, 1e-3f);
         // Swipe on towards the end of the wall (the frames follow the finger, so no frame opens).
         for (int k = 0; k < 12; ++k) {
