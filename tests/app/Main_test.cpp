@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -333,6 +334,26 @@ TEST_F(GameRun, TwoMinutesOfRandomPlayEndCleanlyWithBoundedObjectsAndMemory) {
     // pass these bounds within the run.
     EXPECT_LT(objects, 4000) << report;
     EXPECT_LT(mib, 2048) << report;
+}
+
+// The start-up benchmark reads this line: once, after the first frame, with a wall clock between the
+// launch and the exit of the run.
+TEST_F(GameRun, TheStartupClockIsPrintedOnceAfterTheFirstFrame) {
+    using std::chrono::duration_cast;
+    using std::chrono::microseconds;
+    using std::chrono::system_clock;
+    const long long before = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const RunResult r = run({"--startup-clock"});
+    const long long after = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const std::string marker = "first frame drawn at ";
+    EXPECT_EQ(countLines(r.log, marker), 1u) << r.log;
+    const std::size_t at = r.log.find(marker);
+    ASSERT_NE(at, std::string::npos) << r.log;
+    const long long drawn = std::stoll(r.log.substr(at + marker.size()));
+    EXPECT_GT(drawn, before);
+    EXPECT_LT(drawn, after);
+    EXPECT_EQ(countLines(run({}).log, marker), 0u) << "only when asked";
 }
 
 namespace {
