@@ -40,6 +40,7 @@ const CurlApi* loadCurl(std::string& why) {
         lib = SharedLibrary::open({"libcurl.so.4", "libcurl-gnutls.so.4"}, failure);
         if (!lib)
             return false;
+        lib.keepLoaded(); // to the end of the run: the clean-up at exit may come after these statics go
         auto need = [](auto& fn, const char* symbol) {
             if (!lib.bind(fn, symbol) && failure.empty())
                 failure = lib.name() + " has no function " + symbol;

@@ -23,7 +23,10 @@ SharedLibrary SharedLibrary::open(std::initializer_list<std::string> names, std:
     return {};
 }
 
-void SharedLibrary::Closer::operator()(void* handle) const { dlclose(handle); }
+void SharedLibraryCloser::operator()(void* handle) const {
+    if (close)
+        dlclose(handle);
+}
 
 void* SharedLibrary::address(const char* symbol) const { return handle_ ? dlsym(handle_.get(), symbol) : nullptr; }
 

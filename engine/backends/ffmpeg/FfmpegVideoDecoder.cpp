@@ -80,6 +80,7 @@ const FfmpegApi* loadFfmpeg(std::string& why) {
             *lib = SharedLibrary::open({soname}, failure);
             if (!*lib)
                 return false;
+            lib->keepLoaded(); // to the end of the run: statics holding a decoder may go after these
         }
         std::string missing;
         auto need = [&missing](const SharedLibrary& lib, auto& fn, const char* symbol) {

@@ -2,6 +2,8 @@
 // an empty value with the reason, never a crash.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -43,4 +45,38 @@ TEST(SharedLibrary, AMissingLibraryOrFunctionGivesAnEmptyResultAndTheReason) {
 
     EXPECT_FALSE(eng::SharedLibrary::open({}, error));
     EXPECT_FALSE(error.empty());
+}
+
+// A library the test program does not link, so that closing it really unloads it.
+TEST(SharedLibrary, ALibraryGoesWithItsValueUnlessKeptLoaded) {
+    std::string name;
+    for (const char* candidate : {"libavutil.so.57", "libavutil.so.58", "libavutil.so.59", "libavutil.so.56"})
+        if (!dlopen(candidate, RTLD_LAZY | RTLD_NOLOAD)) {
+            if (void* h = dlopen(candidate, RTLD_LAZY | RTLD_LOCAL)) {
+                dlclose(h);
+                name = candidate;
+                break;
+            }
+        }
+    if (name.empty())
+        GTEST_SKIP() << "no library at hand that this program does not load already";
+    auto loaded = [&name] {
+        void* h = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (h)
+            dlclose(h); // balances the reference NOLOAD took
+        return h != nullptr;
+    };
+    std::string error;
+    {
+        eng::SharedLibrary lib = eng::SharedLibrary::open({name}, error);
+        ASSERT_TRUE(lib) << error;
+        EXPECT_TRUE(loaded());
+    }
+    EXPECT_FALSE(loaded()) << "closed with its value";
+    {
+        eng::SharedLibrary lib = eng::SharedLibrary::open({name}, error);
+        ASSERT_TRUE(lib) << error;
+        lib.keepLoaded();
+    }
+    EXPECT_TRUE(loaded()) << "kept to the end of the process";
 }
