@@ -63,7 +63,9 @@ std::string appUsage() {
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --screenshots DIR    write numbered PNGs into DIR ...\n"
            "  --every N            ... every N frames (default 60)\n"
-           "  --no-picture-copy    keep booth photographs out of the Pictures folder\n";
+           "  --no-picture-copy    keep booth photographs out of the Pictures folder\n"
+           "  --startup-clock      once the first frame is drawn, print \"first frame drawn at T\" (T: wall clock in\n"
+           "                       microseconds since 1970) for start-up timing\n";
 }
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -95,6 +97,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.headless = true;
         } else if (a == "--no-picture-copy") {
             o.noPictureCopy = true;
+        } else if (a == "--startup-clock") {
+            o.startupClock = true;
         } else if (a == "--scene") {
             if (!name(o.scene))
                 return std::nullopt;

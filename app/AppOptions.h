@@ -35,6 +35,7 @@ struct AppOptions {
     std::string screenshotDir;          ///< --screenshots DIR
     int every = 0;                      ///< --every N frames for --screenshots (0: 60)
     bool noPictureCopy = false;         ///< --no-picture-copy: booth photographs stay out of the Pictures folder
+    bool startupClock = false;          ///< --startup-clock: print the wall clock once the first frame is drawn
 };
 
 /// An argument in double quotes for an error line, control characters (a newline would split the line) as '?'.

@@ -261,6 +261,16 @@ int main(int argc, char** argv) {
                 if (glesView && window)
                     glesView->setPresentSize(window->drawableWidth(), window->drawableHeight());
                 world.step(dt);
+                if (frame == 0 && opt.startupClock) {
+                    // Reading the picture back waits until the renderer has drawn all of it.
+                    eng::Texture first;
+                    renderer.readScreen(first);
+                    const auto now = std::chrono::system_clock::now().time_since_epoch();
+                    std::printf(
+                        "first frame drawn at %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+                    std::fflush(stdout);
+                }
                 if (randomPlayer) {
                     randomPlayer->sample();
                     // A quit (the back key on the menu) starts the game again, as a child would.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Time from process start to the first drawn frame of the start-up scene, without the logo film: the
 # data folder holds a start time of a minute ago, so the first frame is the start-up picture and the
-# two-second wait. Compares with the developer menu and a play scene as first scenes (see
-# scripts/measure-startup.sh for how each run is timed; medians of RUNS runs).
+# two-second wait. Compares with the loading scene, the menu and a play scene as first scenes (see
+# scripts/measure-startup.sh for how each run is timed: first frame and whole run, medians of RUNS runs).
 #
 #   bench/startup-first-frame.sh            BUILD_DIR=build RUNS=20 SIZE=1280x720
 set -euo pipefail

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Time from process start to the first drawn frame of a play scene, with a warm shader cache.
+# Time from process start to the first drawn frame, with a warm shader cache.
 #
-# Runs `manestreet --frames 1` off screen (SDL's offscreen driver on llvmpipe) at 1280x800: the
-# process starts, builds the scene, decodes what the first frame shows, draws it and exits, so the
-# figure is an upper bound (it includes the shut-down, about 15 ms). Uses hyperfine when installed,
-# else RUNS timed runs; prints the mean and median in ms.
+# Runs `manestreet --frames 1 --startup-clock` off screen (SDL's offscreen driver on llvmpipe): the
+# process starts, builds the scene, decodes what the first frame shows, draws it, prints the wall
+# clock once the picture is complete (read back) and exits. Two figures per scene, from the same RUNS
+# runs after two warm-up runs: from the launch to the first drawn frame, and the whole run up to the
+# exit (the shut-down included). Medians, means and minima in ms.
 #
 #   scripts/measure-startup.sh [scene ...]      (default: s_sporty s_kid)
 #   BUILD_DIR=build SIZE=1280x800 RUNS=20 scripts/measure-startup.sh
@@ -25,28 +26,25 @@ export XDG_CACHE_HOME="$BUILD_DIR/cache"
 unset MESA_SHADER_CACHE_DISABLE
 
 for scene in "${SCENES[@]}"; do
-  cmd=("$GAME" --headless --scene "$scene" --size "$SIZE" --frames 1 --fixed-dt 0.02)
+  cmd=("$GAME" --headless --scene "$scene" --size "$SIZE" --frames 1 --fixed-dt 0.02 --startup-clock)
   [ -z "${DATA_DIR:-}" ] || cmd+=(--data-dir "$DATA_DIR")
-  "${cmd[@]}" >/dev/null 2>&1 # fills the shader cache
-  if command -v hyperfine >/dev/null; then
-    json=$(mktemp)
-    hyperfine --warmup 3 --runs "$RUNS" -N --export-json "$json" "${cmd[*]}" >/dev/null 2>&1
-    python3 - "$scene" "$json" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[2]))["results"][0]
-print(f"{sys.argv[1]:<12} mean {r['mean'] * 1000:6.1f} ms  median {r['median'] * 1000:6.1f} ms  "
-      f"min {r['min'] * 1000:6.1f} ms  ({len(r['times'])} runs, hyperfine)")
+  python3 - "$scene" "$RUNS" "${cmd[@]}" <<'PY'
+import statistics, subprocess, sys, time
+
+scene, runs, cmd = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+
+def run():
+    start = time.time_ns() // 1000
+    p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    end = time.time_ns() // 1000
+    drawn = [int(l.split()[-1]) for l in p.stdout.splitlines() if l.startswith("first frame drawn at ")]
+    if p.returncode != 0 or not drawn:
+        sys.exit(f"measure-startup: {scene}: the run failed (exit {p.returncode}) or drew no frame")
+    return (drawn[0] - start) / 1000, (end - start) / 1000
+
+run(); run()  # fill the shader cache and the file cache
+first, whole = zip(*(run() for _ in range(runs)))
+print(f"{scene:<12} first frame: median {statistics.median(first):6.1f} ms  mean {statistics.mean(first):6.1f}  "
+      f"min {min(first):6.1f};  whole run: median {statistics.median(whole):6.1f} ms  ({runs} runs)")
 PY
-    rm -f "$json"
-  else
-    times=()
-    for _ in $(seq "$RUNS"); do
-      t0=$(date +%s%N)
-      "${cmd[@]}" >/dev/null 2>&1
-      t1=$(date +%s%N)
-      times+=($(((t1 - t0) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk -v s="$scene" -v n="$RUNS" \
-      '{ a[NR] = $1; sum += $1 } END { printf "%-12s mean %6.1f ms  median %6.1f ms  min %6.1f ms  (%d runs)\n", s, sum / NR / 1000, a[int((NR + 1) / 2)] / 1000, a[1] / 1000, n }'
-  fi
 done

@@ -41,6 +41,10 @@ inline constexpr std::string_view MoreApps_MoreApps = "MoreApps:MoreApps_MoreApp
 inline constexpr std::string_view MoreApps_MoreApps_acitve = "MoreApps:MoreApps_MoreApps_acitve";
 inline constexpr std::string_view More_Arrow = "More:More_Arrow";
 
+// The drag area of a strip that MenuCamera scrolls: only pointer rays that hit a collider of this name
+// (on the scroller's layers) move the strip.
+inline constexpr std::string_view Cube = "Cube";
+
 // The music and the input blocker (resources), and the blocker's copy.
 inline constexpr std::string_view audiobg = "audiobg";
 inline constexpr std::string_view LoadingCollider = "LoadingCollider";

@@ -51,6 +51,16 @@ TEST(AppOptions, LookNamesTheLookAPlaySceneOpensWith) {
     EXPECT_EQ(error, "--look needs a value");
 }
 
+TEST(AppOptions, StartupClockIsOffUnlessAskedFor) {
+    std::string error;
+    EXPECT_FALSE(parseAppOptions({}, error)->startupClock);
+    auto o = parseAppOptions({"--startup-clock", "--frames", "1"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->startupClock);
+    EXPECT_EQ(o->frames, 1);
+    EXPECT_NE(ms::appUsage().find("--startup-clock"), std::string::npos);
+}
+
 TEST(AppOptions, NoPictureCopySwitchesTheBoothCopiesOff) {
     std::string error;
     EXPECT_FALSE(parseAppOptions({}, error)->noPictureCopy) << "copies are on unless switched off";

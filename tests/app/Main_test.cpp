@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -332,4 +334,62 @@ TEST_F(GameRun, TwoMinutesOfRandomPlayEndCleanlyWithBoundedObjectsAndMemory) {
     // pass these bounds within the run.
     EXPECT_LT(objects, 4000) << report;
     EXPECT_LT(mib, 2048) << report;
+}
+
+// The start-up benchmark reads this line: once, after the first frame, with a wall clock between the
+// launch and the exit of the run.
+TEST_F(GameRun, TheStartupClockIsPrintedOnceAfterTheFirstFrame) {
+    using std::chrono::duration_cast;
+    using std::chrono::microseconds;
+    using std::chrono::system_clock;
+    const long long before = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const RunResult r = run({"--startup-clock"});
+    const long long after = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    const std::string marker = "first frame drawn at ";
+    EXPECT_EQ(countLines(r.log, marker), 1u) << r.log;
+    const std::size_t at = r.log.find(marker);
+    ASSERT_NE(at, std::string::npos) << r.log;
+    const long long drawn = std::stoll(r.log.substr(at + marker.size()));
+    EXPECT_GT(drawn, before);
+    EXPECT_LT(drawn, after);
+    EXPECT_EQ(countLines(run({}).log, marker), 0u) << "only when asked";
+}
+
+namespace {
+
+// The shared libraries the executable names as needed (its ELF dynamic section), in file order.
+std::vector<std::string> neededLibraries(const fs::path& exe) {
+    const std::string bytes = slurp(exe);
+    std::vector<std::string> needed;
+    if (bytes.size() < sizeof(Elf64_Ehdr) || bytes.compare(0, SELFMAG, ELFMAG) != 0)
+        return needed;
+    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(bytes.data());
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(bytes.data() + header->e_shoff);
+    for (int i = 0; i < header->e_shnum; ++i) {
+        if (sections[i].sh_type != SHT_DYNAMIC)
+            continue;
+        const char* strings = bytes.data() + sections[sections[i].sh_link].sh_offset;
+        const auto* entries = reinterpret_cast<const Elf64_Dyn*>(bytes.data() + sections[i].sh_offset);
+        for (std::size_t e = 0; e < sections[i].sh_size / sizeof(Elf64_Dyn) && entries[e].d_tag != DT_NULL; ++e)
+            if (entries[e].d_tag == DT_NEEDED)
+                needed.emplace_back(strings + entries[e].d_un.d_val);
+    }
+    return needed;
+}
+
+} // namespace
+
+// Every library the executable links is mapped and relocated before main() runs, with everything it
+// pulls in; the film and network libraries (about a hundred with their dependencies) are opened on
+// first use instead, so a start does not pay for them.
+TEST(GameLinks, FilmAndNetworkLibrariesAreNotLoadedAtStart) {
+    const std::vector<std::string> needed = neededLibraries(MS_GAME_EXECUTABLE);
+    ASSERT_FALSE(needed.empty()) << "no dynamic section read from " << MS_GAME_EXECUTABLE;
+    auto links = [&needed](const std::string& stem) {
+        return std::any_of(needed.begin(), needed.end(), [&stem](const std::string& n) { return n.starts_with(stem); });
+    };
+    EXPECT_TRUE(links("libSDL2-2.0.so")) << "the reader finds what the game does link";
+    for (const char* lib : {"libavformat.so", "libavcodec.so", "libavutil.so", "libswscale.so", "libcurl"})
+        EXPECT_FALSE(links(lib)) << lib;
 }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -57,8 +58,12 @@ std::unique_ptr<TtfTextRenderer> TtfTextRenderer::create(const std::string& font
     std::unique_ptr<TtfTextRenderer> r(new TtfTextRenderer());
     r->path_ = fontPath;
     r->face_ = faceIndex;
-    if (!r->font(16))
-        return nullptr; // the destructor balances TTF_Init
+    // The font (a large collection) opens at its first text, not at start; a missing or unreadable file
+    // is still refused here. The destructor balances TTF_Init.
+    if (std::ifstream probe(fontPath, std::ios::binary); !probe || probe.peek() == std::ifstream::traits_type::eof()) {
+        logError("TtfTextRenderer: cannot open font \"" + fontPath + "\"");
+        return nullptr;
+    }
     return r;
 }
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/backends/ttf/TtfTextRenderer.h"
 #include "engine/core/Log.h"
 
@@ -89,6 +95,22 @@ TEST(TtfTextMissingFont, GivesNullAndALogLine) {
     LogCapture log;
     EXPECT_FALSE(TtfTextRenderer::create("/nonexistent/font.ttf"));
     EXPECT_TRUE(log.contains(LogLevel::Error, "/nonexistent/font.ttf"));
+}
+
+// The font opens at the first text, so a file that is no font is found out then: one log line, no
+// picture, and no crash for this size or any other.
+TEST(TtfTextMissingFont, AFileThatIsNoFontGivesNoPictureAndALogLineAtTheFirstText) {
+    const std::filesystem::path notAFont =
+        std::filesystem::temp_directory_path() / ("ms-not-a-font-" + std::to_string(::getpid()) + ".ttf");
+    std::ofstream(notAFont) << "these bytes are not a font";
+    LogCapture log;
+    auto text = TtfTextRenderer::create(notAFont.string());
+    ASSERT_TRUE(text) << "a readable file is taken at start";
+    EXPECT_FALSE(log.contains(LogLevel::Error, notAFont.string()));
+    EXPECT_FALSE(text->renderText("Mane", 32, Color::white()));
+    EXPECT_EQ(text->measureText("Mane", 20).x, 0.0f);
+    EXPECT_TRUE(log.contains(LogLevel::Error, notAFont.string()));
+    std::filesystem::remove(notAFont);
 }
 
 } // namespace
