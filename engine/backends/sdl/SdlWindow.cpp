@@ -12,9 +12,13 @@ namespace eng {
 std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options) {
     if (options.headless) {
         // The offscreen driver gives an EGL pbuffer context on Mesa, so no display server is needed.
-        // Mesa's shader cache stays on: a warm cache saves llvmpipe most of its shader compiling on the
-        // first frame (tests switch it off through MESA_SHADER_CACHE_DISABLE).
+        // Mesa's shader cache stays on where the caller has said where it goes (a warm cache saves
+        // llvmpipe most of its shader compiling on the first frame; the scripts point it into the
+        // build tree). A bare headless run writes nothing into the user's own cache folder.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (!std::getenv("XDG_CACHE_HOME") && !std::getenv("MESA_SHADER_CACHE_DIR") &&
+            !std::getenv("MESA_SHADER_CACHE_DISABLE"))
+            setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError(std::string("SdlWindow: video does not start: ") + SDL_GetError());
