@@ -97,6 +97,13 @@ inline constexpr float kPreviewPhotoHeight = 14.0f;
 inline constexpr float kPreviewBorder = 0.45f;
 inline constexpr float kPreviewBackdropAlpha = 0.72f;
 
+// The exit dialog: its card with the buttons stands at the bottom of the view, over the toolbar it
+// hides, this share of the view's height high and this far above the bottom edge, so the pony above
+// it shows with everything it wears. The card is built kExitCardHeight high.
+inline constexpr float kExitCardHeight = 10.0f;
+inline constexpr float kExitPanelShareOfView = 0.3f;
+inline constexpr float kExitPanelMargin = 0.3f;
+
 /// The camera framing for one screen shape.
 struct ViewFit {
     float aspect = 16.0f / 9.0f;        ///< width over height
