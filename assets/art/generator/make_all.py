@@ -38,6 +38,7 @@ def main(only=None):
     import parentarea
     parentarea.write_all(ART)
     import gallery; gallery.write_all(ART)  # noqa: E702
+    __import__("previewframes").write_all(ART)
 
 
 if __name__ == "__main__":
