@@ -4,6 +4,8 @@
 #include "content/AttachKit.h"
 #include "content/SceneKit.h"
 #include "content/flow/ExitHooks.h"
+#include "content/play/PlayLayout.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
@@ -20,9 +22,11 @@ namespace {
 
 using eng::Object;
 
-// The dialog in world units, centred in front of the filter camera (the play views are at least
-// 20.25 units high and 27 wide). Depths relative to the dialog: backdrops behind, buttons in front.
-constexpr eng::Vec2 kExitCardSize{18.0f, 10.0f};
+// The dialog in world units as built, centred in front of the filter camera (the play views are at
+// least 20.25 units high and 27 wide); the panel with the card and buttons is then scaled and moved to
+// the bottom of the view. Depths relative to the dialog: backdrops behind, buttons in front.
+constexpr eng::Vec2 kExitCardSize{18.0f, layout::kExitCardHeight};
+constexpr const char* kExitPanelName = "ExitPanel";
 constexpr eng::Vec3 kExitCardAt{0, 0.6f, 0};
 constexpr float kExitButtonSize = 3.2f;
 constexpr eng::Vec3 kExitOkAt{1.0f, -2.0f, -0.5f};
@@ -46,6 +50,32 @@ constexpr ExitBackdrop kExitBackdrops[] = {
 
 eng::Renderer* exitRenderer(Object& o) { return o.getComponent<eng::Renderer>(); }
 
+// Stands the card with its buttons at the bottom of the view, over the toolbar the dialog hides, so the
+// pony above it shows with its saddle, blanket, rosettes and glitters; the close marks go with the card.
+// Runs as the dialog is made, while the main camera still frames the play view.
+class ExitPanelPlacement : public eng::Component {
+    ENG_COMPONENT(ExitPanelPlacement)
+  public:
+    void awake() override {
+        const eng::Camera* cam = eng::Camera::main();
+        Object* panel = object().findChild(kExitPanelName);
+        if (!cam || !panel)
+            return;
+        const float halfHeight = cam->orthographicSize();
+        const float k = 2.0f * halfHeight * layout::kExitPanelShareOfView / layout::kExitCardHeight;
+        const float cardBottom = kExitCardAt.y - 0.5f * layout::kExitCardHeight;
+        const eng::Vec3 at{0, -halfHeight + layout::kExitPanelMargin - k * cardBottom, 0};
+        panel->setLocalPosition(at);
+        panel->setLocalScale({k, k, 1});
+        for (const ExitBackdrop& b : kExitBackdrops)
+            if (Object* mark = object().findDeep(b.closeMark)) {
+                const eng::Vec3 markAt{k * kExitCloseAt.x, k * kExitCloseAt.y, kExitCloseAt.z};
+                mark->setLocalPosition(at + markAt - eng::Vec3{0, 0, kExitBackdropZ});
+                mark->setLocalScale({k, k, 1});
+            }
+    }
+};
+
 void tapTarget(Object& o, eng::Vec2 size) {
     o.setLayer(layers::Exit);
     addBox(o, {}, size, 0.2f);
@@ -65,6 +95,7 @@ eng::Renderer* exitButton(Object& dialog, std::string_view name, const char* nor
 
 void buildExitDialog(Object& root, const std::string& code) {
     auto& screen = root.addComponent<Exit_Screen>();
+    root.addComponent<ExitPanelPlacement>();
     screen.layerExit = layers::mask(layers::Exit);
     for (const ExitBackdrop& b : kExitBackdrops) {
         Object& bg =
@@ -74,13 +105,14 @@ void buildExitDialog(Object& root, const std::string& code) {
         tapTarget(mark, eng::Vec2{kExitCloseSize, kExitCloseSize});
         screen.*b.field = &bg;
     }
-    Object& card = makePicture("ExitText", &root, kExitCardAt, kExitCardSize, "Exit/ExitText_" + code);
+    Object& panel = makeEmpty(kExitPanelName, &root);
+    Object& card = makePicture("ExitText", &panel, kExitCardAt, kExitCardSize, "Exit/ExitText_" + code);
     // Taps on the card itself neither close the dialog nor press anything.
     tapTarget(card, kExitCardSize * 0.96f);
     screen.exitText = exitRenderer(card);
-    screen.OkBtn_Active = exitButton(root, exitnames::OkButton, "ui/Button_OK", "Exit/Button_OK_pressed", kExitOkAt);
+    screen.OkBtn_Active = exitButton(panel, exitnames::OkButton, "ui/Button_OK", "Exit/Button_OK_pressed", kExitOkAt);
     screen.XBtn_Active =
-        exitButton(root, exitnames::CrossButton, "ui/Button_Cancel", "Exit/Button_Cancel_pressed", kExitCrossAt);
+        exitButton(panel, exitnames::CrossButton, "ui/Button_Cancel", "Exit/Button_Cancel_pressed", kExitCrossAt);
 }
 
 } // namespace

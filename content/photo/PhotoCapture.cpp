@@ -35,21 +35,19 @@ constexpr std::uint32_t kCaptureHiddenLayers =
     layers::mask(layers::UI) | layers::mask(layers::Swatch) | layers::mask(layers::Exit);
 constexpr float kCaptureBackdropSize = 400.0f;
 constexpr float kCaptureFrameZ = -0.2f;  // the frames in front of the backdrop
-constexpr float kCaptureBorderZ = 0.05f; // a frame's border just behind its photograph
-constexpr eng::Color kCaptureBorderColour{1.0f, 0.97f, 0.9f, 1};
-constexpr eng::Color kCaptureEdgeColour{0.96f, 0.55f, 0.72f, 1};
-constexpr float kCaptureEdge = 0.25f;
+constexpr float kCaptureBorderZ = 0.05f; // a frame's wooden border just behind its photograph
 
 // The frames by screen shape: the photograph's width over its height.
 struct PreviewFrameShape {
     eng::Handle<eng::Renderer> PicturePreview::*field;
     const char* name;
     float aspect;
+    const char* art; // the painted wooden frame of this shape, its opening the photograph
 };
 constexpr std::array<PreviewFrameShape, 3> kPreviewFrameShapes = {{
-    {&PicturePreview::iPadFrame, "iPadFrame", 4.0f / 3.0f},
-    {&PicturePreview::iphone4Frame, "iphone4Frame", 3.0f / 2.0f},
-    {&PicturePreview::iphone5Frame, "iphone5Frame", 16.0f / 9.0f},
+    {&PicturePreview::iPadFrame, "iPadFrame", 4.0f / 3.0f, "booth/PreviewFrame_4bi3"},
+    {&PicturePreview::iphone4Frame, "iphone4Frame", 3.0f / 2.0f, "booth/PreviewFrame_3bi2"},
+    {&PicturePreview::iphone5Frame, "iphone5Frame", 16.0f / 9.0f, "booth/PreviewFrame_16bi9"},
 }};
 
 // The photograph material every preview frame shows (the booth's picimg), shared by all scenes.
@@ -89,11 +87,8 @@ void buildPreviewFrame(Object& root, PicturePreview& preview, const PreviewFrame
     frame.setLayer(layers::Booth);
     addBox(frame, {}, photo + eng::Vec2{2.0f * layout::kPreviewBorder, 2.0f * layout::kPreviewBorder}, 0.2f);
     const float b = 2.0f * layout::kPreviewBorder;
-    Object& border = makeEmpty(std::string(shape.name) + "_Border", &frame, {0, 0, kCaptureBorderZ});
-    addQuad(border, photo + eng::Vec2{b, b}, pictureMaterial("", kCaptureBorderColour));
-    Object& edge = makeEmpty(std::string(shape.name) + "_Edge", &frame, {0, 0, 2.0f * kCaptureBorderZ});
-    addQuad(edge, photo + eng::Vec2{b + 2.0f * kCaptureEdge, b + 2.0f * kCaptureEdge},
-            pictureMaterial("", kCaptureEdgeColour));
+    makePicture(std::string(shape.name) + "_Border", &frame, {0, 0, kCaptureBorderZ}, photo + eng::Vec2{b, b},
+                shape.art);
     auto* r = frame.getComponent<eng::Renderer>();
     r->setEnabled(false);
     frame.setActive(false);

@@ -90,12 +90,20 @@ inline constexpr eng::Vec2 kTapAreaSize{26.0f, 13.0f};
 inline constexpr float kFlashZ = -95.0f; // the photograph flash, in front of the buttons
 // The booth photograph's preview: between the buttons and the flash (the flash whitens it too). Its
 // frames are laid out for a view 20 units high and scaled with the view; the photograph fills this
-// share of the view's height, its border adds kPreviewBorder on each side.
+// share of the view's height, its painted wooden frame (booth/PreviewFrame_<shape>, drawn by the art
+// generator's previewframes.py for this height and rim) adds kPreviewBorder on each side.
 inline constexpr float kPreviewZ = -93.0f;
 inline constexpr float kPreviewViewHalfHeight = 10.0f;
 inline constexpr float kPreviewPhotoHeight = 14.0f;
-inline constexpr float kPreviewBorder = 0.45f;
+inline constexpr float kPreviewBorder = 1.6f;
 inline constexpr float kPreviewBackdropAlpha = 0.72f;
+
+// The exit dialog: its card with the buttons stands at the bottom of the view, over the toolbar it
+// hides, this share of the view's height high and this far above the bottom edge, so the pony above
+// it shows with everything it wears. The card is built kExitCardHeight high.
+inline constexpr float kExitCardHeight = 10.0f;
+inline constexpr float kExitPanelShareOfView = 0.3f;
+inline constexpr float kExitPanelMargin = 0.3f;
 
 /// The camera framing for one screen shape.
 struct ViewFit {

@@ -11,7 +11,8 @@ class Text;
 namespace LarkhollowUtils {
 
 // Keeps a text element in step with the text store: shows the text of textID when enabled and again
-// whenever the texts of a language were loaded while it is enabled.
+// whenever the texts of a language were loaded while it is enabled. Until the texts of the current
+// language are loaded it leaves the element as it is.
 class LocalizedTextHelper : public eng::Component {
     ENG_COMPONENT(LocalizedTextHelper)
   public:

@@ -39,6 +39,7 @@ def main(only=None):
     parentarea.write_all(ART)
     import gallery; gallery.write_all(ART)  # noqa: E702
     __import__("backdrops").write_all(ART)
+    __import__("previewframes").write_all(ART)
 
 
 if __name__ == "__main__":

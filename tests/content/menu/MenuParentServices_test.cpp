@@ -25,6 +25,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Text.h"
 #include "game/core/SceneNames.h"
 #include "game/flow/AppBgCount.h"
 #include "game/flow/FlowMessages.h"
@@ -40,6 +41,7 @@
 #include "game/parent_services/LHGate.h"
 #include "game/parent_services/LHGateView.h"
 #include "game/parent_services/LHPromoButton.h"
+#include "game/parent_services/Language.h"
 #include "game/parent_services/ParentAreaView.h"
 #include "game/parent_services/ParentServicesNames.h"
 #include "game/parent_services/ParentTestPlatform.h"
@@ -368,4 +370,25 @@ TEST_F(MenuParentServices, TheNativeLayersStoreSheetAnswerReachesTheRatingPrompt
         }
         eng::AudioListener::setVolume(1.0f);
     }
+}
+
+TEST_F(MenuParentServices, TheFirstMenuOpensWithTheGrownUpsButtonLabelledAndNoTextMissing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "Grown-ups"}, {"German", "Eltern"}, {"Japanese", "保護者"}};
+    for (const auto& [locale, label] : cases) {
+        SCOPED_TRACE(locale);
+        Language::Reset(); // a fresh start: no texts loaded yet
+        eng::Platform::setLanguageOverride(locale);
+        log.clear();
+        d.open("Menu");
+        d.seconds(0.5f);
+        EXPECT_FALSE(log.contains("Key not Found"));
+        eng::Object* button = screens().findDeep("ParentAreaButton");
+        ASSERT_NE(button, nullptr);
+        const eng::Text* text = button->getComponentInChildren<eng::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), label);
+    }
+    eng::Platform::setLanguageOverride("");
+    Language::Reset();
 }

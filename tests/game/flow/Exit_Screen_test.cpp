@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Resources.h"
 #include "game/core/NewPub.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
@@ -17,7 +18,10 @@
 #include "game/flow/Exit_LoadExitObj.h"
 #include "game/flow/Exit_Screen.h"
 #include "game/flow/MenuPlayLang.h"
+#include "game/persistence/StickerNames.h"
+#include "game/photo/BoothNames.h"
 #include "game/photo/PhotoMessages.h"
+#include "game/toolbar/ToolbarMessages.h"
 #include "support/PlayScenes.h"
 
 namespace {
@@ -51,6 +55,10 @@ class ExitDialogTest : public ::testing::Test {
     void openDialog(const char* scene = "s_sporty") {
         d.open(scene);
         d.seconds(1.6f);
+        askOnHome();
+    }
+    // Touches the pony in the open scene and presses home: the dialog comes up.
+    void askOnHome() {
         d.tap(PlayDriver::screenOf(eng::Vec3{4, 10, -40}));
         ASSERT_TRUE(Pub_FindName::needautosave);
         d.tap(names::HoneButton);
@@ -281,6 +289,69 @@ TEST_F(ExitDialogTest, TheDialogSpeaksTheAppLanguageAndFallsBackToEnglish) {
         openDialog();
         const std::string expected = code == "xx" ? "en" : code;
         EXPECT_EQ(dialog()->object().name(), "Exit_" + expected + "(Clone)");
+        d.tap(beside());
+        d.seconds(0.7f);
+    }
+}
+
+namespace {
+
+// True when the two boxes overlap as the play cameras see them (they look along +z).
+bool exitOverlapOnScreen(const eng::Bounds& a, const eng::Bounds& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+// Whether a camera draws the layer of this object.
+bool exitCameraDraws(std::string_view camera, const eng::Object& o) {
+    const eng::Camera* cam = PlayDriver::object(camera).getComponent<eng::Camera>();
+    return cam && (cam->cullingMask() & (1u << o.layer())) != 0;
+}
+
+} // namespace
+
+TEST_F(ExitDialogTest, ADressedPonyShowsEverythingItWearsBesideTheDialogAndInThePhotograph) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ms::test::resetSession();
+        eng::Screen::setSize(width, height);
+        d.open("s_sporty");
+        d.seconds(1.6f);
+        // A saddle, a blanket, a headstall, a glitter and a rosette, as a child leaves them.
+        std::vector<eng::Object*> worn;
+        for (const std::string& family : {Pub_FindName::blanket, Pub_FindName::saddle, Pub_FindName::headstall}) {
+            eng::Object* o = eng::Object::find(family);
+            ASSERT_NE(o, nullptr) << family;
+            o->child(1)->setActive(true);
+            worn.push_back(o->child(1));
+        }
+        eng::Object& locators = obj(Pub_FindName::bodylocator);
+        for (const auto& [prefab, locator] :
+             {std::pair{look::glitterTemplateName(2), 0}, std::pair{std::string("F3_TournesolIcon"), 1}}) {
+            const eng::Object* t = eng::Resources::loadTemplate(prefab);
+            ASSERT_NE(t, nullptr) << prefab;
+            eng::Object& sticker = eng::Object::instantiate(*t, locators.child(locator));
+            sticker.sendMessage(msg::ChangeP, eng::Vec3{0, 0, -0.3f});
+            worn.push_back(&sticker);
+        }
+        askOnHome();
+        Exit_Screen& s = *dialog();
+        std::vector<eng::Bounds> dialogParts;
+        for (eng::Renderer* r : {s.exitText.get(), obj(exitnames::OkButton).getComponent<eng::Renderer>(),
+                                 obj(exitnames::CrossButton).getComponent<eng::Renderer>()})
+            dialogParts.push_back(r->worldBounds());
+        for (eng::Object* o : worn)
+            for (eng::Renderer* r : o->getComponentsInChildren<eng::Renderer>()) {
+                SCOPED_TRACE(r->object().name());
+                if (!r->enabled())
+                    continue; // a variant's picture the accessory does not show
+                EXPECT_TRUE(r->object().activeInHierarchy());
+                EXPECT_TRUE(exitCameraDraws(names::MainCamera, r->object()));
+                EXPECT_TRUE(exitCameraDraws(booth::kCaptureCamera, r->object())) << "left out of the photograph";
+                const eng::Bounds b = r->worldBounds();
+                for (const eng::Bounds& part : dialogParts)
+                    EXPECT_FALSE(exitOverlapOnScreen(part, eng::Bounds{b.center, {0, 0, 0}}))
+                        << "its middle lies under the dialog";
+            }
         d.tap(beside());
         d.seconds(0.7f);
     }

@@ -222,6 +222,31 @@ TEST_F(LocalizedTextHelperTest, FindsTheFirstActiveTextOnItselfOrBelowDepthFirst
     EXPECT_EQ(empty.addComponent<LarkhollowUtils::LocalizedTextHelper>("title").FindUIText(), nullptr);
 }
 
+TEST_F(LocalizedTextHelperTest, EnabledBeforeTheTextsAreLoadedItWaitsQuietlyButAMissingKeyLaterStillWarns) {
+    eng::Object& o = eng::Object::create("Label");
+    auto& text = o.addComponent<eng::Text>("?");
+    o.addComponent<LarkhollowUtils::LocalizedTextHelper>("title");
+    eng::Object& other = eng::Object::create("Other");
+    auto& otherText = other.addComponent<eng::Text>("?");
+    other.addComponent<LarkhollowUtils::LocalizedTextHelper>("no.such.key");
+    EXPECT_EQ(text.text(), "?");
+    EXPECT_FALSE(log.contains("Key not Found"));
+
+    LanguageHelper::SetUpLocalization("de");
+    EXPECT_EQ(text.text(), "Für Eltern");
+    EXPECT_EQ(otherText.text(), "");
+    EXPECT_EQ(log.count(eng::LogLevel::Warning), 2) << "the duplicate id and the missing key";
+    EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "Key not Found: Language key: \"no.such.key\" not found"));
+
+    // A language switched to but not loaded yet keeps the texts shown until its own arrive.
+    Language::SetCurrent("ja");
+    other.setActive(false);
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(text.text(), "Für Eltern");
+    EXPECT_EQ(log.count(eng::LogLevel::Warning), 2);
+}
+
 TEST_F(LocalizedTextHelperTest, AnEmptyIdLeavesTheTextAlone) {
     LanguageHelper::SetUpLocalization("en");
     eng::Object& o = eng::Object::create("Label");

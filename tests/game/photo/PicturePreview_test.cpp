@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "content/art/ArtLibrary.h"
 #include "content/photo/PhotoCapture.h"
+#include "content/play/PlayLayout.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Resources.h"
@@ -105,3 +109,46 @@ TEST_F(PreviewScene, TapsOnTheFrameDoNotCloseIt) {
 }
 
 } // namespace
+
+TEST_F(PreviewScene, EachFrameWearsItsOwnWoodenFrameFittedRoundThePhotograph) {
+    // The template is built once with the pictures registered at the time: start afresh with the art.
+    eng::Resources::clear();
+    ASSERT_GT(ms::content::registerArt(), 0);
+    drive.open("preview");
+    struct Case {
+        int screenvalue;
+        eng::Handle<eng::Renderer> PicturePreview::*frame;
+        const char* art;
+    };
+    const Case cases[] = {{43, &PicturePreview::iPadFrame, "booth/PreviewFrame_4bi3"},
+                          {32, &PicturePreview::iphone4Frame, "booth/PreviewFrame_3bi2"},
+                          {169, &PicturePreview::iphone5Frame, "booth/PreviewFrame_16bi9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        NewPub::screenvalue = c.screenvalue;
+        PicturePreview& p = makePreview();
+        eng::Renderer* photo = (p.*c.frame).get();
+        ASSERT_NE(photo, nullptr);
+        eng::Object* border = photo->object().findChild(photo->object().name() + "_Border");
+        ASSERT_NE(border, nullptr);
+        ASSERT_TRUE(border->activeInHierarchy());
+        eng::Renderer* wood = border->getComponent<eng::Renderer>();
+        ASSERT_NE(wood, nullptr);
+        ASSERT_NE(wood->sharedMaterial(), nullptr);
+        ASSERT_TRUE(ms::content::hasArt(c.art));
+        EXPECT_EQ(wood->sharedMaterial()->mainTexture(), ms::content::artTexture(c.art));
+        // The frame lies behind the photograph and reaches the same rim past it on every side, and its
+        // picture has the frame's own proportions, so the painted opening meets the photograph's edge.
+        EXPECT_GT(wood->worldBounds().center.z, photo->worldBounds().center.z);
+        const eng::Vec3 outer = wood->worldBounds().size();
+        const eng::Vec3 inner = photo->worldBounds().size();
+        const float scale = p.object().localScale().y;
+        EXPECT_NEAR((outer.y - inner.y) / scale, 2.0f * ms::content::layout::kPreviewBorder, 0.01f);
+        EXPECT_NEAR((outer.x - inner.x) / (outer.y - inner.y), photo->object().localScale().x, 0.01f);
+        const eng::Vec2 picture = ms::content::artWorldSize(c.art);
+        ASSERT_GT(picture.y, 0.0f);
+        EXPECT_NEAR(picture.x / picture.y, outer.x / outer.y / photo->object().localScale().x, 0.005f);
+        eng::Object::destroy(&p.object());
+        drive.frames(1);
+    }
+}
