@@ -67,7 +67,7 @@ wait
 status=0
 for seed in $SEEDS; do
   log="$OUT_DIR/seed-$seed.log"
-  echo "seed $seed: $(grep -h '^random play: ' "$log" || echo 'no report')"
+  echo "seed $seed: $(grep -h '^random play: [0-9]' "$log" || echo 'no report')"
   echo "  $(tail -n 1 "$log")"
   grep -E '^Warning: ' "$log" | sort | uniq -c | sed 's/^/  /' || true
   problems="$(grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error|^Error: |^SUMMARY: ' "$log" || true)"
