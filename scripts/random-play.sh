@@ -7,6 +7,7 @@
 #   SEEDS          seeds to play (default "1 2 3")
 #   PLAY_SECONDS   game seconds per seed (default 1200, twenty minutes)
 #   PARALLEL       seeds at once (default 3)
+#   SIZE           window size (default 320x200)
 #   ASAN_BUILD_DIR the sanitizer build, configured as scripts/test.sh does (default build-asan)
 #   OUT_DIR        logs and data folders (default $ASAN_BUILD_DIR/random-play)
 set -euo pipefail
@@ -16,6 +17,7 @@ case "$ASAN_BUILD_DIR" in /*) ;; *) ASAN_BUILD_DIR="$PWD/$ASAN_BUILD_DIR" ;; esa
 SEEDS="${SEEDS:-1 2 3}"
 PLAY_SECONDS="${PLAY_SECONDS:-1200}"
 PARALLEL="${PARALLEL:-3}"
+SIZE="${SIZE:-320x200}"
 OUT_DIR="${OUT_DIR:-$ASAN_BUILD_DIR/random-play}"
 GAME="$ASAN_BUILD_DIR/app/manestreet"
 if [ ! -x "$GAME" ]; then
@@ -49,7 +51,7 @@ play_seed() {
   rm -rf "$data"
   start="$(date +%s)"
   "$GAME" --headless --scene Startup --random-play "$seed" --seconds "$PLAY_SECONDS" --fixed-dt 0.02 \
-    --size 320x200 --data-dir "$data" >"$log" 2>&1 || rc=$?
+    --size "$SIZE" --data-dir "$data" >"$log" 2>&1 || rc=$?
   echo "exit $rc after $(($(date +%s) - start)) s" >>"$log"
 }
 
