@@ -181,10 +181,9 @@ bool Settings::save() {
     }
     // Text is written as UTF-8; invalid bytes are replaced rather than failing the whole save.
     std::string text = s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    if (!Files::writeAllText(FileLocation::absolute(s.loadedFrom), text)) {
-        logError("Settings::save: settings not saved");
+    // A failed write has logged its one line (file and reason); the values stay dirty for the next save.
+    if (!Files::writeAllText(FileLocation::absolute(s.loadedFrom), text))
         return false;
-    }
     s.dirty = false;
     return true;
 }

@@ -470,8 +470,11 @@ void Z_Gallery::deletePhoto(eng::Object& deleteButton) {
         eng::logWarning("Z_Gallery: refusing to delete \"" + photo + "\"");
         return;
     }
-    eng::Files::deleteFile(photo);
+    // The look goes first: the booth writes the photograph before its look, so a stop between the two
+    // deletions leaves a photograph without a look, which the wall shows and opens with the default
+    // look, never a look file whose photograph is gone.
     eng::Files::deleteFile(lookFileOf(photo));
+    eng::Files::deleteFile(photo);
     photos->thumbnails.forget(p);
     if (eng::AudioSource* sound = deleteSound.get())
         sound->play();

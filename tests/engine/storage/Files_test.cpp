@@ -27,26 +27,6 @@ std::string slurpFiles(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Limits the size of files this process may write, as a full disk would, while it lives.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = saved_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 // The change count tells a platform with an in-memory disk when to store the data folder: every
 // write and deletion that happened counts, refused and failed ones do not.
 TEST_F(FilesTest, ChangeCountFollowsWritesAndDeletionsThatHappened) {
@@ -158,6 +138,14 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_TRUE(log.contains("cannot write"));
     EXPECT_EQ(Files::readAllText("10001kid.txt"), "old look");
     EXPECT_EQ(entries(), (std::vector<std::string>{"10001kid.txt"})); // no temporary file, no half file
+
+    // Once there is room again the same writes go through.
+    log.clear();
+    EXPECT_TRUE(Files::writeAllText("10001kid.txt", big));
+    EXPECT_TRUE(Files::writeAllText("new.txt", big));
+    EXPECT_EQ(Files::readAllText("10001kid.txt"), big);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"10001kid.txt", "new.txt"}));
 }
 
 TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreRead) {

@@ -195,3 +195,32 @@ TEST_F(SettingsTest, NonFiniteFloatsAreRefused) {
     EXPECT_FALSE(Settings::hasKey("x"));
     EXPECT_TRUE(log.contains(LogLevel::Error, "not finite"));
 }
+
+TEST_F(SettingsTest, ASaveOnAFullDiskKeepsTheStoredFileAndTheNextSaveWithRoomSucceeds) {
+    Settings::setInt("photonumber", 10001);
+    Settings::setString("name", "Star");
+    ASSERT_TRUE(Settings::save());
+    const std::string stored = slurp(folder() / "settings.json");
+
+    Settings::setInt("photonumber", 10002);
+    Settings::setString("name", std::string(4096, 'x'));
+    {
+        LogCapture log;
+        FileSizeLimit full(256);
+        EXPECT_FALSE(Settings::save());
+        EXPECT_EQ(log.count(LogLevel::Error) + log.count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.contains("settings.json"));
+    }
+    EXPECT_EQ(slurp(folder() / "settings.json"), stored);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"settings.json"})); // no temporary file left
+    // Play goes on with the new values, and they are still to be saved.
+    EXPECT_EQ(Settings::getInt("photonumber"), 10002);
+    EXPECT_TRUE(Settings::dirty());
+
+    LogCapture log;
+    EXPECT_TRUE(Settings::save());
+    EXPECT_TRUE(log.entries().empty());
+    Settings::reload();
+    EXPECT_EQ(Settings::getInt("photonumber"), 10002);
+    EXPECT_EQ(Settings::getString("name"), std::string(4096, 'x'));
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "content/SceneKit.h"
+#include "content/gallery/GalleryScene.h"
+#include "content/menu/MenuTemplates.h"
 #include "engine/backends/gles/GlesBackend.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -39,6 +43,10 @@
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
+#include "game/gallery/GalleryNames.h"
+#include "game/gallery/GetPhoto_AutoSave.h"
+#include "game/gallery/Z_Gallery.h"
+#include "game/gallery/Z_Gallery_Flame.h"
 #include "game/persistence/AutoSave.h"
 #include "game/persistence/LookText.h"
 #include "game/photo/BoothNames.h"
@@ -355,9 +363,10 @@ TEST_F(PhotoShots, StickersOnThePonyAreInThePhotograph) {
 
 // ---- crash safety and a full disk ----
 //
-// The writes of the automatic photograph (the stored number, the JPEG, its look document) run in a
-// child process that is this test program started again on one of the child tests below; the parent
-// kills it at random moments or gives it too little room, then checks what is on disk.
+// The file work of the game (automatic photographs with their looks and stored number, deletions
+// through the gallery wall, saves of the stored settings) runs in a child process that is this test
+// program started again on one of the child tests below; the parent kills it at random moments or gives
+// it too little room, then checks what is on disk, that the gallery opens on it and that the game starts.
 
 namespace {
 
@@ -367,15 +376,24 @@ constexpr const char* kShotKillRunsEnv = "MS_PHOTO_KILL_RUNS";
 constexpr int kShotDefaultKillRuns = 20;
 constexpr int kShotChildWidth = 160;
 constexpr int kShotChildHeight = 90;
+constexpr std::string_view kShotSavesKey = "saves";
+constexpr std::string_view kShotSavesTextKey = "savesText";
+constexpr std::string_view kShotFilesScene = "photo-files";
+// Photographs the gallery child adds, then deletes, on every visit of the wall.
+constexpr int kShotGalleryRound = 3;
 
 // A scene holding just the booth's page with the photograph and look components.
-void shotChildScene(eng::World& world) {
-    world.registerScene("photo-files", [] {
+void shotRegisterChildScene(eng::World& world) {
+    world.registerScene(std::string(kShotFilesScene), [] {
         eng::Object& page = eng::World::current().createObject(std::string(names::ToolbarPhoto));
         page.addComponent<PhotoTools>();
         page.addComponent<AutoSave>();
     });
-    world.loadScene("photo-files");
+}
+
+void shotChildScene(eng::World& world) {
+    shotRegisterChildScene(world);
+    world.loadScene(std::string(kShotFilesScene));
     world.runFrames(1, 0.02f);
 }
 
@@ -397,6 +415,12 @@ eng::Image shotChildPicture(int seed) {
     return img;
 }
 
+// The text stored beside save number n: its length changes with n, so a file mixed from two saves,
+// or cut short, shows.
+std::string shotSavesText(int n) {
+    return std::string(static_cast<std::size_t>(100 + n % 700), static_cast<char>('a' + n % 26)) + std::to_string(n);
+}
+
 // Starts this program again on one child test, with its data folder (and the write end of a pipe
 // the child writes one byte into once it is about to write files).
 pid_t shotStartChild(const char* test, const fs::path& dir, int readyFd, std::function<void()> beforeExec = {}) {
@@ -410,6 +434,13 @@ pid_t shotStartChild(const char* test, const fs::path& dir, int readyFd, std::fu
     const std::string filter = std::string("--gtest_filter=") + test;
     ::execl("/proc/self/exe", "photo-child", filter.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
+}
+
+void shotTellParent() {
+    const char* pipe = std::getenv(kShotChildPipeEnv);
+    const char byte = 1;
+    if (pipe)
+        (void)!::write(std::atoi(pipe), &byte, 1);
 }
 
 // Every look file parses and belongs to a complete photograph, every photograph decodes completely,
@@ -440,6 +471,80 @@ void shotCheckDataFolder(const fs::path& dir, int& highestSeen) {
     highestSeen = stored;
 }
 
+// The stored settings are those of one whole save, never older than the last check's.
+void shotCheckSettingsSave(int& lastSave) {
+    eng::Settings::reload();
+    const int n = eng::Settings::getInt(kShotSavesKey, 0);
+    EXPECT_GE(n, lastSave) << "a save was lost";
+    if (n > 0) {
+        EXPECT_EQ(eng::Settings::getString(kShotSavesTextKey), shotSavesText(n)) << "save " << n << " is mixed";
+    }
+    lastSave = n;
+}
+
+// The gallery wall opens on the folder, quietly, with one frame per photograph.
+void shotCheckGalleryOpens() {
+    ms::test::resetSession();
+    Z_Gallery::trashIsOpen = false;
+    Z_Gallery_Flame::isShaking = false;
+    const std::size_t photographs = GetPhoto_AutoSave::listPhotographs().size();
+    eng::LogCapture log;
+    {
+        eng::World world;
+        ms::content::registerMenuTemplates();
+        ms::content::registerGalleryScene(world);
+        ms::test::PlayDriver drive(world);
+        drive.open(std::string(gallerynames::Gallery));
+        drive.frames(2);
+        const eng::Object* control = eng::Object::findIncludingInactive("GalleryControl");
+        ASSERT_NE(control, nullptr);
+        const auto* photos = control->getComponent<GetPhoto_AutoSave>();
+        ASSERT_NE(photos, nullptr);
+        EXPECT_EQ(photos->photonames.size(), photographs);
+        EXPECT_EQ(control->getComponent<Z_Gallery>()->photoFrames.size(), photographs);
+    }
+    for (const eng::LogEntry& e : log.entries())
+        EXPECT_LT(e.level, eng::LogLevel::Warning) << e.text;
+    ms::test::resetSession();
+}
+
+// The game itself starts on the folder and plays from the start-up film into the menu.
+void shotCheckGameStarts(const fs::path& dir) {
+    const fs::path game = fs::path(MS_BINARY_DIR) / "app" / "manestreet";
+    ASSERT_TRUE(fs::exists(game)) << game << " is built with the tests";
+    const std::string command = "'" + game.string() + "' --headless --scene Startup --frames 200 --fixed-dt 0.05" +
+                                " --size 160x100 --data-dir '" + dir.string() + "' 2>&1";
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string log;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
+        log.append(chunk, n);
+    const int status = ::pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+    EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("corrupt"), std::string::npos) << log;
+    EXPECT_NE(log.find("Homescreen visits: "), std::string::npos) << "the menu did not open\n" << log;
+}
+
+// One kind of file work the kill test interrupts.
+struct ShotKillWork {
+    const char* name;
+    const char* childTest;
+    int maxDelayMicros; // the kill comes this long at most after the child's first write
+    bool writesPhotographs;
+};
+
+const ShotKillWork kShotKillWorks[] = {
+    {"AutomaticPhotographs", "PhotoFilesChild.WritesPhotographsUntilKilled", 40000, true},
+    {"GalleryDeletes", "PhotoFilesChild.DeletesThroughTheGalleryUntilKilled", 60000, true},
+    {"SettingsSaves", "PhotoFilesChild.SavesSettingsUntilKilled", 20000, false},
+};
+
+void PrintTo(const ShotKillWork& work, std::ostream* os) { *os << work.name; }
+
+class PhotoFilesKilled : public ::testing::TestWithParam<ShotKillWork> {};
+
 } // namespace
 
 // Child: writes automatic photographs and their looks (every third one over an earlier photograph, as a
@@ -447,16 +552,14 @@ void shotCheckDataFolder(const fs::path& dir, int& highestSeen) {
 TEST(PhotoFilesChild, WritesPhotographsUntilKilled) {
     const char* dir = std::getenv(kShotChildDirEnv);
     if (!dir)
-        GTEST_SKIP() << "run by PhotoFiles.KilledWritesLeaveCompletePhotographsAndLooks";
+        GTEST_SKIP() << "run by PhotoFilesKilled";
     eng::setLogToStderr(false);
     eng::Files::setDataFolder(dir);
     eng::World world;
     shotChildScene(world);
     PhotoTools& tools = shotChildTools();
     tools.photonameadd = "girly";
-    const int ready = std::atoi(std::getenv(kShotChildPipeEnv));
-    const char byte = 1;
-    (void)!::write(ready, &byte, 1);
+    shotTellParent();
     std::string earlier;
     for (int i = 0;; ++i) {
         Pub_FindName::loadgalleryneme = (i % 3 == 2 && !earlier.empty()) ? earlier : "no";
@@ -469,21 +572,83 @@ TEST(PhotoFilesChild, WritesPhotographsUntilKilled) {
     }
 }
 
-TEST(PhotoFiles, KilledWritesLeaveCompletePhotographsAndLooks) {
-    const fs::path dir = fs::path(MS_BINARY_DIR) / "test-output" / "photos" / "killed";
+// Child: on every round the booth writes a few photographs with their looks, then the gallery wall opens,
+// its trash can is tapped and the delete buttons of the oldest photographs, until it is killed.
+TEST(PhotoFilesChild, DeletesThroughTheGalleryUntilKilled) {
+    const char* dir = std::getenv(kShotChildDirEnv);
+    if (!dir)
+        GTEST_SKIP() << "run by PhotoFilesKilled";
+    eng::setLogToStderr(false);
+    ms::test::resetSession();
+    Z_Gallery::trashIsOpen = false;
+    Z_Gallery_Flame::isShaking = false;
+    eng::Files::setDataFolder(dir);
+    eng::World world;
+    shotRegisterChildScene(world);
+    ms::content::registerMenuTemplates();
+    ms::content::registerGalleryScene(world);
+    // Where the wall goes home to: only the change of scene matters.
+    world.registerScene("Menu", [] { eng::Object::create("StandIn"); });
+    ms::test::PlayDriver drive(world);
+    constexpr const char* ponies[] = {"sporty", "girly", "nerd", "halfinger", "kid"};
+    for (int round = 0;; ++round) {
+        drive.open(std::string(kShotFilesScene));
+        PhotoTools& tools = shotChildTools();
+        tools.photonameadd = ponies[round % 5];
+        for (int k = 0; k < kShotGalleryRound; ++k)
+            tools.writeAutoPhoto(tools.nextAutoPhotoName(),
+                                 PhotoTools::encodePhoto(shotChildPicture(round * kShotGalleryRound + k)));
+        drive.open(std::string(gallerynames::Gallery));
+        drive.frames(2);
+        drive.tap(std::string(gallerynames::TrashCan_TtrunOff));
+        if (round == 0)
+            shotTellParent();
+        // The oldest photographs sit in the first wall section, in view.
+        for (int p = 0; p < kShotGalleryRound; ++p) {
+            eng::Object& frame =
+                ms::test::PlayDriver::object(std::string(gallerynames::FlameCollider) + std::to_string(p));
+            drive.tap(ms::test::PlayDriver::screenOf(frame.child(0)->child(0)->position()));
+        }
+    }
+}
+
+// Child: saves the stored settings over and over, each save with a new number and a text of another
+// length, until it is killed.
+TEST(PhotoFilesChild, SavesSettingsUntilKilled) {
+    const char* dir = std::getenv(kShotChildDirEnv);
+    if (!dir)
+        GTEST_SKIP() << "run by PhotoFilesKilled";
+    eng::setLogToStderr(false);
+    eng::Files::setDataFolder(dir);
+    eng::Settings::reload();
+    int n = eng::Settings::getInt(kShotSavesKey, 0);
+    shotTellParent();
+    for (;;) {
+        ++n;
+        eng::Settings::setInt(kShotSavesKey, n);
+        eng::Settings::setString(kShotSavesTextKey, shotSavesText(n));
+        eng::Settings::setFloat("volume", static_cast<float>(n % 100) * 0.01f);
+        eng::Settings::save();
+    }
+}
+
+TEST_P(PhotoFilesKilled, LeaveCompleteFilesThatTheGalleryAndTheGameOpen) {
+    const ShotKillWork& work = GetParam();
+    const fs::path dir = fs::path(MS_BINARY_DIR) / "test-output" / "photos" / "killed" / work.name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     eng::Files::setDataFolder(dir);
     const char* runsText = std::getenv(kShotKillRunsEnv);
     const int runs = runsText ? std::max(1, std::atoi(runsText)) : kShotDefaultKillRuns;
     std::mt19937 random(20261225u);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    std::uniform_int_distribution<int> delayMicros(0, work.maxDelayMicros);
     int highestSeen = 0;
+    int lastSave = 0;
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = shotStartChild("PhotoFilesChild.*", dir, fds[1]);
+        const pid_t child = shotStartChild(work.childTest, dir, fds[1]);
         ASSERT_GT(child, 0);
         ::close(fds[1]);
         char byte = 0;
@@ -496,19 +661,28 @@ TEST(PhotoFiles, KilledWritesLeaveCompletePhotographsAndLooks) {
         ASSERT_TRUE(started) << "the child did not start";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
         shotCheckDataFolder(dir, highestSeen);
-        if (::testing::Test::HasFatalFailure())
+        shotCheckSettingsSave(lastSave);
+        shotCheckGalleryOpens();
+        if (::testing::Test::HasFailure())
             break;
     }
-    // The runs wrote photographs at all (the kills did not all land before the first one).
-    EXPECT_GT(highestSeen, 10000);
+    // The runs did the work at all (the kills did not all land before the first write).
+    if (work.writesPhotographs)
+        EXPECT_GT(highestSeen, 10000);
+    else
+        EXPECT_GT(lastSave, runs);
+    shotCheckGameStarts(dir);
     eng::Files::setDataFolder({});
 }
+
+INSTANTIATE_TEST_SUITE_P(Work, PhotoFilesKilled, ::testing::ValuesIn(kShotKillWorks),
+                         [](const ::testing::TestParamInfo<ShotKillWork>& info) { return info.param.name; });
 
 // Child: two photographs are kept, then a third finds the disk full.
 TEST(PhotoFilesChild, KeepsGoingWhenTheDiskIsFull) {
     const char* dir = std::getenv(kShotChildDirEnv);
     if (!dir)
-        GTEST_SKIP() << "run by PhotoFiles.FullDiskKeepsOlderPhotographsAndLogsOneLine";
+        GTEST_SKIP() << "run by PhotoFiles.FullDiskKeepsOlderPhotographsAndLogsOneLineAndTheNextSaveSucceeds";
     eng::setLogToStderr(false);
     eng::Files::setDataFolder(dir);
     eng::World world;
@@ -526,9 +700,25 @@ TEST(PhotoFilesChild, KeepsGoingWhenTheDiskIsFull) {
     tools.TakePhotoAutoSaveOver();
     world.runFrames(2, 0.02f);
     EXPECT_FALSE(tools.isphoto);
+
+    // Space is freed: the next photograph and its look are kept, without a word in the log.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    world.loadScene(std::string(kShotFilesScene));
+    world.runFrames(1, 0.02f);
+    PhotoTools& again = shotChildTools();
+    again.photonameadd = "kid";
+    Pub_FindName::loadgalleryneme = "no";
+    log.clear();
+    const std::string next = again.nextAutoPhotoName();
+    EXPECT_EQ(next, "10003kid.jpg");
+    EXPECT_TRUE(again.writeAutoPhoto(next, PhotoTools::encodePhoto(shotChildPicture(100))));
+    EXPECT_EQ(log.count(eng::LogLevel::Error) + log.count(eng::LogLevel::Warning), 0);
 }
 
-TEST(PhotoFiles, FullDiskKeepsOlderPhotographsAndLogsOneLine) {
+TEST(PhotoFiles, FullDiskKeepsOlderPhotographsAndLogsOneLineAndTheNextSaveSucceeds) {
     const fs::path dir = fs::path(MS_BINARY_DIR) / "test-output" / "photos" / "full";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -552,7 +742,9 @@ TEST(PhotoFiles, FullDiskKeepsOlderPhotographsAndLogsOneLine) {
     // Files may grow to 2 kB only: the look documents and the settings fit, a photograph does not.
     const pid_t child = shotStartChild("PhotoFilesChild.KeepsGoingWhenTheDiskIsFull", dir, fds[1], [] {
         ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{2048, 2048};
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 2048; // the hard limit stays, so the child can free the space again
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     ::close(fds[1]);
@@ -565,5 +757,11 @@ TEST(PhotoFiles, FullDiskKeepsOlderPhotographsAndLogsOneLine) {
         EXPECT_EQ(shotFileBytes(dir / name), bytes) << name;
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos);
+    // The save after the space came back is whole.
+    EXPECT_TRUE(eng::decodeJpeg(shotFileBytes(dir / "10003kid.jpg")));
+    const auto look = eng::Files::readAllText("10003kid.txt");
+    EXPECT_TRUE(look && look::readLook(*look, "after a full disk"));
+    eng::Settings::reload();
+    EXPECT_EQ(eng::Settings::getInt(booth::kPhotoNumberKey, 0), 10003);
     eng::Files::setDataFolder({});
 }
