@@ -523,6 +523,7 @@ void shotCheckGameStarts(const fs::path& dir) {
     const int status = ::pclose(out);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
     EXPECT_EQ(log.find("Error: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("Warning: "), std::string::npos) << log;
     EXPECT_EQ(log.find("corrupt"), std::string::npos) << log;
     EXPECT_NE(log.find("Homescreen visits: "), std::string::npos) << "the menu did not open\n" << log;
 }
