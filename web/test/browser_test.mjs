@@ -526,7 +526,7 @@ try {
   px = await canvasPixels(page);
   check("with the server stopped the game starts from the offline copy",
         cachedAll > 0 && offline && colourCount(px, 0, 0, W, H) > 3, `${cachedAll} files kept`);
-  await shot(page, "web_09_offline");
+  await shot(page, "web_16_offline");
 } catch (e) {
   check("the run completes", false, String(e && e.message || e));
 } finally {
