@@ -101,7 +101,6 @@ function meanColour(a, x, y, r = 6) {
     for (let xx = x - r; xx <= x + r; xx++) { const p = pixel(a, xx, yy); sum[0] += p[0]; sum[1] += p[1]; sum[2] += p[2]; n++; }
   return sum.map((v) => v / n);
 }
-const colourDistance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 
 // An HTTPS server with a certificate made for this run (the browser is told to take it), answering with
 // the permission a page of another origin needs.
@@ -255,7 +254,7 @@ try {
         `${heard.length} sound buffers before the menu, loudest sample ${loudest.toFixed(2)}`);
 
   // The game's HTTP client through the browser: a document over HTTPS, a missing one, a refused address;
-  // the address's query (where secrets go) never reaches the log.
+  // the address's query and credentials (where secrets go) never reach the log.
   {
     const closed = await httpsTestServer();
     const refused = `https://127.0.0.1:${closed.address().port}`;
@@ -268,14 +267,17 @@ try {
     const logged = warnings.length;
     const missing = await gameGet(page, httpsBase + "/missing?key=SECRET123");
     const down = await gameGet(page, refused + "/sheet?key=SECRET123");
+    const withCredentials = await gameGet(page, httpsBase.replace("https://", "https://pony:hunter2@") + "/missing?key=SECRET123");
     await sleep(200);
     httpStep = false;
     const lines = warnings.slice(logged).filter((l) => l.includes("HttpClient"));
     check("the HTTP client reports a missing document and a refused address",
           !missing.ok && missing.status === 404 && missing.error === "HTTP status 404" && missing.body === "no such sheet" &&
           !down.ok && down.status === 0 && down.error !== "", `${JSON.stringify(missing)} ${JSON.stringify(down)}`);
-    check("the HTTP client logs one line per failure without the query",
-          lines.length === 2 && lines.every((l) => !l.includes("SECRET123") && l.includes("127.0.0.1")), lines.join(" | "));
+    check("the HTTP client logs one line per failure without the query or the credentials",
+          !withCredentials.ok && lines.length === 3 &&
+          lines.every((l) => !l.includes("SECRET123") && !l.includes("hunter2") && l.includes("127.0.0.1")),
+          lines.join(" | "));
   }
 
   // 3. Open SPORTY, who stands in the middle of the meadow when the menu opens. The play scene is
@@ -493,14 +495,25 @@ try {
   await sleep(1500);
   reopened = reopened ? await settle(page) : await canvasPixels(page);
   await shot(page, "web_15_reopened");
-  // The sprayed colour is back where it was sprayed, and the body looks as it was left, not as it
-  // started.
-  const sprayed = [[666, 418], [560, 360], [800, 380]];
-  const offBy = sprayed.map(([x, y]) => colourDistance(meanColour(lastLook, x, y), meanColour(reopened, x, y)));
+  // The sprayed colour (the first swatch's pink on a blue pony) covers the body again about as much as
+  // when the pony was left (the pony's idle movements and its foam keep the two pictures from matching
+  // pixel for pixel; how far they differ is reported).
+  const pinkShare = (p) => {
+    let n = 0, pink = 0;
+    for (let y = body[1]; y < body[3]; y += 3)
+      for (let x = body[0]; x < body[2]; x += 3) {
+        const [r, g, b] = pixel(p, x, y);
+        n++;
+        if (r > 150 && g < 0.6 * r && b > 0.4 * r && b < r) pink++;
+      }
+    return pink / n;
+  };
+  const pinkLeft = pinkShare(lastLook), pinkBack = pinkShare(reopened), pinkFresh = pinkShare(play);
   const toLeft = changed(lastLook, reopened, ...body), toFresh = changed(play, reopened, ...body);
   check("the pony opened from the gallery comes back with its look",
-        stable(reopened) && Math.max(...offBy) < 60 && toLeft < toFresh,
-        `colour off by ${offBy.map(Math.round).join("/")}; body ${(toLeft * 100).toFixed(0)}% off the kept look, ` +
+        stable(reopened) && pinkLeft > 0.15 && Math.abs(pinkBack - pinkLeft) < 0.25 * pinkLeft && pinkFresh < 0.2 * pinkLeft,
+        `sprayed pink on ${(pinkBack * 100).toFixed(0)}% of the body area (${(pinkLeft * 100).toFixed(0)}% when left, ` +
+        `${(pinkFresh * 100).toFixed(0)}% on the fresh pony); body ${(toLeft * 100).toFixed(0)}% off the kept look, ` +
         `${(toFresh * 100).toFixed(0)}% off the fresh pony`);
 
   // 10. Offline: once the service worker holds the site, the game starts with the server stopped.
