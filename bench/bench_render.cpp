@@ -100,8 +100,8 @@ BENCHMARK(BM_RenderBlendedQuads)->Arg(0)->Arg(1)->ArgNames({"readback"})->Unit(b
 
 // A scene of the game after its fade-in, optionally with the shower in full use.
 struct GameStage : Stage, bench::WaterInFlight {
-    bool load(const std::string& scene) {
-        if (!open(1280, 800))
+    bool load(const std::string& scene, int width = 1280, int height = 800) {
+        if (!open(width, height))
             return false;
         eng::Random::seed(5);
         registerContent(*world);
@@ -130,6 +130,21 @@ void BM_SceneFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneFrame)->DenseRange(0, 2)->ArgNames({"scene"})->Unit(benchmark::kMillisecond);
+
+// s_sporty at rest at another size, each frame waited on: the browser's frame is compared with this one
+// at the same size (scripts/web-frame-time.sh).
+void BM_PlayFrameAtSize(benchmark::State& state) {
+    GameStage s;
+    if (!s.load("s_sporty", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
+        state.SkipWithError("no off-screen GLES context or no such scene");
+        return;
+    }
+    for (auto _ : state) {
+        s.world->step(kFrame);
+        s.waitForPicture();
+    }
+}
+BENCHMARK(BM_PlayFrameAtSize)->Args({1280, 720})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
 
 void BM_ShoweringFrame(benchmark::State& state) {
     GameStage s;

@@ -15,11 +15,13 @@
 #include "engine/backends/web/WebCanvas.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/backends/web/WebPage.h"
+#include "engine/backends/web/WebPictureGallery.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/backends/web/WebStorage.h"
 #include "engine/backends/web/WebVorbis.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/PictureGallery.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureLoaders.h"
@@ -122,6 +124,8 @@ int main() {
     eng::Platform::setServices(std::make_unique<eng::WebPlatform>());
     eng::Files::setDataFolder(kWebData);
     eng::WebStorage::mount(kWebData);
+    // Booth photographs are also offered as downloads unless the stored setting switches that off.
+    eng::PictureGallery::install(std::make_unique<eng::WebPictureGallery>());
     for (const char* sub : {"/textures", "/sounds"})
         eng::Resources::addAssetRoot(std::string(kWebAssets) + sub);
     eng::Resources::addAssetRoot(kWebAssets);

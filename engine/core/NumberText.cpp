@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace eng {
 
@@ -24,21 +25,28 @@ namespace {
 template <class T> NumberParse parseWithStrtod(const char* begin, const char* end, T& out) {
     if (begin == end || *begin == '+' || std::isspace(static_cast<unsigned char>(*begin)))
         return {begin, std::errc::invalid_argument};
-    // Only the characters a decimal number can have, so strtod cannot read "inf", "nan" or "0x".
+    // Only the characters a decimal number can have, so strtod cannot read "inf", "nan" or "0x"; a plus
+    // sign only right after the exponent's letter ("6e+01", as the shortest writer below gives it).
     const char* stop = begin;
-    while (stop != end && (std::isdigit(static_cast<unsigned char>(*stop)) || *stop == '-' || *stop == '.' ||
-                           *stop == 'e' || *stop == 'E'))
+    while (stop != end &&
+           (std::isdigit(static_cast<unsigned char>(*stop)) || *stop == '-' || *stop == '.' || *stop == 'e' ||
+            *stop == 'E' || (*stop == '+' && stop != begin && (stop[-1] == 'e' || stop[-1] == 'E'))))
         ++stop;
     const std::string text(begin, stop);
     char* after = nullptr;
     errno = 0;
-    const double v = std::strtod(text.c_str(), &after);
+    // A float is read as a float: the text of the largest float is a double just above it.
+    T v{};
+    if constexpr (std::is_same_v<T, float>)
+        v = std::strtof(text.c_str(), &after);
+    else
+        v = std::strtod(text.c_str(), &after);
     if (after == text.c_str())
         return {begin, std::errc::invalid_argument};
     const char* ptr = begin + (after - text.c_str());
-    if (errno == ERANGE || std::abs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+    if (errno == ERANGE || std::abs(v) > std::numeric_limits<T>::max())
         return {ptr, std::errc::result_out_of_range};
-    out = static_cast<T>(v);
+    out = v;
     return {ptr, std::errc()};
 }
 

@@ -1,11 +1,17 @@
 // Plays the browser build in Debian's chromium (headless, touch screen) against the site served on
-// 127.0.0.1: start-up, menu, a pony, toolbar swipes, cutting, washing and colouring, each step checked
-// on the canvas's own pixels; then a reload (the data folder must come back from IndexedDB) and a start
-// with the server stopped (the service worker's copy). Any console error or page error fails the run.
+// 127.0.0.1: start-up with the logo film's jingle, menu, a pony, toolbar swipes, cutting, washing and
+// colouring, a booth photograph (flash, preview, and its copy offered as a download), leaving through
+// the exit screen, a reload (the data folder must come back from IndexedDB), the kept look found in the
+// gallery and opened again, and a start with the server stopped (the service worker's copy). Each step is
+// checked on the canvas's own pixels. The game's HTTP client fetches from an HTTPS server of its own.
+// Any console error or page error fails the run.
 //   node web/test/browser_test.mjs <site folder> <node_modules folder> [screenshot folder]
 // Prints the measured figures as JSON lines starting with "figure:" and ends with "N passed, N failed".
+import { execFileSync } from "node:child_process";
+import { createServer as createHttpsServer } from "node:https";
 import { createRequire } from "node:module";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { serveFolder } from "../serve.mjs";
 
@@ -22,6 +28,7 @@ if (shots) mkdirSync(shots, { recursive: true });
 const W = 1280, H = 720;
 const results = [];
 const problems = [];
+const warnings = [];
 let passed = 0, failed = 0;
 function check(name, ok, detail = "") {
   results.push({ name, ok, detail });
@@ -66,6 +73,60 @@ function colourCount(a, x0, y0, x1, y1) {
   return seen.size;
 }
 function pixel(a, x, y) { const i = (y * a.w + x) * 4; return [a.data[i], a.data[i + 1], a.data[i + 2]]; }
+
+// Mean brightness (0..255) of the canvas and of its left edge, read in the page on a small copy.
+async function levels(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const copy = document.createElement("canvas");
+    copy.width = 64; copy.height = 36;
+    const g = copy.getContext("2d");
+    g.drawImage(c, 0, 0, 64, 36);
+    const d = g.getImageData(0, 0, 64, 36).data;
+    let all = 0, edge = 0, edgeN = 0;
+    for (let y = 0; y < 36; y++)
+      for (let x = 0; x < 64; x++) {
+        const i = (y * 64 + x) * 4, v = (d[i] + d[i + 1] + d[i + 2]) / 3;
+        all += v;
+        if (x < 4) { edge += v; edgeN++; }
+      }
+    return { mean: all / (64 * 36), edge: edge / edgeN };
+  });
+}
+// Mean colour of a small square around (x, y).
+function meanColour(a, x, y, r = 6) {
+  const sum = [0, 0, 0];
+  let n = 0;
+  for (let yy = y - r; yy <= y + r; yy++)
+    for (let xx = x - r; xx <= x + r; xx++) { const p = pixel(a, xx, yy); sum[0] += p[0]; sum[1] += p[1]; sum[2] += p[2]; n++; }
+  return sum.map((v) => v / n);
+}
+
+// An HTTPS server with a certificate made for this run (the browser is told to take it), answering with
+// the permission a page of another origin needs.
+async function httpsTestServer() {
+  const dir = mkdtempSync(join(tmpdir(), "ms-web-https-"));
+  execFileSync("openssl", ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1",
+    "-keyout", join(dir, "key.pem"), "-out", join(dir, "cert.pem")], { stdio: "ignore" });
+  const server = createHttpsServer({ key: readFileSync(join(dir, "key.pem")), cert: readFileSync(join(dir, "cert.pem")) },
+    (req, res) => {
+      const url = new URL(req.url, "https://127.0.0.1");
+      const headers = { "Access-Control-Allow-Origin": "*", "Content-Type": "text/plain; charset=utf-8" };
+      if (url.pathname === "/sheet") res.writeHead(200, headers).end("name,colour\nSporty,pink \u00fc\u2713\n");
+      else res.writeHead(404, headers).end("no such sheet");
+    });
+  rmSync(dir, { recursive: true, force: true });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  return server;
+}
+// The game's HTTP client fetches one address; its answer as the game saw it.
+function gameGet(page, url) {
+  return page.evaluate((url) => new Promise((ok) => {
+    Module.onHttpResult = ok;
+    Module.httpTestUrl = url;
+    Module._msWebTestHttpGet();
+  }), url);
+}
 
 async function shot(page, name) { if (shots) await page.screenshot({ path: join(shots, name + ".png") }); }
 
@@ -121,11 +182,38 @@ const browser = await chromium.launch({
   args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required"],
 });
 const figures = {};
+const https = await httpsTestServer();
+const httpsBase = `https://127.0.0.1:${https.address().port}`;
+// Requests the HTTP step expects to fail; the browser reports those on the console by itself.
+const expectedFailures = [];
+let httpStep = false;
 try {
-  const ctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
+  const ctx = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true,
+    isMobile: false, ignoreHTTPSErrors: true, acceptDownloads: true });
+  // Every sound buffer the page starts, with its loudest sample and whether the sound could be heard.
+  await ctx.addInitScript(() => {
+    window.audioProbe = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      let peak = 0;
+      const b = this.buffer;
+      if (b)
+        for (let c = 0; c < b.numberOfChannels; c++) {
+          const d = b.getChannelData(c);
+          for (let i = 0; i < d.length; i += 3) peak = Math.max(peak, Math.abs(d[i]));
+        }
+      window.audioProbe.push({ t: performance.now(), peak, running: this.context.state === "running" });
+      return start.apply(this, args);
+    };
+  });
   const page = await ctx.newPage();
   page.on("console", (m) => {
-    if (m.type() === "error") problems.push("console error: " + m.text());
+    const where = (m.location() && m.location().url) || "";
+    // The browser itself reports the failed loads the HTTP step asks for.
+    const expected = httpStep && /^Failed to load resource/.test(m.text()) ||
+      expectedFailures.some((u) => m.text().includes(u) || where.startsWith(u));
+    if (m.type() === "error" && !expected) problems.push("console error: " + m.text());
+    if (m.type() === "warning" || m.type() === "error") warnings.push(m.text());
     if (process.env.MS_WEB_TEST_LOG) console.log(`[page ${m.type()}] ${m.text()}`);
   });
   page.on("pageerror", (e) => problems.push("page error: " + e.message));
@@ -153,11 +241,44 @@ try {
   // 2. The menu: blue sky across the top once the film and the loading scene are over.
   const sky = (p) => { const [r, g, b] = pixel(p, 40, 12); return b > 200 && b > r + 40; };
   const menuSeen = await waitFor(page, "the menu", sky, 45000).catch(() => null);
+  const menuAt = await page.evaluate(() => performance.now());
   const menu = menuSeen ? await settle(page) : null;
   await sleep(1000);
   check("the menu comes up after the start-up scenes", !!menu);
   await shot(page, "web_02_menu");
   if (!menu) throw new Error("no menu");
+  // The logo film ran before the menu: its jingle was started, could be heard, and was not silence.
+  const heard = await page.evaluate((menuAt) => window.audioProbe.filter((p) => p.t < menuAt && p.running), menuAt);
+  const loudest = heard.reduce((m, p) => Math.max(m, p.peak), 0);
+  check("the logo film's jingle plays", heard.length > 10 && loudest > 0.05,
+        `${heard.length} sound buffers before the menu, loudest sample ${loudest.toFixed(2)}`);
+
+  // The game's HTTP client through the browser: a document over HTTPS, a missing one, a refused address;
+  // the address's query and credentials (where secrets go) never reach the log.
+  {
+    const closed = await httpsTestServer();
+    const refused = `https://127.0.0.1:${closed.address().port}`;
+    await new Promise((r) => closed.close(r));
+    expectedFailures.push(httpsBase + "/missing", refused);
+    httpStep = true;
+    const got = await gameGet(page, httpsBase + "/sheet?key=SECRET123");
+    check("the HTTP client fetches a document over HTTPS", got.ok && got.status === 200 &&
+          got.body === "name,colour\nSporty,pink \u00fc\u2713\n" && got.error === "", JSON.stringify(got));
+    const logged = warnings.length;
+    const missing = await gameGet(page, httpsBase + "/missing?key=SECRET123");
+    const down = await gameGet(page, refused + "/sheet?key=SECRET123");
+    const withCredentials = await gameGet(page, httpsBase.replace("https://", "https://pony:hunter2@") + "/missing?key=SECRET123");
+    await sleep(200);
+    httpStep = false;
+    const lines = warnings.slice(logged).filter((l) => l.includes("HttpClient"));
+    check("the HTTP client reports a missing document and a refused address",
+          !missing.ok && missing.status === 404 && missing.error === "HTTP status 404" && missing.body === "no such sheet" &&
+          !down.ok && down.status === 0 && down.error !== "", `${JSON.stringify(missing)} ${JSON.stringify(down)}`);
+    check("the HTTP client logs one line per failure without the query or the credentials",
+          !withCredentials.ok && lines.length === 3 &&
+          lines.every((l) => !l.includes("SECRET123") && !l.includes("hunter2") && l.includes("127.0.0.1")),
+          lines.join(" | "));
+  }
 
   // 3. Open SPORTY, who stands in the middle of the meadow when the menu opens. The play scene is
   // there once the stable's brown wall fills the top left corner (the menu shows sky, clouds or a tree
@@ -251,26 +372,149 @@ try {
   await sleep(800);
   await settle(page);
 
-  // 8. Leave to the menu (home button, top left): the look is kept in the data folder.
-  await tap(cdp, 36, 36);
-  await sleep(3000);
+  // 8. A booth photograph: the camera button (top right) opens the booth, a background and a frame
+  // are chosen on the booth's own bar, the camera icon takes it: the screen flashes white, the framed
+  // preview shows over a dark backdrop, and the photograph is offered as a download.
+  await tap(cdp, 0.944 * W, 0.10 * H);
+  await sleep(1200);
+  await settle(page);
+  await shot(page, "web_08_booth");
+  await tap(cdp, 0.283 * W, 0.877 * H);
+  await sleep(900);
+  await tap(cdp, 0.427 * W, 0.877 * H);
+  await sleep(900);
+  const framed = await settle(page);
+  await shot(page, "web_08_booth_framed");
+  const download = page.waitForEvent("download", { timeout: 20000 });
+  const calm = await levels(page);
+  await tap(cdp, 0.716 * W, 0.875 * H);
+  let brightest = calm.mean, flashShot = false;
+  for (const until = Date.now() + 1500; Date.now() < until;) {
+    const l = await levels(page);
+    if (l.mean > brightest) brightest = l.mean;
+    if (l.mean > 200 && !flashShot) { flashShot = true; await shot(page, "web_09_booth_flash"); }
+  }
+  check("the booth photograph flashes the screen white", brightest > 200 && brightest > calm.mean + 40,
+        `brightness ${calm.mean.toFixed(0)} before, ${brightest.toFixed(0)} at the brightest`);
+  await sleep(1500);
+  const preview = await canvasPixels(page);
+  const previewLevels = await levels(page);
+  await shot(page, "web_10_booth_preview");
+  check("the preview shows the photograph over a dark backdrop",
+        previewLevels.edge < 0.6 * calm.edge && colourCount(preview, W / 4, H / 4, 3 * W / 4, 3 * H / 4) > 50,
+        `left edge ${calm.edge.toFixed(0)} before, ${previewLevels.edge.toFixed(0)} under the preview`);
+  const dl = await download.catch(() => null);
+  let jpegInfo = null, jpegName = dl ? dl.suggestedFilename() : "";
+  if (dl) {
+    const bytes = readFileSync(await dl.path());
+    if (shots) writeFileSync(join(shots, "web_booth_download.jpg"), bytes);
+    jpegInfo = await page.evaluate(async (b64) => {
+      const raw = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+      const pic = await createImageBitmap(new Blob([raw], { type: "image/jpeg" }));
+      return { w: pic.width, h: pic.height, soi: raw[0] === 0xff && raw[1] === 0xd8, eoi: raw[raw.length - 2] === 0xff && raw[raw.length - 1] === 0xd9, size: raw.length };
+    }, bytes.toString("base64")).catch((e) => ({ error: String(e) }));
+  }
+  check("the booth photograph is offered as a download of a whole JPEG",
+        /^Mane Street \d+\.jpg$/.test(jpegName) && jpegInfo && jpegInfo.soi && jpegInfo.eoi && jpegInfo.w > 100 && jpegInfo.h > 100,
+        `${jpegName} ${JSON.stringify(jpegInfo)}`);
+  // A tap on the backdrop closes the preview; the camera button closes the booth.
+  await tap(cdp, 0.10 * W, 0.5 * H);
+  await sleep(1000);
+  await tap(cdp, 0.944 * W, 0.10 * H);
+  await sleep(1500);
+  const lastLook = await settle(page);
+  await shot(page, "web_11_before_leaving");
+
+  // 9. Leave through the exit screen: home, then OK keeps the photograph and its look, and the menu comes.
+  await tap(cdp, 0.05625 * W, 0.10 * H);
+  await sleep(1500);
+  const dialog = await settle(page);
+  await shot(page, "web_12_exit_screen");
+  const okAt = [Math.round(0.5278 * W), Math.round((1 - 0.4012) * H)];
+  const [okR, okG, okB] = meanColour(dialog, ...okAt, 4);
+  check("home opens the exit screen", okG > okR + 25 && okG > okB + 25, `OK button colour ${[okR, okG, okB].map(Math.round)}`);
+  await tap(cdp, ...okAt);
+  const menuAgain = await waitFor(page, "the menu after OK", sky, 20000).catch(() => null);
+  check("OK on the exit screen goes to the menu", !!menuAgain);
   const stored = await page.evaluate(() => new Promise((ok) => {
     const t0 = Date.now();
     (function poll() {
-      if (Module._msWebStoredCount() > 0 && !Module._msWebStoring()) ok(Module._msWebStoredCount());
-      else if (Date.now() - t0 > 10000) ok(0);
+      const files = FS.readdir("/data");
+      if (files.some((n) => /\.txt$/.test(n)) && !Module._msWebStoring() && Module._msWebStoredCount() > 0) ok(true);
+      else if (Date.now() - t0 > 15000) ok(false);
       else setTimeout(poll, 100);
     })();
   }));
+  await sleep(1000);
+  await page.evaluate(() => new Promise((ok) => { (function poll() { if (!Module._msWebStoring()) ok(); else setTimeout(poll, 50); })(); }));
   const dataFiles = await page.evaluate(() => FS.readdir("/data").filter((n) => n !== "." && n !== ".."));
-  check("leaving the pony stores the data folder", stored > 0 && dataFiles.length > 0, dataFiles.join(", "));
-  await shot(page, "web_08_left");
+  const kept = dataFiles.find((n) => /^\d+sporty\.jpg$/.test(n));
+  check("OK keeps the photograph and its look in the stored data folder",
+        stored && kept && dataFiles.includes(kept.replace(/\.jpg$/, ".txt")), dataFiles.join(", "));
+  await settle(page);
+  await shot(page, "web_13_menu_after_ok");
+  if (shots) {
+    const files = await page.evaluate(() => FS.readdir("/data").filter((n) => n !== "." && n !== "..")
+      .map((n) => [n, btoa(Array.from(FS.readFile("/data/" + n), (c) => String.fromCharCode(c)).join(""))]));
+    mkdirSync(join(shots, "data"), { recursive: true });
+    for (const [n, b64] of files) writeFileSync(join(shots, "data", n), Buffer.from(b64, "base64"));
+  }
 
-  // 9. Reload: the stored files come back from IndexedDB.
+  // 10. Reload: the stored files come back from IndexedDB, the look is in the gallery and opens again.
   await page.reload();
   await page.waitForFunction(() => window.gameReport.firstFrame > 0, null, { timeout: 60000 });
   const back = await page.evaluate(() => FS.readdir("/data").filter((n) => n !== "." && n !== ".."));
   check("after a reload the data folder is back", dataFiles.every((n) => back.includes(n)), back.join(", "));
+  const menu2 = await waitFor(page, "the menu after the reload", sky, 45000).catch(() => null);
+  if (!menu2) throw new Error("no menu after the reload");
+  await settle(page);
+  await sleep(1500);
+  // The gallery's button is high on the left; the gallery's wall is not sky.
+  const notSky = (p) => !sky(p);
+  let gallery = null;
+  for (let attempt = 0; attempt < 4 && !gallery; attempt++) {
+    await tap(cdp, 0.11 * W, 0.12 * H);
+    gallery = await waitFor(page, "the gallery", notSky, 5000).catch(() => null);
+  }
+  await sleep(1500);
+  gallery = await settle(page);
+  await shot(page, "web_14_gallery");
+  check("the gallery opens from the menu", gallery && !sky(gallery));
+  // The one photograph hangs in the first frame; it shows the coloured pony.
+  const frameAt = [Math.round(0.79 * W), Math.round(0.76 * H)];
+  let reopened = null;
+  for (let attempt = 0; attempt < 3 && !reopened; attempt++) {
+    await tap(cdp, ...frameAt);
+    await sleep(600);
+    // Another tap only while the gallery is still there (the first one may have come during its fade-in).
+    const now = await canvasPixels(page);
+    if (changed(gallery, now, 0, 0, W, H) < 0.2) continue;
+    reopened = await waitFor(page, "the kept pony", stable, 20000).catch(() => null);
+    break;
+  }
+  await sleep(1500);
+  reopened = reopened ? await settle(page) : await canvasPixels(page);
+  await shot(page, "web_15_reopened");
+  // The sprayed colour (the first swatch's pink on a blue pony) covers the body again about as much as
+  // when the pony was left (the pony's idle movements and its foam keep the two pictures from matching
+  // pixel for pixel; how far they differ is reported).
+  const pinkShare = (p) => {
+    let n = 0, pink = 0;
+    for (let y = body[1]; y < body[3]; y += 3)
+      for (let x = body[0]; x < body[2]; x += 3) {
+        const [r, g, b] = pixel(p, x, y);
+        n++;
+        if (r > 150 && g < 0.6 * r && b > 0.4 * r && b < r) pink++;
+      }
+    return pink / n;
+  };
+  const pinkLeft = pinkShare(lastLook), pinkBack = pinkShare(reopened), pinkFresh = pinkShare(play);
+  const toLeft = changed(lastLook, reopened, ...body), toFresh = changed(play, reopened, ...body);
+  check("the pony opened from the gallery comes back with its look",
+        stable(reopened) && pinkLeft > 0.15 && Math.abs(pinkBack - pinkLeft) < 0.25 * pinkLeft && pinkFresh < 0.2 * pinkLeft,
+        `sprayed pink on ${(pinkBack * 100).toFixed(0)}% of the body area (${(pinkLeft * 100).toFixed(0)}% when left, ` +
+        `${(pinkFresh * 100).toFixed(0)}% on the fresh pony); body ${(toLeft * 100).toFixed(0)}% off the kept look, ` +
+        `${(toFresh * 100).toFixed(0)}% off the fresh pony`);
 
   // 10. Offline: once the service worker holds the site, the game starts with the server stopped.
   const cachedAll = await page.evaluate(async () => {
@@ -295,12 +539,13 @@ try {
   px = await canvasPixels(page);
   check("with the server stopped the game starts from the offline copy",
         cachedAll > 0 && offline && colourCount(px, 0, 0, W, H) > 3, `${cachedAll} files kept`);
-  await shot(page, "web_09_offline");
+  await shot(page, "web_16_offline");
 } catch (e) {
   check("the run completes", false, String(e && e.message || e));
 } finally {
   await browser.close();
   server.close();
+  https.close();
 }
 check("no console or page errors", problems.length === 0, problems.slice(0, 5).join(" | "));
 for (const [k, v] of Object.entries(figures)) console.log(`figure: ${JSON.stringify({ [k]: v })}`);

@@ -11,6 +11,7 @@
 #include "engine/backends/web/StbTextRenderer.h"
 #include "engine/backends/web/WebVorbis.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/media/ImageCodec.h"
 #include "engine/media/VideoDecoder.h"
 #include "engine/storage/Files.h"
@@ -120,6 +121,47 @@ TEST(WebImageCodec, DamagedDataFailsWithOneWarning) {
         eng::LogCapture log;
         EXPECT_FALSE(eng::decodeImage(c.data));
         EXPECT_EQ(log.count(eng::LogLevel::Warning), 1);
+    }
+}
+
+// The browser's library has no floating-point to_chars / from_chars: the engine's own shortest writer
+// gives forms such as "6e+01", and its reader must take every one of them back (a look document full of
+// them was once refused whole).
+TEST(WebNumberText, ShortestTextReadsBackToTheSameFloat) {
+    const float values[] = {0.0f,         60.0f, -60.0f, 0.5f,          0.1f,     1e-14f,     2.5444436e-14f,
+                            123456789.0f, 1e10f, -3e7f,  3.4028235e38f, 1.5e-38f, 0.13545235f};
+    for (const float v : values) {
+        char buf[32];
+        char* end = eng::formatShortest(buf, buf + sizeof buf, v);
+        const std::string text(buf, end);
+        float back = -1.0f;
+        const eng::NumberParse r = eng::parseFloat(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(r.ec, std::errc()) << text;
+        EXPECT_EQ(r.ptr, text.data() + text.size()) << text;
+        EXPECT_EQ(back, v) << text;
+    }
+}
+
+TEST(WebNumberText, PlusSignsOnlyAfterTheExponentLetter) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+        std::size_t used;
+    };
+    const Case cases[] = {
+        {"6e+01", true, 60.0, 5}, {"6E+01]", true, 60.0, 5}, {"1.5e-3,", true, 0.0015, 6},
+        {"+6", false, 0.0, 0},    {"6+1", true, 6.0, 1},     {"6e+", true, 6.0, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        double v = -1.0;
+        const eng::NumberParse r = eng::parseDouble(text.data(), text.data() + text.size(), v);
+        EXPECT_EQ(r.ec == std::errc(), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+            EXPECT_EQ(static_cast<std::size_t>(r.ptr - text.data()), c.used) << c.text;
+        }
     }
 }
 
