@@ -399,6 +399,38 @@ TEST_F(GlesRender, GlowStaysInsideItsCamerasViewport) {
     EXPECT_TRUE(near(at(76, kCy), {0, 0, 0})) << "the glow leaked across the viewport's edge";
 }
 
+// The glow over a whole picture (written afresh) and over part of one (added by blending) must agree:
+// the left half of the screen and a render texture of that half's size show the same star.
+TEST_F(GlesRender, GlowOverAWholePictureMatchesGlowOverPartOfOne) {
+    auto rt = Ref<RenderTexture>::make(kWidth / 2, kHeight, 0);
+    Camera& whole = camera("Whole");
+    whole.setTargetTexture(rt);
+    Camera& half = camera("Half");
+    half.setRect({0, 0, 0.5f, 1});
+    for (Camera* c : {&whole, &half}) {
+        c->object().setPosition({-10.0f / 3.0f, 0, -10}); // both look at the left half's middle
+        auto& glow = c->object().addComponent<GlowEffect>();
+        glow.tint = {1, 0.8f, 0.4f, 1};
+        glow.threshold = 0.3f;
+    }
+    quad("Star", {-10.0f / 3.0f, 0.5f, 0}, {1.5f, 2}, {1, 1, 0.6f, 1});
+    quad("Dim", {-4, -2.5f, 0}, {1, 1}, {0.5f, 0.2f, 0.9f, 1});
+    frame("glow_whole_vs_part");
+    Texture picture(kWidth / 2, kHeight, TextureFormat::RGB24);
+    ASSERT_TRUE(renderer->readPixels(*rt, picture));
+    int wrong = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth / 2; ++x) {
+            const Color c = picture.getPixel(x, y);
+            const Rgb w{Texture::toByte(c.r), Texture::toByte(c.g), Texture::toByte(c.b)};
+            lit += w.b > 0 && w.b < 150 ? 1 : 0; // halo, neither star nor background
+            if (!near(at(x, y), w, 2) && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(lit, 100) << "no halo to compare";
+}
+
 TEST_F(GlesRender, ChangedMeshesAndTexturesAreUploadedAgain) {
     camera();
     Object& q = quad("Changing", {0, 0, 0}, {4, 4}, Color::white(), "Unlit/Texture");
