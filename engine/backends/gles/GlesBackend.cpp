@@ -58,6 +58,7 @@ bool GlesBackend::init() {
               sepia_.build("sepia", gles::kPostVertex, gles::kSepiaFragment) &&
               bright_.build("glow bright pass", gles::kPostVertex, gles::kBrightFragment) &&
               glowComposite_.build("glow composite", gles::kPostVertex, gles::kGlowCompositeFragment) &&
+              glowFinal_.build("glow", gles::kPostVertex, gles::kGlowFinalFragment) &&
               copy_.build("copy", gles::kPostVertex, gles::kCopyFragment);
     if (!ok) {
         logError("GlesBackend: the renderer's programs do not build on this context; nothing will be drawn");
@@ -454,31 +455,75 @@ void GlesBackend::copyRegion(GLuint fromFbo, const PixelRect& from, Target& to) 
                       GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
 }
 
+// The blurred bright part of the viewport of target, gathered straight from the target's picture
+// into a picture an eighth of the size each way (the halo is soft, and on a software GL every pass
+// costs a flush whatever its size).
+GlesBackend::Target& GlesBackend::glowPicture(const ImageEffectSettings& fx, const Target& target,
+                                              const PixelRect& vp) {
+    const int qw = std::max(1, vp.width / kGlowDownscale), qh = std::max(1, vp.height / kGlowDownscale);
+    Target& b = scratch(2, qw, qh);
+    glViewport(0, 0, qw, qh);
+    glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+    bright_.use();
+    glUniform1i(bright_.uniform("u_src"), 0);
+    const float threshold = std::clamp(fx.threshold, 0.0f, 1.0f);
+    glUniform1f(bright_.uniform("u_threshold"), threshold);
+    glUniform1f(bright_.uniform("u_headroom"), 1.0f / std::max(1.0f - threshold, 0.001f));
+    const float tw = static_cast<float>(target.width), th = static_cast<float>(target.height);
+    glUniform4f(bright_.uniform("u_rect"), static_cast<float>(vp.x) / tw, static_cast<float>(vp.y) / th,
+                static_cast<float>(vp.width) / tw, static_cast<float>(vp.height) / th);
+    // One round of blur spreads the halo by a Gaussian of kGlowPixelsPerSpread screen pixels per unit
+    // of spread, and rounds add up as Gaussians do (deviations by the square root). The kernel's
+    // own deviation is 1.5 taps, so the taps lie the wanted deviation over 1.5 apart.
+    const float rounds = static_cast<float>(std::max(1, fx.blurIterations));
+    const float spacing = kGlowPixelsPerSpread * std::max(0.0f, fx.blurSpread) * std::sqrt(rounds) / 1.5f;
+    glUniform2f(bright_.uniform("u_step"), spacing, spacing);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    drawFullscreen();
+    return b;
+}
+
+// The picture drawn into from (a scratch target of the same size) becomes target's; from keeps the
+// old one for the next pass to draw over. The target's depth buffer moves along.
+void GlesBackend::takePicture(Target& target, Target& from) {
+    std::swap(target.fbo, from.fbo);
+    std::swap(target.color, from.color);
+    if (target.depth) {
+        glBindFramebuffer(GL_FRAMEBUFFER, from.fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    }
+}
+
 void GlesBackend::runEffect(const ImageEffectSettings& fx, Target& target, const PixelRect& vp) {
+    // An effect over the whole target (the usual filter camera) reads the target's picture and writes
+    // a fresh one in a single pass, which then becomes the target's: nothing is copied. An effect over
+    // part of a target works on that part in place.
+    const bool whole = vp.x == 0 && vp.y == 0 && vp.width == target.width && vp.height == target.height;
     glActiveTexture(GL_TEXTURE0);
     if (fx.kind == ImageEffectKind::Glow) {
-        // Two passes and one trip away from the target: the blurred bright part is gathered from the
-        // target's own picture into a picture an eighth of the size each way (the halo is soft, and
-        // on a software GL every pass costs a flush whatever its size), then added onto the target by
-        // blending, so the full-size picture is never copied.
-        const int qw = std::max(1, vp.width / kGlowDownscale), qh = std::max(1, vp.height / kGlowDownscale);
-        Target& b = scratch(2, qw, qh);
-        glViewport(0, 0, qw, qh);
-        glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
-        bright_.use();
-        glUniform1i(bright_.uniform("u_src"), 0);
-        glUniform1f(bright_.uniform("u_threshold"), fx.threshold);
-        const float tw = static_cast<float>(target.width), th = static_cast<float>(target.height);
-        glUniform4f(bright_.uniform("u_rect"), static_cast<float>(vp.x) / tw, static_cast<float>(vp.y) / th,
-                    static_cast<float>(vp.width) / tw, static_cast<float>(vp.height) / th);
-        // One round of blur spreads the halo by a Gaussian of kGlowPixelsPerSpread screen pixels per unit
-        // of spread, and rounds add up as Gaussians do (deviations by the square root). The kernel's
-        // own deviation is 1.5 taps, so the taps lie the wanted deviation over 1.5 apart.
-        const float rounds = static_cast<float>(std::max(1, fx.blurIterations));
-        const float spacing = kGlowPixelsPerSpread * std::max(0.0f, fx.blurSpread) * std::sqrt(rounds) / 1.5f;
-        glUniform2f(bright_.uniform("u_step"), spacing / tw, spacing / th);
-        glBindTexture(GL_TEXTURE_2D, target.color);
-        drawFullscreen();
+        Target& b = glowPicture(fx, target, vp);
+        const Color gain{fx.tint.r * fx.intensity, fx.tint.g * fx.intensity, fx.tint.b * fx.intensity, 0.0f};
+        if (whole) {
+            Target& out = scratch(0, target.width, target.height);
+            glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+            glViewport(0, 0, target.width, target.height);
+            glowFinal_.use();
+            glUniform1i(glowFinal_.uniform("u_src"), 0);
+            glUniform1i(glowFinal_.uniform("u_glow"), 1);
+            glUniform3f(glowFinal_.uniform("u_gain"), gain.r, gain.g, gain.b);
+            glBindTexture(GL_TEXTURE_2D, target.color);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, b.color);
+            drawFullscreen();
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glActiveTexture(GL_TEXTURE0);
+            takePicture(target, out);
+            return;
+        }
+        // Part of the target: the halo is added onto it by blending.
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
         glViewport(vp.x, vp.y, vp.width, vp.height);
         glEnable(GL_BLEND);
@@ -486,25 +531,32 @@ void GlesBackend::runEffect(const ImageEffectSettings& fx, Target& target, const
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         glowComposite_.use();
         glUniform1i(glowComposite_.uniform("u_glow"), 0);
-        glUniform4f(glowComposite_.uniform("u_gain"), fx.tint.r * fx.intensity, fx.tint.g * fx.intensity,
-                    fx.tint.b * fx.intensity, 0.0f);
+        glUniform4f(glowComposite_.uniform("u_gain"), gain.r, gain.g, gain.b, 0.0f);
         glBindTexture(GL_TEXTURE_2D, b.color);
         drawFullscreen();
         glDisable(GL_BLEND);
         return;
     }
 
-    // The other passes read a copy of the viewport and write the result back over it.
-    Target& src = scratch(0, vp.width, vp.height);
-    copyRegion(target.fbo, vp, src);
     gles::GlProgram& prog = fx.kind == ImageEffectKind::Sepia ? sepia_ : grayscale_;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    glViewport(vp.x, vp.y, vp.width, vp.height);
+    Target& other = scratch(0, whole ? target.width : vp.width, whole ? target.height : vp.height);
+    if (whole) {
+        glBindFramebuffer(GL_FRAMEBUFFER, other.fbo);
+        glViewport(0, 0, target.width, target.height);
+    } else {
+        // Part of the target: a copy of the viewport is read and the result written back over it.
+        copyRegion(target.fbo, vp, other);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        glViewport(vp.x, vp.y, vp.width, vp.height);
+    }
     prog.use();
     glUniform1i(prog.uniform("u_src"), 0);
     glUniform1f(prog.uniform("u_amount"), clamp01(fx.amount));
-    glBindTexture(GL_TEXTURE_2D, src.color);
+    glUniform2i(prog.uniform("u_origin"), whole ? 0 : vp.x, whole ? 0 : vp.y);
+    glBindTexture(GL_TEXTURE_2D, whole ? target.color : other.color);
     drawFullscreen();
+    if (whole)
+        takePicture(target, other);
 }
 
 void GlesBackend::endFrame() {

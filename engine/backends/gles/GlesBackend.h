@@ -23,7 +23,8 @@ namespace eng {
 /// fully opaque picture, alpha 1 in material, group and vertex colours) is drawn with blending off: it
 /// gives the same pixels, and a software rasteriser draws it several times faster. Meshes and textures are uploaded
 /// when their version changes and forgotten some frames after they were last drawn (or at once when their texture is
-/// freed).
+/// freed). An image effect over a whole target reads the target's picture and writes a fresh one, which
+/// then becomes the target's (its depth buffer moves along), so no picture is copied for it.
 class GlesBackend : public RenderBackend {
   public:
     /// Builds the programs; null (with a log line) when the context cannot run them.
@@ -103,12 +104,14 @@ class GlesBackend : public RenderBackend {
     MeshEntry* meshFor(const Mesh& mesh);
     void drawItems(const CameraPass& pass);
     void runEffect(const ImageEffectSettings& fx, Target& target, const PixelRect& vp);
+    Target& glowPicture(const ImageEffectSettings& fx, const Target& target, const PixelRect& vp);
+    void takePicture(Target& target, Target& from);
     void drawFullscreen();
     void copyRegion(GLuint fromFbo, const PixelRect& from, Target& to);
     void sweep();
 
     MeshProgram unlit_, sprite_;
-    gles::GlProgram grayscale_, sepia_, bright_, glowComposite_, copy_;
+    gles::GlProgram grayscale_, sepia_, bright_, glowComposite_, glowFinal_, copy_;
     GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     Target screen_;

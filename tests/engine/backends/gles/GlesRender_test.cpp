@@ -1,5 +1,7 @@
 #include "GlesFixture.h"
 
+#include <algorithm>
+
 #include "engine/render/GlowEffect.h"
 #include "engine/render/GrayscaleEffect.h"
 #include "engine/render/SepiaEffect.h"
@@ -269,6 +271,103 @@ TEST_F(GlesRender, GrayscaleAndSepiaRecolourOnlyTheirCamerasViewport) {
     EXPECT_TRUE(near(at(20, kCy), {255, 0, 0}));
 }
 
+// The booth's arrangement: the main camera draws, a second camera that sees nothing runs the filters
+// over the whole picture. Every pixel must come out as the formula makes it from the unfiltered
+// picture (no shifted, flipped or stale texel), also when two filters run one after the other.
+TEST_F(GlesRender, WholePictureFiltersRecolourEveryPixelByTheFormula) {
+    struct Case {
+        const char* name;
+        float grayAmount, sepiaAmount; // below 0: that filter is off
+    };
+    const Case cases[] = {
+        {"gray", 1, -1},
+        {"gray_half", 0.5f, -1},
+        {"sepia", -1, 1},
+        {"gray_then_sepia", 1, 1},
+    };
+    camera("Main", {0.1f, 0.3f, 0.6f, 1});
+    quad("Red", {-3, 1, 0}, {3, 5}, {1, 0, 0, 1});
+    quad("Lime", {2, -2, 0}, {5, 3}, {0.6f, 1, 0.2f, 1});
+    quad("Glass", {0, 0, -1}, {4, 4}, {1, 1, 1, 0.4f}, "Unlit/Transparent");
+    // A ramp of texels one pixel wide each, so a texel off by one shows.
+    auto ramp = Ref<Texture>::make(160, 1, TextureFormat::RGB24);
+    for (int x = 0; x < 160; ++x)
+        ramp->setPixel(x, 0, {static_cast<float>(x) / 159.0f, static_cast<float>(x % 7) / 6.0f, 0.5f, 1});
+    ramp->setFilterMode(FilterMode::Point);
+    ramp->apply();
+    Object& strip = quad("Ramp", {0, -4, 0}, {160.0f / 12.0f, 1}, Color::white(), "Unlit/Texture");
+    strip.getComponent<MeshRenderer>()->material()->setMainTexture(ramp);
+
+    Camera& filterCam = camera("Filter");
+    filterCam.setDepth(1);
+    filterCam.setCullingMask(0);
+    filterCam.setClearFlags(CameraClearFlags::Nothing);
+    auto& gray = filterCam.object().addComponent<GrayscaleEffect>();
+    auto& sepia = filterCam.object().addComponent<SepiaEffect>();
+    gray.setEnabled(false);
+    sepia.setEnabled(false);
+    const Texture plain = frame("whole_filter_none");
+
+    auto grayOf = [](Color c, float amount) {
+        const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        return Color{c.r + (l - c.r) * amount, c.g + (l - c.g) * amount, c.b + (l - c.b) * amount, c.a};
+    };
+    auto sepiaOf = [](Color c, float amount) {
+        const float r = std::min(1.0f, 0.393f * c.r + 0.769f * c.g + 0.189f * c.b);
+        const float g = std::min(1.0f, 0.349f * c.r + 0.686f * c.g + 0.168f * c.b);
+        const float b = std::min(1.0f, 0.272f * c.r + 0.534f * c.g + 0.131f * c.b);
+        return Color{c.r + (r - c.r) * amount, c.g + (g - c.g) * amount, c.b + (b - c.b) * amount, c.a};
+    };
+    for (const Case& c : cases) {
+        gray.amount = c.grayAmount;
+        gray.setEnabled(c.grayAmount >= 0);
+        sepia.amount = c.sepiaAmount;
+        sepia.setEnabled(c.sepiaAmount >= 0);
+        frame(std::string("whole_filter_") + c.name);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Color want = plain.getPixel(x, y);
+                if (c.grayAmount >= 0)
+                    want = grayOf(want, c.grayAmount);
+                if (c.sepiaAmount >= 0)
+                    want = sepiaOf(want, c.sepiaAmount);
+                const Rgb expected{Texture::toByte(want.r), Texture::toByte(want.g), Texture::toByte(want.b)};
+                if (!near(at(x, y), expected, 2) && ++wrong <= 3)
+                    ADD_FAILURE() << c.name << ": pixel " << x << ", " << y;
+            }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
+// A filter on a camera that draws into a render texture: the filtered picture is what is read back and
+// what a material showing the texture draws, frame after frame.
+TEST_F(GlesRender, FilteredRenderTextureIsWhatIsReadAndShown) {
+    auto rt = Ref<RenderTexture>::make(64, 32, 24);
+    Camera& capture = camera("Capture", {0, 0, 1, 1});
+    capture.setTargetTexture(rt);
+    capture.setCullingMask(~(1u << 5));
+    capture.object().addComponent<GrayscaleEffect>();
+    quad("Sky", {0, 2.5f, 0}, {40, 5}, {1, 0, 0, 1});
+    Camera& screenCam = camera("Screen");
+    screenCam.setDepth(1);
+    screenCam.setCullingMask(1u << 5);
+    Object& display = quad("Display", {0, 0, 0}, {160.0f / 12.0f, 10}, Color::white(), "Unlit/Texture");
+    display.setLayer(5);
+    display.getComponent<MeshRenderer>()->material()->setMainTexture(rt->colorTexture());
+    for (int i = 0; i < 3; ++i) {
+        frame(i == 0 ? "filtered_render_texture" : "");
+        Texture photo(64, 32, TextureFormat::RGB24);
+        ASSERT_TRUE(renderer->readPixels(*rt, photo));
+        // Red is 76 grey, the blue background 29 grey.
+        EXPECT_EQ(Texture::toByte(photo.getPixel(32, 28).r), 76) << "frame " << i;
+        EXPECT_EQ(Texture::toByte(photo.getPixel(32, 28).b), 76) << "frame " << i;
+        EXPECT_EQ(Texture::toByte(photo.getPixel(32, 3).g), 29) << "frame " << i;
+        EXPECT_TRUE(near(at(kCx, 110), {76, 76, 76})) << "frame " << i;
+        EXPECT_TRUE(near(at(kCx, 10), {29, 29, 29})) << "frame " << i;
+    }
+}
+
 TEST_F(GlesRender, GlowSpreadsLightAroundBrightParts) {
     Camera& cam = camera();
     quad("Star", {0, 0, 0}, {2, 2}, {1, 1, 1, 1});
@@ -298,6 +397,38 @@ TEST_F(GlesRender, GlowStaysInsideItsCamerasViewport) {
     EXPECT_TRUE(near(at(90, kCy), {255, 255, 255}));
     EXPECT_GT(at(106, kCy).r, 20) << "halo beside the star";
     EXPECT_TRUE(near(at(76, kCy), {0, 0, 0})) << "the glow leaked across the viewport's edge";
+}
+
+// The glow over a whole picture (written afresh) and over part of one (added by blending) must agree:
+// the left half of the screen and a render texture of that half's size show the same star.
+TEST_F(GlesRender, GlowOverAWholePictureMatchesGlowOverPartOfOne) {
+    auto rt = Ref<RenderTexture>::make(kWidth / 2, kHeight, 0);
+    Camera& whole = camera("Whole");
+    whole.setTargetTexture(rt);
+    Camera& half = camera("Half");
+    half.setRect({0, 0, 0.5f, 1});
+    for (Camera* c : {&whole, &half}) {
+        c->object().setPosition({-10.0f / 3.0f, 0, -10}); // both look at the left half's middle
+        auto& glow = c->object().addComponent<GlowEffect>();
+        glow.tint = {1, 0.8f, 0.4f, 1};
+        glow.threshold = 0.3f;
+    }
+    quad("Star", {-10.0f / 3.0f, 0.5f, 0}, {1.5f, 2}, {1, 1, 0.6f, 1});
+    quad("Dim", {-4, -2.5f, 0}, {1, 1}, {0.5f, 0.2f, 0.9f, 1});
+    frame("glow_whole_vs_part");
+    Texture picture(kWidth / 2, kHeight, TextureFormat::RGB24);
+    ASSERT_TRUE(renderer->readPixels(*rt, picture));
+    int wrong = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth / 2; ++x) {
+            const Color c = picture.getPixel(x, y);
+            const Rgb w{Texture::toByte(c.r), Texture::toByte(c.g), Texture::toByte(c.b)};
+            lit += w.b > 0 && w.b < 150 ? 1 : 0; // halo, neither star nor background
+            if (!near(at(x, y), w, 2) && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(lit, 100) << "no halo to compare";
 }
 
 TEST_F(GlesRender, ChangedMeshesAndTexturesAreUploadedAgain) {
