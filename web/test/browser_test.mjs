@@ -281,9 +281,9 @@ try {
   }
 
   // 3. Open SPORTY, who stands in the middle of the meadow when the menu opens. The play scene is
-  // there once the stable's brown wall fills the top left corner (the menu shows sky, clouds or a tree
-  // there, also while it pans by itself on the first visit).
-  const stable = (p) => { const [r, g, b] = pixel(p, 40, 12); return r > 110 && g < 0.8 * r && b < 0.6 * r; };
+  // there once the toolbar's pale left cap shows in the bottom left corner (the menu shows grass and
+  // flowers there, also while it pans by itself on the first visit; each pony's stable differs).
+  const stable = (p) => { const [r, g, b] = pixel(p, 20, H - 70); return r > 215 && g > 215 && b > 230; };
   // The menu takes taps once its fade-in is over; a child taps again, and so does this test.
   let opened = null;
   const tapAt = Date.now();
@@ -430,7 +430,7 @@ try {
   await sleep(1500);
   const dialog = await settle(page);
   await shot(page, "web_12_exit_screen");
-  const okAt = [Math.round(0.5278 * W), Math.round((1 - 0.4012) * H)];
+  const okAt = [Math.round(0.5169 * W), Math.round((1 - 0.0868) * H)];
   const [okR, okG, okB] = meanColour(dialog, ...okAt, 4);
   check("home opens the exit screen", okG > okR + 25 && okG > okB + 25, `OK button colour ${[okR, okG, okB].map(Math.round)}`);
   await tap(cdp, ...okAt);
