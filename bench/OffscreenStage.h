@@ -33,8 +33,14 @@ struct OffscreenStage {
         renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
         return true;
     }
-    // Reading one pixel waits for the frame to finish without the cost of a full read-back.
-    void waitForPicture() { renderer->readScreenPixels({0, 0, 1, 1}, onePixel); }
+    // A world without a window or renderer, for the figures of the logic alone.
+    void openWithoutPicture() { world = std::make_unique<eng::World>(); }
+    // Reading one pixel waits for the frame to finish without the cost of a full read-back; a stage
+    // without a renderer has nothing to wait for.
+    void waitForPicture() {
+        if (renderer)
+            renderer->readScreenPixels({0, 0, 1, 1}, onePixel);
+    }
 
     ~OffscreenStage() {
         world.reset();

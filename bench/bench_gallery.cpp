@@ -26,16 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenStage.h"
 #include "ShowerScene.h"
 #include "content/Content.h"
-#include "engine/backends/gles/GlesBackend.h"
-#include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/vorbis/VorbisDecoder.h"
 #include "engine/media/Image.h"
 #include "engine/media/ImageCodec.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
@@ -138,32 +135,15 @@ double residentMegabytes() {
     return 0;
 }
 
-struct GalleryStage {
-    std::unique_ptr<eng::SdlWindow> window;
-    std::unique_ptr<eng::World> world;
-    eng::RenderSystem* renderer = nullptr;
-    eng::Texture onePixel{1, 1, eng::TextureFormat::RGB24};
-
-    bool open() {
-        eng::WindowOptions o;
-        o.headless = true;
-        o.width = 1280;
-        o.height = 720;
-        window = eng::SdlWindow::create(o);
-        if (!window)
+struct GalleryStage : bench::OffscreenStage {
+    bool openGallery() {
+        if (!open(1280, 720))
             return false;
-        auto backend = eng::GlesBackend::create();
-        if (!backend)
-            return false;
-        backend->setPresentEnabled(false);
-        world = std::make_unique<eng::World>();
-        renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
         bench::useBuildAssets();
         registerContent(*world);
         world->registerScene("Empty", [] {});
         return true;
     }
-    void waitForPicture() { renderer->readScreenPixels({0, 0, 1, 1}, onePixel); }
     void activateGallery() {
         world->loadScene("Gallery");
         world->step(kGalleryFrame);
@@ -177,10 +157,6 @@ struct GalleryStage {
         const float end = g->curtainR.get() ? g->curtainR.get()->position().x : start;
         return {start, end};
     }
-    ~GalleryStage() {
-        world.reset();
-        eng::Resources::clear();
-    }
 };
 
 void BM_GalleryActivationToFirstFrame(benchmark::State& state) {
@@ -189,7 +165,7 @@ void BM_GalleryActivationToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<GalleryStage>();
-        if (!s->open()) {
+        if (!s->openGallery()) {
             state.SkipWithError("no off-screen GLES context");
             return;
         }
@@ -243,7 +219,7 @@ void BM_GalleryResidentMemory(benchmark::State& state) {
     fs::create_directories(empty, ec);
     for (auto _ : state) {
         auto s = std::make_unique<GalleryStage>();
-        if (!s->open()) {
+        if (!s->openGallery()) {
             state.SkipWithError("no off-screen GLES context");
             return;
         }

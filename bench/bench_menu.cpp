@@ -12,45 +12,24 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OffscreenStage.h"
 #include "ShowerScene.h"
 #include "content/Content.h"
 #include "content/SceneKit.h"
-#include "engine/backends/gles/GlesBackend.h"
-#include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/vorbis/VorbisDecoder.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "engine/storage/Resources.h"
 #include "game/flow/MenuPlay.h"
 
 namespace {
 
 constexpr float kMenuFrame = 1.0f / 60.0f;
 
-struct MenuStage {
-    std::unique_ptr<eng::SdlWindow> window;
-    std::unique_ptr<eng::World> world;
-    eng::RenderSystem* renderer = nullptr;
-    eng::Texture onePixel{1, 1, eng::TextureFormat::RGB24};
-
-    bool open() {
-        eng::WindowOptions o;
-        o.headless = true;
-        o.width = 1280;
-        o.height = 800;
-        window = eng::SdlWindow::create(o);
-        if (!window)
+struct MenuStage : bench::OffscreenStage {
+    bool openMenu() {
+        if (!open(1280, 800))
             return false;
-        auto backend = eng::GlesBackend::create();
-        if (!backend)
-            return false;
-        backend->setPresentEnabled(false);
-        world = std::make_unique<eng::World>();
-        renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
         bench::useBuildAssets();
         registerContent(*world);
         world->registerScene("Warmup", [] {
@@ -66,16 +45,11 @@ struct MenuStage {
         });
         return true;
     }
-    void waitForPicture() { renderer->readScreenPixels({0, 0, 1, 1}, onePixel); }
     // The menu replaces the scene at once and draws its first frame.
     void activateMenu() {
         world->loadScene("Menu");
         world->step(kMenuFrame);
         waitForPicture();
-    }
-    ~MenuStage() {
-        world.reset();
-        eng::Resources::clear();
     }
 };
 
@@ -84,7 +58,7 @@ void BM_MenuActivationToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<MenuStage>();
-        if (!s->open()) {
+        if (!s->openMenu()) {
             state.SkipWithError("no off-screen GLES context");
             return;
         }

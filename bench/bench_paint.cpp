@@ -12,18 +12,16 @@
 #include <string>
 
 #include "DressedPony.h"
+#include "OffscreenStage.h"
 #include "ShowerScene.h"
 #include "content/Content.h"
 #include "content/play/AttachPaint.h"
-#include "engine/backends/gles/GlesBackend.h"
-#include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Resources.h"
@@ -93,29 +91,16 @@ void BM_SpongeStamps(benchmark::State& state) {
 BENCHMARK(BM_SpongeStamps)->Arg(4)->Arg(16)->ArgNames({"texels"})->Unit(benchmark::kMicrosecond);
 
 // SPORTY's play scene, faded in, with the leg tape chosen and the pointer held on the front leg's paint.
-struct PaintStage {
-    std::unique_ptr<eng::SdlWindow> window;
-    std::unique_ptr<eng::World> world;
-    eng::RenderSystem* renderer = nullptr;
-    eng::Texture onePixel{1, 1, eng::TextureFormat::RGB24};
+struct PaintStage : bench::OffscreenStage {
     eng::Vec2 left, right; // screen points across the paint surface
     eng::Texture* painted = nullptr;
 
-    bool open(bool drawn, bool busy = false) {
-        world = std::make_unique<eng::World>();
+    bool openPainting(bool drawn, bool busy = false) {
         if (drawn) {
-            eng::WindowOptions o;
-            o.headless = true;
-            o.width = 1280;
-            o.height = 800;
-            window = eng::SdlWindow::create(o);
-            if (!window)
+            if (!open(1280, 800))
                 return false;
-            auto backend = eng::GlesBackend::create();
-            if (!backend)
-                return false;
-            backend->setPresentEnabled(false);
-            renderer = &world->addSystem<eng::RenderSystem>(std::move(backend));
+        } else {
+            openWithoutPicture();
         }
         eng::Screen::setSize(1280, 800);
         eng::Random::seed(5);
@@ -147,12 +132,7 @@ struct PaintStage {
     }
     void step() {
         world->step(kPaintFrame);
-        if (renderer)
-            renderer->readScreenPixels({0, 0, 1, 1}, onePixel); // waits for the finished picture
-    }
-    ~PaintStage() {
-        world.reset();
-        eng::Resources::clear();
+        waitForPicture();
     }
 };
 
@@ -164,7 +144,7 @@ void BM_PlayFramePainting(benchmark::State& state) {
     eng::LogCapture quiet;
     PaintStage s;
     const bool logicOnly = state.range(1) != 0;
-    if (!s.open(!logicOnly, state.range(2) != 0)) {
+    if (!s.openPainting(!logicOnly, state.range(2) != 0)) {
         state.SkipWithError("no off-screen GLES context or no paint surface");
         return;
     }

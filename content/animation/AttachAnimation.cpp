@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/AttachKit.h"
+#include "content/ClipFields.h"
 #include "content/SoundAssets.h"
 #include "content/animation/PonyAnimator.h"
 #include "content/animation/PonyRig.h"
@@ -28,11 +29,6 @@ namespace ms::content {
 namespace {
 
 constexpr float kAppleBob = 0.25f;
-
-template <class T> using ClipField = std::pair<std::string_view, eng::Ref<eng::AudioClip> T::*>;
-
-#define MS_CLIP_FIELD(T, f)                                                                                            \
-    ClipField<T> { #f, &T::f }
 
 constexpr ClipField<SportyAudio> kSportyAudioFields[] = {
     MS_CLIP_FIELD(SportyAudio, m_acBored),
@@ -167,31 +163,21 @@ constexpr ClipField<KidAudio> kKidAudioFields[] = {
     MS_CLIP_FIELD(KidAudio, m_acTrotAndBreatheHard),
 };
 
-#undef MS_CLIP_FIELD
-
 // Puts the voice component of the pony on its root and fills its clips from the sound library.
 template <class T, std::size_t N>
 int voice(eng::Object& root, std::string_view component, const ClipField<T> (&fields)[N]) {
-    T& v = ensureComponent<T>(root);
-    int missing = 0;
-    for (const auto& [name, member] : fields) {
-        v.*member = soundFieldClip(component, name);
-        // The spare fields no key plays are not part of the library.
-        if (!(v.*member) && name != "m_acTemp" && name != "m_acStartAnim")
-            ++missing;
-    }
-    return missing;
+    return fillClipFields(ensureComponent<T>(root), component, fields);
 }
 
 int addVoice(eng::Object& root, int ponyscene) {
     switch (ponyscene) {
-    case 1:
+    case ponyscenes::SPORTY:
         return voice(root, "SportyAudio", kSportyAudioFields);
-    case 2:
+    case ponyscenes::GIRLY:
         return voice(root, "GirlyAudio", kGirlyAudioFields);
-    case 3:
+    case ponyscenes::NERD:
         return voice(root, "NerdAudio", kNerdAudioFields);
-    case 4:
+    case ponyscenes::HAFLINGER:
         return voice(root, "HaflingerAudio", kHaflingerAudioFields);
     default:
         return voice(root, "KidAudio", kKidAudioFields);

@@ -1,11 +1,8 @@
 #pragma once
 #include <string>
 
+#include "content/parent/ParentTap.h"
 #include "engine/scene/Component.h"
-
-namespace eng {
-class Camera;
-}
 
 namespace ms::content {
 
@@ -25,10 +22,8 @@ class GateKey : public eng::Component {
     std::string digit;
 
   private:
-    bool underPointer() const;
-    void setHeld(bool held);
-
-    bool pressed_ = false;
+    static constexpr float kHeldScale = 0.92f;
+    ParentTap tap_{kHeldScale};
 };
 
 } // namespace ms::content

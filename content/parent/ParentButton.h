@@ -1,4 +1,5 @@
 #pragma once
+#include "content/parent/ParentTap.h"
 #include "engine/messaging/Message.h"
 #include "engine/scene/Component.h"
 
@@ -18,10 +19,8 @@ class ParentButton : public eng::Component {
     eng::Message message;
 
   private:
-    bool underPointer() const;
-    void setHeld(bool held);
-
-    bool pressed_ = false;
+    static constexpr float kHeldScale = 0.93f;
+    ParentTap tap_{kHeldScale};
 };
 
 /// True when the pointer is over something of the parent screens (a banner, the open parent area or

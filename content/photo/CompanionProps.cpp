@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "game/core/PonyNumbers.h"
 #include "game/photo/SpecialPropNames.h"
 
 namespace ms::content {
@@ -23,11 +24,6 @@ using eng::Object;
 using eng::Ref;
 using eng::Vec2;
 using eng::Vec3;
-
-constexpr int kPropGirly = 2;
-constexpr int kPropNerd = 3;
-constexpr int kPropHaflinger = 4;
-constexpr int kPropKid = 5;
 
 // In front of the pony (its model lies between z -39 and -38), behind the booth's boards.
 constexpr float kCompanionZ = -45.0f;
@@ -251,18 +247,18 @@ void kidRope() {
 void attachPlayPhotoProps(int ponyscene) {
     registerSpecialPropTemplates();
     switch (ponyscene) {
-    case kPropGirly:
+    case ponyscenes::GIRLY:
         girlyButterfly();
         break;
-    case kPropNerd:
+    case ponyscenes::NERD:
         nerdBubbles();
         nerdCactus();
         nerdLantern();
         break;
-    case kPropHaflinger:
+    case ponyscenes::HAFLINGER:
         haflingerBird();
         break;
-    case kPropKid:
+    case ponyscenes::KID:
         kidBucket();
         kidRope();
         break;

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "content/AttachKit.h"
+#include "content/ClipFields.h"
 #include "content/SoundAssets.h"
 #include "content/play/PlayHooks.h"
 #include "engine/audio/AudioSource.h"
@@ -19,13 +20,6 @@
 namespace ms::content {
 
 namespace {
-
-using Clip = eng::Ref<eng::AudioClip>;
-
-template <class T> using ClipField = std::pair<std::string_view, Clip T::*>;
-
-#define MS_CLIP_FIELD(T, f)                                                                                            \
-    ClipField<T> { #f, &T::f }
 
 constexpr ClipField<TapSound> kTapFields[] = {
     MS_CLIP_FIELD(TapSound, m_acToolSponge),
@@ -83,23 +77,11 @@ constexpr ClipField<ToolAudio> kToolFields[] = {
     MS_CLIP_FIELD(ToolAudio, m_acRosette4),     MS_CLIP_FIELD(ToolAudio, m_acRosette5),
 };
 
-#undef MS_CLIP_FIELD
-
 // The players' own source: it plays only when told to.
 void playerSource(eng::Object& o) {
     auto& s = ensureComponent<eng::AudioSource>(o);
     s.setPlayOnAwake(false);
     s.setLoop(false);
-}
-
-template <class T, std::size_t N> int fill(T& player, std::string_view component, const ClipField<T> (&fields)[N]) {
-    int missing = 0;
-    for (const auto& [name, member] : fields) {
-        player.*member = soundFieldClip(component, name);
-        if (!(player.*member) && name != "m_acTemp")
-            ++missing;
-    }
-    return missing;
 }
 
 } // namespace
@@ -109,11 +91,11 @@ void attachPlayAudio(int) {
     playerSource(tab);
     auto& tap = ensureComponent<TapSound>(tab);
     tap.toollayer = layers::mask(layers::Tool);
-    int missing = fill(tap, "TapSound", kTapFields);
+    int missing = fillClipFields(tap, "TapSound", kTapFields);
 
     eng::Object& tool = findOrCreateObject(names::goToolAudio);
     playerSource(tool);
-    missing += fill(ensureComponent<ToolAudio>(tool), "ToolAudio", kToolFields);
+    missing += fillClipFields(ensureComponent<ToolAudio>(tool), "ToolAudio", kToolFields);
 
     ensureComponent<usingtool>(findOrCreateObject(names::AudioWithFade));
 

@@ -203,16 +203,21 @@ bool Animator::hasState(std::string_view stateName) const {
     return controller_ && controller_->findState(stateName) >= 0;
 }
 
-void Animator::play(std::string_view stateName) {
+int Animator::stateToPlay(std::string_view stateName) {
     if (!boundToCurrentController())
         bind();
     if (!controller_)
-        return;
-    int s = controller_->findState(stateName);
-    if (s < 0) {
+        return -1;
+    const int s = controller_->findState(stateName);
+    if (s < 0)
         warnOnce("Animator on \"" + object().name() + "\": no state \"" + std::string(stateName) + "\"");
+    return s;
+}
+
+void Animator::play(std::string_view stateName) {
+    const int s = stateToPlay(stateName);
+    if (s < 0)
         return;
-    }
     int shown = current_.state >= 0 ? current_.state : controller_->defaultState();
     if (s == shown && !inTransition_)
         return;
@@ -220,15 +225,9 @@ void Animator::play(std::string_view stateName) {
 }
 
 void Animator::play(std::string_view stateName, float normalizedTime) {
-    if (!boundToCurrentController())
-        bind();
-    if (!controller_)
+    const int s = stateToPlay(stateName);
+    if (s < 0)
         return;
-    int s = controller_->findState(stateName);
-    if (s < 0) {
-        warnOnce("Animator on \"" + object().name() + "\": no state \"" + std::string(stateName) + "\"");
-        return;
-    }
     next_ = Playing{};
     inTransition_ = false;
     std::vector<PendingEvent> none;

@@ -110,6 +110,8 @@ class Animator : public AnimationPlayer {
     void resetPlayback();
     int parameterIndex(std::string_view name, AnimatorParameterType type, const char* what) const;
     void warnOnce(const std::string& text) const;
+    // Binds to the controller if need be and finds the state; -1 (with a warning) when there is none.
+    int stateToPlay(std::string_view stateName);
     double stateLength(int state) const;
     void stepState(Playing& p, double dt, std::vector<PendingEvent>& events);
     void enterState(Playing& p, int state, double normalizedStart, bool fireStartNow,

@@ -296,6 +296,21 @@ std::optional<Buffer> readLogged(const char* op, const FileLocation& location, s
     return out;
 }
 
+// Calls fn with the path of each regular file directly in dir; a folder that cannot be read holds none.
+template <class Fn> void forEachRegularFileIn(const fs::path& dir, Fn&& fn) {
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec)
+        return;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        std::error_code typeEc;
+        if (it->is_regular_file(typeEc))
+            fn(it->path());
+    }
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> Files::readAllBytes(const FileLocation& location, std::size_t maxBytes) {
@@ -311,37 +326,24 @@ std::optional<std::string> Files::readRegularFile(const fs::path& path, std::siz
 }
 
 int Files::removeLeftoverTemporaries() {
-    std::error_code ec;
-    fs::directory_iterator it(dataFolder(), ec);
-    if (ec)
-        return 0;
     int removed = 0;
     const long self = static_cast<long>(::getpid());
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        std::error_code typeEc;
-        if (!it->is_regular_file(typeEc))
-            continue;
-        const std::optional<long> owner = temporaryOwner(it->path().filename().native());
+    forEachRegularFileIn(dataFolder(), [&](const fs::path& file) {
+        const std::optional<long> owner = temporaryOwner(file.filename().native());
         if (!owner)
-            continue;
+            return;
         // A live process other than this one may be writing it right now.
         if (*owner != self && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM))
-            continue;
-        if (::unlink(it->path().c_str()) == 0)
+            return;
+        if (::unlink(file.c_str()) == 0)
             ++removed;
-    }
+    });
     if (removed > 0)
         logInfo("Files: removed " + std::to_string(removed) + " temporary file(s) left by an interrupted write");
     return removed;
 }
 
 std::vector<std::string> Files::listFiles(std::string_view pattern) {
-    if (!isPlainFileName(pattern)) {
-        logError("Files::listFiles: refused pattern \"" + std::string(pattern) + "\" (must be a plain file name)");
-        return {};
-    }
     return listFiles(FileLocation::absolute(dataFolder()), pattern);
 }
 
@@ -354,20 +356,12 @@ std::vector<std::string> Files::listFiles(const FileLocation& folder, std::strin
     std::optional<fs::path> dir = folder.isAbsolute() || !folder.text().empty() ? resolve(folder) : dataFolder();
     if (!dir)
         return out;
-    std::error_code ec;
-    fs::directory_iterator it(*dir, ec);
-    if (ec)
-        return out; // a folder that does not exist yet holds no files
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        std::error_code typeEc;
-        if (!it->is_regular_file(typeEc))
-            continue;
-        std::string name = it->path().filename().string();
+    // A folder that does not exist yet holds no files.
+    forEachRegularFileIn(*dir, [&](const fs::path& file) {
+        std::string name = file.filename().string();
         if (matchesPattern(name, pattern))
             out.push_back(std::move(name));
-    }
+    });
     std::sort(out.begin(), out.end());
     return out;
 }

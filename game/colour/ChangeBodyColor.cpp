@@ -8,6 +8,7 @@
 #include "game/colour/ColourMessages.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/PonyNumbers.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
@@ -26,8 +27,6 @@ constexpr std::string_view kBodySprayGirlyBody = "GIRLY_Body_Collider";
 constexpr std::string_view kBodySprayHaflingerBody = "HAFLINGER_Body_Collider";
 constexpr std::string_view kBodySprayNerdBody = "Nerd_Body_Collider";
 constexpr std::string_view kBodySprayKidBody = "KID_Body_Collider";
-
-enum BodySprayPony { kSprayOnSporty = 1, kSprayOnGirly = 2, kSprayOnNerd = 3, kSprayOnHaflinger = 4, kSprayOnKid = 5 };
 
 void paintPonyPart(const eng::Handle<eng::Object>& part, eng::Color c) {
     if (eng::Object* o = part.get())
@@ -101,12 +100,12 @@ eng::Color ChangeBodyColor::shade(eng::Color c, float d) { return {c.r - d, c.g 
 
 int ChangeBodyColor::sprayedSpots(int ponyscene) {
     switch (ponyscene) {
-    case kSprayOnSporty:
+    case ponyscenes::SPORTY:
         return 9;
-    case kSprayOnGirly:
+    case ponyscenes::GIRLY:
         return 1;
-    case kSprayOnNerd:
-    case kSprayOnKid:
+    case ponyscenes::NERD:
+    case ponyscenes::KID:
         return 7;
     default:
         return 0;
@@ -207,22 +206,22 @@ void ChangeBodyColor::play(Sound s, bool evenDuringRestore) {
 void ChangeBodyColor::Set_Body(eng::Color c) {
     tocolor = c;
     switch (Pub_FindName::ponyscene) {
-    case kSprayOnSporty:
+    case ponyscenes::SPORTY:
         sportyBody(c);
         break;
-    case kSprayOnGirly:
-    case kSprayOnHaflinger:
+    case ponyscenes::GIRLY:
+    case ponyscenes::HAFLINGER:
         handDown(c);
         paintPonyPart(ear, c);
         shadeBacks(c, kBodySprayBodyShade);
         paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         break;
-    case kSprayOnNerd:
+    case ponyscenes::NERD:
         handDown(c);
         shadeBacks(c, kBodySprayBodyShade);
         paintPonyPart(earback, shade(c, kBodySprayBodyShade));
         break;
-    case kSprayOnKid:
+    case ponyscenes::KID:
         handDown(c);
         shadeBacks(c, kBodySprayBodyShade);
         paintPonyPart(ear, c);
@@ -235,7 +234,7 @@ void ChangeBodyColor::Set_Body(eng::Color c) {
 
 void ChangeBodyColor::Set_BodyWhite(eng::Color c) {
     tocolor = c;
-    if (Pub_FindName::ponyscene != kSprayOnSporty)
+    if (Pub_FindName::ponyscene != ponyscenes::SPORTY)
         return;
     paintPonyPart(bodywhite, c);
     paintPonyPart(thighwhite, c);

@@ -9,7 +9,7 @@
 #include "game/animation_audio/TapSound.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
-#include "game/core/Pub_FindName.h"
+#include "game/core/RememberedTool.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "game/flow/ExitNames.h"
@@ -248,30 +248,7 @@ void Exit_Screen::ShowUIElement() {
             o->setActive(true);
 }
 
-int Exit_Screen::toolForPage(int page) {
-    switch (page) {
-    case groups::Clean: {
-        const int t = Pub_FindName::ToolNum_1;
-        return t == tools::Sponge || t == tools::Brush || t == tools::HairDryer ? t : tools::Shampoo;
-    }
-    case groups::Haircut: {
-        const int t = Pub_FindName::ToolNum_2;
-        return t == tools::Scissors || t == tools::Razor || t == tools::HairGrower ? t : tools::Comb;
-    }
-    case groups::Hairstyle: {
-        const int t = Pub_FindName::ToolNum_3;
-        return t == tools::StraightIron || t == tools::Plait || t == tools::Knot ? t : tools::WaveIron;
-    }
-    case groups::ColourLab:
-        return Pub_FindName::ToolNum_4 == tools::HairSpray ? tools::HairSpray : tools::BodySpray;
-    case groups::Accessories:
-        return tools::Saddle;
-    case groups::PhotoBooth:
-        return tools::PhotoBooth;
-    default:
-        return tools::None;
-    }
-}
+int Exit_Screen::toolForPage(int page) { return remembered::toolOfGroup(page); }
 
 void Exit_Screen::DestroySelf() {
     // Once the scene is being left, the cameras keep the tags the leaving gave them and nothing of the

@@ -12,6 +12,7 @@
 #include "game/animation_audio/Audiobackground.h"
 #include "game/core/NewPub.h"
 #include "game/core/PlayPointer.h"
+#include "game/core/PonyNumbers.h"
 #include "game/core/Pub_FindName.h"
 #include "game/core/ToolNumbers.h"
 #include "game/core/UiEvents.h"
@@ -30,11 +31,6 @@ constexpr float kBoothTriggerTime = 0.1f;
 constexpr float kBoothCarouselLoadDelay = 0.5f;
 constexpr int kBoothFirstPhotoNumber = 10000;
 constexpr eng::Vec3 kBoothPonyHome{0, 0, -40};
-
-constexpr int kGirly = 2;
-constexpr int kNerd = 3;
-constexpr int kHaflinger = 4;
-constexpr int kKid = 5;
 
 void boothSetActive(const eng::Handle<eng::Object>& h, bool on) {
     if (eng::Object* o = h.get())
@@ -144,7 +140,7 @@ void PhotoTools::BoothHide(const std::string& names) {
         }
         if (eng::Object* z = special_zirkus.get(); z && !z->activeSelf())
             z->setActive(true);
-        if (Pub_FindName::ponyscene == kHaflinger)
+        if (Pub_FindName::ponyscene == ponyscenes::HAFLINGER)
             boothSetActive(addlittle, true);
         return;
     }
@@ -178,16 +174,16 @@ void PhotoTools::BoothHide(const std::string& names) {
 
 void PhotoTools::propsOnClose() {
     switch (Pub_FindName::ponyscene) {
-    case kGirly:
+    case ponyscenes::GIRLY:
         if (eng::Object* o = addlittle.get())
             if (auto* a = o->getComponent<eng::Animation>())
                 a->stop();
         boothSetActive(addlittle, false);
         break;
-    case kHaflinger:
+    case ponyscenes::HAFLINGER:
         boothSetActive(addlittle, false);
         break;
-    case kNerd:
+    case ponyscenes::NERD:
         if (eng::Object* o = addlittle02.get())
             if (auto* a = o->getComponent<eng::Animation>())
                 a->stop();
@@ -195,7 +191,7 @@ void PhotoTools::propsOnClose() {
         boothSetActive(addlittle02, false);
         boothSetActive(addlittle03, false);
         break;
-    case kKid:
+    case ponyscenes::KID:
         if (eng::Animator* rope = kidrope.get())
             rope->object().setActive(false);
         break;
@@ -261,22 +257,22 @@ void PhotoTools::tapArea(eng::Object& o) {
     } else if (name == booth::kTapAreas[3]) {
         boothPlayState(ponyanim, booth::anim::sport);
     } else if (name == booth::kTapAreas[1]) {
-        if (p == kKid) {
+        if (p == ponyscenes::KID) {
             boothSetBool(ponyanim, booth::anim::special_steppe_tap, true);
             invoke(msg::SetAnimFalse, kBoothTriggerTime);
-        } else if (p == kNerd) {
+        } else if (p == ponyscenes::NERD) {
             boothSetBool(ponyanim, booth::anim::special_nerd_tap, true);
             invoke(msg::SetAnimFalse, kBoothTriggerTime);
             NerdMoth();
         } else {
-            if (p == kGirly)
+            if (p == ponyscenes::GIRLY)
                 if (eng::Object* prop = addlittle.get())
                     if (auto* a = prop->getComponent<eng::Animation>())
                         a->play();
             boothPlayState(ponyanim, booth::anim::steppe);
         }
     } else if (name == booth::kTapAreas[2]) {
-        if (p == kNerd) {
+        if (p == ponyscenes::NERD) {
             boothSetActive(addlittle02, true);
             if (eng::Object* prop = addlittle02.get())
                 if (auto* a = prop->getComponent<eng::Animation>())
@@ -287,13 +283,13 @@ void PhotoTools::tapArea(eng::Object& o) {
             boothPlayState(ponyanim, booth::anim::us);
         }
     } else if (name == booth::kTapAreas[0]) {
-        if (p == kNerd) {
+        if (p == ponyscenes::NERD) {
             boothSetActive(addlittle, true);
             if (eng::Animator* b = addlittleani.get(); b && !b->isInState(booth::anim::D01_BlowingBubbles))
                 b->play(booth::anim::D01_BlowingBubbles);
             boothSetBool(ponyanim, booth::anim::special_nerd_blow_tap, true);
             invoke(msg::SetAnimFalse, kBoothTriggerTime);
-        } else if (p == kKid) {
+        } else if (p == ponyscenes::KID) {
             eng::Animator* a = ponyanim.get();
             if (a && !a->isInState(booth::anim::zirkus) && !a->isInState(booth::anim::E02_SkippingRope2)) {
                 if (eng::Random::value() >= 0.5f) {
@@ -305,7 +301,7 @@ void PhotoTools::tapArea(eng::Object& o) {
                 }
             }
         } else {
-            if (p == kGirly)
+            if (p == ponyscenes::GIRLY)
                 Play_Idle();
             boothPlayState(ponyanim, booth::anim::zirkus);
         }
@@ -380,11 +376,11 @@ void PhotoTools::NerdMothFalse() { boothSetBool(kidrope, booth::anim::playmoth, 
 
 void PhotoTools::SetAnimFalse() {
     boothSetBool(ponyanim, booth::anim::special_carrousel_tap, false);
-    if (Pub_FindName::ponyscene == kNerd) {
+    if (Pub_FindName::ponyscene == ponyscenes::NERD) {
         boothSetBool(ponyanim, booth::anim::special_nerd_blow_tap, false);
         boothSetBool(ponyanim, booth::anim::special_nerd_tap, false);
     }
-    if (Pub_FindName::ponyscene == kKid) {
+    if (Pub_FindName::ponyscene == ponyscenes::KID) {
         boothSetBool(ponyanim, booth::anim::special_to_specialidle, false);
         boothSetBool(ponyanim, booth::anim::special_steppe_tap, false);
     }

@@ -9,6 +9,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tween.h"
 #include "game/animation_audio/Audiobackground.h"
+#include "game/core/PonyNumbers.h"
 #include "game/core/Pub_FindName.h"
 #include "game/photo/BoothNames.h"
 #include "game/photo/PhotoMessages.h"
@@ -25,12 +26,6 @@ constexpr float kReplayFilterDelay = 0.05f;
 constexpr float kReplayPeriod = 0.11f;
 constexpr float kReplayFilterPeriod = 0.02f;
 constexpr eng::Vec3 kChoicePonyHome{0, 0, -40};
-
-constexpr int kChoiceSporty = 1;
-constexpr int kChoiceGirly = 2;
-constexpr int kChoiceNerd = 3;
-constexpr int kChoiceHaflinger = 4;
-constexpr int kChoiceKid = 5;
 
 void choiceShow(const eng::Handle<eng::Object>& h, bool on) {
     if (eng::Object* o = h.get())
@@ -134,10 +129,10 @@ void PhotoTools::showRide(bool on) {
 // The per-pony column of a background: companion props and idle triggers.
 void PhotoTools::companionProps(int num) {
     switch (Pub_FindName::ponyscene) {
-    case kChoiceSporty:
+    case ponyscenes::SPORTY:
         Play_Idle();
         break;
-    case kChoiceGirly:
+    case ponyscenes::GIRLY:
         if (num == 2) {
             Play_Idle();
             choiceShow(addlittle, true);
@@ -150,7 +145,7 @@ void PhotoTools::companionProps(int num) {
         if (num >= 3)
             Play_Idle();
         break;
-    case kChoiceNerd:
+    case ponyscenes::NERD:
         if (num == 1) {
             choiceShow(addlittle, true);
             if (eng::Animator* b = addlittleani.get(); b && !b->isInState(booth::anim::D01_BlowingBubbles))
@@ -186,11 +181,11 @@ void PhotoTools::companionProps(int num) {
                 Play_Idle();
         }
         break;
-    case kChoiceHaflinger:
+    case ponyscenes::HAFLINGER:
         Play_Idle();
         choiceShow(addlittle, num != 2);
         break;
-    case kChoiceKid: {
+    case ponyscenes::KID: {
         eng::Object* rope = kidrope ? &kidrope->object() : nullptr;
         if (num == 0)
             choiceShow(addlittle, true);

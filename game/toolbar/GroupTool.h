@@ -6,10 +6,8 @@ class SelectTools;
 // button, the exit screen is dismissed) brings back the group's remembered tool.
 namespace grouptool {
 
-/// The tool a group comes back with, from the remembered tools ToolNum_1 … ToolNum_4.
-int toolFor(int group);
-/// Sets toolnum for the group; scissors and razor get the strand colliders back, the sprays show the
-/// swatch strip on their slot (when select is given).
+/// Sets toolnum to the group's remembered tool (remembered::toolOfGroup); scissors and razor get the strand colliders
+/// back, the sprays show the swatch strip on their slot (when select is given).
 void restore(int group, SelectTools* select);
 
 } // namespace grouptool
