@@ -50,7 +50,7 @@ def embedded_portrait(pony, prefix, x, y, size):
                                                                                 body)
 
 
-def pennant(ic, x, top, colour, length=70):
+def pennant(ic, x, top, colour, length=44):
     ic.path("M%s %s L%s %s" % (f(x), f(top + 150), f(x), f(top)), stroke="#7a4a22", w=7)
     ic.circle(x, top - 4, 8, "#ffd34d", sw=3)
     ic.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(x + 3), f(top + 4), f(x + length * 0.5), f(top + 8),
@@ -65,8 +65,8 @@ def float_cart(pony):
     wheel, rim, cart_top, cart_bottom = CART_LOOKS[pony]
     ic = Ic()
     w = FLOAT_SIZE[0] * UNIT
-    pennant(ic, 34, 36, mane)
-    pennant(ic, w - 34, 36, FLAG_COLOURS[sorted(PONY_LOOKS).index(pony) % len(FLAG_COLOURS)])
+    pennant(ic, 22, 36, mane)
+    pennant(ic, w - 52, 36, FLAG_COLOURS[sorted(PONY_LOOKS).index(pony) % len(FLAG_COLOURS)])
     # the cart
     ic.rect(18, 178, w - 36, 78, 18, ic.grad(cart_top, cart_bottom), sw=5)
     for k in range(9):
@@ -139,8 +139,9 @@ def flowers():
     """A clump of daisies and tulips in a tuft of grass."""
     ic = Ic()
     w, h = FLOWERS_SIZE[0] * UNIT, FLOWERS_SIZE[1] * UNIT
-    ic.path("M10 %s Q%s %s %s %s Z" % (f(h), f(w / 2.0), f(h - 70), f(w - 10), f(h)), "#6fc25a", stroke="#3f8a3a",
-            w=3)
+    for k in range(7):
+        x = 24 + k * (w - 48) / 6.0
+        ic.path("M%s %s q6 -30 16 -38 q-3 22 8 38 Z" % (f(x - 12), f(h - 2)), "#6fc25a", stroke="#3f8a3a", w=2.5)
     for k, (x, kind) in enumerate(((40, 0), (84, 1), (126, 0), (168, 1), (206, 0))):
         y = 40 + 14 * (k % 2)
         ic.path("M%s %s L%s %s" % (f(x), f(y + 10), f(x), f(h - 8)), stroke="#3f9e3f", w=5)
