@@ -5,6 +5,7 @@
 
 #include "content/SceneKit.h"
 #include "content/SoundAssets.h"
+#include "content/credits/CreditsParade.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -29,8 +30,9 @@ constexpr float kCreditsCameraZ = -100.0f;
 constexpr float kCreditsHalfHeight = 5.5f;
 constexpr eng::Vec2 kCreditsBackdropSize{28.8f, 12.0f};
 constexpr float kCreditsBackdropZ = 20.0f;
-constexpr eng::Vec2 kCreditsCardSize{12.4f, 7.35f};
-constexpr eng::Vec3 kCreditsCardAt{0, -0.6f, 0};
+// Above the parade along the bottom, clear of the back button on 4:3 screens.
+constexpr eng::Vec2 kCreditsCardSize{9.92f, 5.88f};
+constexpr eng::Vec3 kCreditsCardAt{0, 1.0f, 0};
 constexpr float kCreditsSkipZ = 10.0f; // behind the pages: taps anywhere skip the staying page
 constexpr eng::Vec2 kCreditsCover{80.0f, 60.0f};
 constexpr float kCreditsDarkZ = -98.0f;
@@ -105,6 +107,7 @@ void buildCreditsScene() {
     Object& skip = makeEmpty(std::string(creditsnames::SkipCollider), nullptr, {0, 0, kCreditsSkipZ});
     addBox(skip, {}, kCreditsCover, 0.1f);
     buildCreditsPages();
+    buildCreditsParade();
 
     Object& back = makePicture(std::string(creditsnames::BackButton), nullptr, {},
                                {kCreditsButtonSize, kCreditsButtonSize}, "ui/BackButton");

@@ -21,6 +21,7 @@ inline constexpr int Control = 18;       // strand handles "cp1", "cp2", "cp4" (
 inline constexpr int AccessoryArea = 19; // the pony's accessory drop area "Collider_F_ACCESSOIRES"
 inline constexpr int Paint = 20;         // leg paint surfaces (leg tape stripes, rubbed by the sponge)
 inline constexpr int Exit = 21;          // the exit dialog's buttons, close marks and card
+inline constexpr int Parade = 22;        // the credits parade's drag area "Cube"
 
 /// The bit of one layer in a layer mask.
 constexpr std::uint32_t mask(int layer) { return 1u << layer; }

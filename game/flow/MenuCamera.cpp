@@ -65,17 +65,25 @@ void MenuCamera::touchPath() {
         touchDeltaPosition = t.deltaPosition;
         if (hitsDragArea({t.position.x, t.position.y, 0})) {
             eng::Object* strip = movegm.get();
-            strip->setPosition({strip->position().x - touchDeltaPosition.x * swipeSpeed, 0, 0});
+            strip->setPosition({strip->position().x - fingerSign() * touchDeltaPosition.x * swipeSpeed, 0, 0});
             Limit();
             moved_ = true;
         }
     }
     if (eng::Input::pointerUp()) {
         // Only a finger that moved the strip flings it; a tap elsewhere keeps it still.
-        speedvalue = moved_ ? swipeSpeed * -touchDeltaPosition.x : 0.0f;
+        speedvalue = moved_ ? swipeSpeed * -touchDeltaPosition.x * fingerSign() : 0.0f;
         moved_ = false;
         startInertia();
     }
+}
+
+float MenuCamera::fingerSign() {
+    // x − movement × swipeSpeed lets the strip follow the finger under a camera that looks back along -z
+    // (screen right is world -x); under one that looks along +z the strip would run against the finger,
+    // while the mouse path follows the pointer's world point under either.
+    const eng::Camera* cam = eng::Camera::main();
+    return cam && cam->object().right().x > 0.0f ? -1.0f : 1.0f;
 }
 
 void MenuCamera::mousePath() {

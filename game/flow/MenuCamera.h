@@ -53,6 +53,8 @@ class MenuCamera : public eng::Component {
 
   private:
     bool hitsDragArea(eng::Vec3 screenPoint);
+    /// 1 when screen right is world -x under the main camera, -1 when it is world +x.
+    static float fingerSign();
     void touchPath();
     void mousePath();
     void startInertia();

@@ -40,6 +40,7 @@ def main(only=None):
     import gallery; gallery.write_all(ART)  # noqa: E702
     __import__("backdrops").write_all(ART)
     __import__("previewframes").write_all(ART)
+    __import__("parade").write_all(ART)
 
 
 if __name__ == "__main__":

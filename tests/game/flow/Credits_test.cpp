@@ -125,7 +125,7 @@ TEST_F(CreditsTest, ASkipTapEndsTheStayingPageAtOnce) {
     d.seconds(1.2f); // the first card is in; its page stays
     EXPECT_FLOAT_EQ(alpha(creditsnames::FirstPage), 1.0f);
     EXPECT_FLOAT_EQ(alpha("PAGE2_Libraries"), 0.0f);
-    d.tap(PlayDriver::screenOf(eng::Vec3{3, -3, 0}));
+    d.tap(PlayDriver::screenOf(eng::Vec3{3, 1, 0}));
     d.seconds(1.2f);
     EXPECT_FLOAT_EQ(alpha(creditsnames::FirstPage), 0.0f);
     EXPECT_GT(alpha("PAGE2_Libraries"), 0.0f);

@@ -221,3 +221,20 @@ TEST_F(StripScroller, TheMouseDragsTheStripWithThePointerAndLetsItGlide) {
     d.seconds(0.6f);
     EXPECT_FLOAT_EQ(stripX(), 10.0f);
 }
+
+TEST_F(StripScroller, UnderACameraLookingAlongPlusZAFingerAndTheMouseBothMoveTheStripWithThem) {
+    // The same strip seen from the other side: screen right is world +x.
+    open();
+    eng::Object& cam = PlayDriver::object(names::MainCamera);
+    cam.setLocalPosition({0, 0, -20});
+    cam.setLocalEulerAngles({0, 0, 0});
+    placeStrip(10.0f);
+    const eng::Vec2 at = {380, 540}; // over the drag area (x = -10 ... 10 on screen at 36 px a unit)
+    swipe(at, 100.0f, 4);
+    d.seconds(0.6f);
+    EXPECT_GT(stripX(), 10.0f + 1.9f) << "a finger to the right moves the strip to +x, and the glide carries on";
+    const float afterFinger = stripX();
+    d.press(at);
+    d.dragBy({72.0f, 0}, 4);
+    EXPECT_NEAR(stripX(), afterFinger + 2.0f, 1e-3f) << "the mouse the same way";
+}
