@@ -364,14 +364,18 @@ bool readInt(const Json& j, Node n, int& out) {
     return true;
 }
 
-bool readFloatAt(const Json& j, Node record, std::string_view k, float& out) {
-    return readFloat(j, j.field(record, k), out);
+// "[0,0,0]" in whole numbers: the writer writes every colour a part has in double form ("[0.0,0.0,0.0]"
+// for black), so this form marks a part the scene did not have.
+bool isAbsentColourMark(const Json& j, Node n) {
+    if (!j.isArray(n) || j.size(n) != 3)
+        return false;
+    for (Node e = j.first(n); e != Json::kNone; e = j.next(e))
+        if (!j.isInteger(e) || j.number(e) != 0)
+            return false;
+    return true;
 }
 
-bool readIntAt(const Json& j, Node record, std::string_view k, int& out) { return readInt(j, j.field(record, k), out); }
-
-bool readStringAt(const Json& j, Node record, std::string_view k, std::string& out) {
-    const Node n = j.field(record, k);
+bool readString(const Json& j, Node n, std::string& out) {
     if (!j.isString(n))
         return false;
     out = j.string(n);
@@ -389,32 +393,46 @@ bool readTriple(const Json& j, Node n, float& a, float& b, float& c) {
 
 bool readRgb(const Json& j, Node n, Rgb& out) { return readTriple(j, n, out.r, out.g, out.b); }
 
-// "[0,0,0]" in whole numbers: the writer writes every colour a part has in double form ("[0.0,0.0,0.0]"
-// for black), so this form marks a part the scene did not have.
-bool isAbsentColourMark(const Json& j, Node n) {
-    if (!j.isArray(n) || j.size(n) != 3)
+// One record's members, read by key. The readers ask for the keys in the order the writer writes
+// them, so while every key so far was the next member, the member after the last one found is tried
+// first; otherwise (or when it does not match) the whole record is searched. Each key is asked for
+// once, so the member found is always the first with its key, as a search would find.
+class LookRecord {
+  public:
+    LookRecord(const Json& j, Node record)
+        : j_(j), record_(record), next_(j.isObject(record) ? j.first(record) : Json::kNone) {}
+
+    Node find(std::string_view key) {
+        Node n = next_;
+        if (!inOrder_ || n == Json::kNone || j_.key(n) != key) {
+            inOrder_ = false;
+            n = j_.field(record_, key);
+        }
+        next_ = n == Json::kNone ? Json::kNone : j_.next(n);
+        return n;
+    }
+    bool read(std::string_view key, std::string& out) { return readString(j_, find(key), out); }
+    bool read(std::string_view key, float& out) { return readFloat(j_, find(key), out); }
+    bool read(std::string_view key, int& out) { return readInt(j_, find(key), out); }
+    bool read(std::string_view key, eng::Vec3& out) { return readTriple(j_, find(key), out.x, out.y, out.z); }
+    bool read(std::string_view key, Rgb& out) { return readRgb(j_, find(key), out); }
+
+  private:
+    const Json& j_;
+    Node record_;
+    Node next_;
+    bool inOrder_ = true;
+};
+
+bool readStrandRecord(const Json& j, Node n, StrandRecord& s, bool stateRequired) {
+    LookRecord r(j, n);
+    if (!r.read("hairname", s.hairname) || !r.read("p1x", s.p1x) || !r.read("p1y", s.p1y) || !r.read("p2x", s.p2x) ||
+        !r.read("p2y", s.p2y) || !r.read("p3x", s.p3x) || !r.read("p3y", s.p3y) ||
+        !r.read("hairlength", s.hairlength) || !r.read("hairscalex", s.hairscalex) ||
+        !r.read("hairtexture_num", s.hairtexture_num))
         return false;
-    for (Node e = j.first(n); e != Json::kNone; e = j.next(e))
-        if (!j.isInteger(e) || j.number(e) != 0)
-            return false;
-    return true;
-}
-
-bool readVec3At(const Json& j, Node record, std::string_view k, eng::Vec3& out) {
-    return readTriple(j, j.field(record, k), out.x, out.y, out.z);
-}
-
-bool readRgbAt(const Json& j, Node record, std::string_view k, Rgb& out) { return readRgb(j, j.field(record, k), out); }
-
-bool readStrandRecord(const Json& j, Node r, StrandRecord& s, bool stateRequired) {
-    if (!readStringAt(j, r, "hairname", s.hairname) || !readFloatAt(j, r, "p1x", s.p1x) ||
-        !readFloatAt(j, r, "p1y", s.p1y) || !readFloatAt(j, r, "p2x", s.p2x) || !readFloatAt(j, r, "p2y", s.p2y) ||
-        !readFloatAt(j, r, "p3x", s.p3x) || !readFloatAt(j, r, "p3y", s.p3y) ||
-        !readFloatAt(j, r, "hairlength", s.hairlength) || !readFloatAt(j, r, "hairscalex", s.hairscalex) ||
-        !readIntAt(j, r, "hairtexture_num", s.hairtexture_num))
-        return false;
-    if (j.field(r, "hairtexture_state") != JsonDoc::kNone) {
-        if (!readIntAt(j, r, "hairtexture_state", s.hairtexture_state))
+    if (const Node state = r.find("hairtexture_state"); state != JsonDoc::kNone) {
+        if (!readInt(j, state, s.hairtexture_state))
             return false;
         s.hasState = true;
     } else if (stateRequired) {
@@ -422,53 +440,54 @@ bool readStrandRecord(const Json& j, Node r, StrandRecord& s, bool stateRequired
     } else {
         s.hasState = false;
     }
-    const Node colours = j.field(r, "hair_color");
+    const Node colours = r.find("hair_color");
     if (!j.isArray(colours))
         return false;
-    const std::size_t n = std::min<std::size_t>(j.size(colours), kMaxStrandColours);
-    s.hair_color.resize(n);
+    const std::size_t count = std::min<std::size_t>(j.size(colours), kMaxStrandColours);
+    s.hair_color.resize(count);
     Node c = j.first(colours);
-    for (std::size_t k = 0; k < n; ++k, c = j.next(c))
+    for (std::size_t k = 0; k < count; ++k, c = j.next(c))
         if (!readRgb(j, c, s.hair_color[k]))
             return false;
     return true;
 }
 
-bool readHairGroup(const Json& j, Node r, HairGroupRecord& g) {
-    return readStringAt(j, r, "hairparent", g.hairparent) && readStringAt(j, r, "showhide", g.showhide) &&
-           readStringAt(j, r, "showhide02", g.showhide02);
+bool readHairGroup(const Json& j, Node n, HairGroupRecord& g) {
+    LookRecord r(j, n);
+    return r.read("hairparent", g.hairparent) && r.read("showhide", g.showhide) && r.read("showhide02", g.showhide02);
 }
 
-bool readSticker(const Json& j, Node r, StickerRecord& s) {
-    return readStringAt(j, r, "stickername", s.stickername) && readStringAt(j, r, "parentname", s.parentname) &&
-           readFloatAt(j, r, "sticker_scale", s.sticker_scale) &&
-           readVec3At(j, r, "sticker_position", s.sticker_position) &&
-           readVec3At(j, r, "sticker_rotation", s.sticker_rotation) &&
-           readRgbAt(j, r, "sticker_color", s.sticker_color);
+bool readSticker(const Json& j, Node n, StickerRecord& s) {
+    LookRecord r(j, n);
+    return r.read("stickername", s.stickername) && r.read("parentname", s.parentname) &&
+           r.read("sticker_scale", s.sticker_scale) && r.read("sticker_position", s.sticker_position) &&
+           r.read("sticker_rotation", s.sticker_rotation) && r.read("sticker_color", s.sticker_color);
 }
 
-bool readFoam(const Json& j, Node r, FoamRecord& f) {
-    return readStringAt(j, r, "shampooname", f.shampooname) && readStringAt(j, r, "pprentname", f.pprentname) &&
-           readIntAt(j, r, "pparentindex", f.pparentindex) && readFloatAt(j, r, "shampoo_scale", f.shampoo_scale) &&
-           readVec3At(j, r, "shampoo_position", f.shampoo_position) &&
-           readVec3At(j, r, "shampoo_rotation", f.shampoo_rotation);
+bool readFoam(const Json& j, Node n, FoamRecord& f) {
+    LookRecord r(j, n);
+    return r.read("shampooname", f.shampooname) && r.read("pprentname", f.pprentname) &&
+           r.read("pparentindex", f.pparentindex) && r.read("shampoo_scale", f.shampoo_scale) &&
+           r.read("shampoo_position", f.shampoo_position) && r.read("shampoo_rotation", f.shampoo_rotation);
 }
 
-bool readHairDirt(const Json& j, Node r, std::string& name) { return readStringAt(j, r, "dirthairname", name); }
+bool readHairDirt(const Json& j, Node n, std::string& name) { return LookRecord(j, n).read("dirthairname", name); }
 
-bool readBodyDirt(const Json& j, Node r, BodyDirtRecord& d) {
-    return readStringAt(j, r, "dirtbodyname", d.dirtbodyname) && readIntAt(j, r, "dirtbodynumber", d.dirtbodynumber);
+bool readBodyDirt(const Json& j, Node n, BodyDirtRecord& d) {
+    LookRecord r(j, n);
+    return r.read("dirtbodyname", d.dirtbodyname) && r.read("dirtbodynumber", d.dirtbodynumber);
 }
 
-bool readLegTape(const Json& j, Node r, LegTapeRecord& t) {
-    return readStringAt(j, r, "legtapename", t.legtapename) && readIntAt(j, r, "legtapeshow", t.legtapeshow) &&
-           readRgbAt(j, r, "legtapecolor", t.legtapecolor);
+bool readLegTape(const Json& j, Node n, LegTapeRecord& t) {
+    LookRecord r(j, n);
+    return r.read("legtapename", t.legtapename) && r.read("legtapeshow", t.legtapeshow) &&
+           r.read("legtapecolor", t.legtapecolor);
 }
 
-bool readBooth(const Json& j, Node r, BoothRecord& b) {
-    return readStringAt(j, r, "isspecial", b.isspecial) && readIntAt(j, r, "specialbg", b.specialbg) &&
-           readIntAt(j, r, "specialphotobooth", b.specialphotobooth) &&
-           readIntAt(j, r, "specialfilter", b.specialfilter);
+bool readBooth(const Json& j, Node n, BoothRecord& b) {
+    LookRecord r(j, n);
+    return r.read("isspecial", b.isspecial) && r.read("specialbg", b.specialbg) &&
+           r.read("specialphotobooth", b.specialphotobooth) && r.read("specialfilter", b.specialfilter);
 }
 
 // Reads one member that is a list of records. A missing member or one that is no array gives nullopt;
@@ -687,7 +706,7 @@ std::optional<LookDocument> readLook(std::string_view text, std::string_view ori
                                                                             {"show_saddle", &doc.show_saddle}};
     for (const auto& [k, v] : accessories) {
         int index = 0;
-        if (readIntAt(j, top, k, index))
+        if (readInt(j, j.field(top, k), index))
             *v = index;
         else
             badAccessories += " " + std::string(k);
