@@ -98,9 +98,13 @@ class JsonParser {
     }
 
   private:
+    // The scans count in a local: the position kept in the parser would be stored at every step,
+    // since the text's characters might alias it.
     void skipSpace() {
-        while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '\r' || s_[at_] == '\t'))
-            ++at_;
+        std::size_t i = at_;
+        while (i < s_.size() && (s_[i] == ' ' || s_[i] == '\n' || s_[i] == '\r' || s_[i] == '\t'))
+            ++i;
+        at_ = i;
     }
     bool eat(char c) {
         if (at_ < s_.size() && s_[at_] == c) {
@@ -226,8 +230,10 @@ class JsonParser {
         if (!eat('"'))
             return false;
         const std::size_t start = at_;
-        while (at_ < s_.size() && kPlainStringByte[static_cast<unsigned char>(s_[at_])])
-            ++at_;
+        std::size_t i = at_;
+        while (i < s_.size() && kPlainStringByte[static_cast<unsigned char>(s_[i])])
+            ++i;
+        at_ = i;
         if (at_ >= s_.size() || static_cast<unsigned char>(s_[at_]) < 0x20)
             return false;
         if (s_[at_] == '"') {
