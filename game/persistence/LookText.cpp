@@ -85,12 +85,19 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
 char* writeEscaped(char* p, std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";
     *p++ = '"';
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; };
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
-            *p++ = static_cast<char>(c);
+        if (plain(static_cast<unsigned char>(s[i]))) {
+            // A run of characters that stand for themselves (a whole name, as a rule) in one copy.
+            std::size_t end = i + 1;
+            while (end < s.size() && plain(static_cast<unsigned char>(s[end])))
+                ++end;
+            std::memcpy(p, s.data() + i, end - i);
+            p += end - i;
+            i = end - 1;
             continue;
         }
+        const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
             // Text in UTF-8 stays as it is (the reader gives back the same bytes); a byte that starts no
             // valid sequence is taken for the Latin-1 character it would be and written in UTF-8, so
@@ -162,10 +169,15 @@ class LookWriter {
         *p_++ = '"';
         *p_++ = ':';
     }
-    // ",\"k\":" - the key of a record's member after its first.
+    // ,"k": - the key of a record's member after its first.
     void nextKey(std::string_view k) {
-        raw(",");
-        key(k);
+        room(k.size() + 4);
+        p_[0] = ',';
+        p_[1] = '"';
+        std::memcpy(p_ + 2, k.data(), k.size());
+        p_ += k.size() + 2;
+        *p_++ = '"';
+        *p_++ = ':';
     }
     void fraction(float v, bool doubleForm) {
         room(kNumberChars);
