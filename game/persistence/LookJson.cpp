@@ -35,6 +35,7 @@ class JsonParser {
         struct Open {
             JsonDoc::Id node;
             JsonDoc::Id lastChild;
+            bool object; // members have keys
         };
         std::vector<Open> stack;
         JsonSpan key;
@@ -42,7 +43,7 @@ class JsonParser {
         for (;;) {
             skipSpace();
             if (wantValue) {
-                if (!stack.empty() && doc_.nodes_[stack.back().node].kind == JsonDoc::Kind::Object) {
+                if (!stack.empty() && stack.back().object) {
                     // A member: key and colon first.
                     if (!parseString(key) || (skipSpace(), !eat(':')))
                         return false;
@@ -57,7 +58,7 @@ class JsonParser {
                     if (parent.lastChild != JsonDoc::kNone)
                         doc_.nodes_[parent.lastChild].next = id;
                     parent.lastChild = id;
-                    if (p.kind == JsonDoc::Kind::Object) {
+                    if (parent.object) {
                         JsonDoc::Node& n = doc_.nodes_[id];
                         n.keyAt = key.at;
                         n.keyLength = key.length;
@@ -70,7 +71,7 @@ class JsonParser {
                 if (c == '{' || c == '[') {
                     ++at_;
                     doc_.nodes_[id].kind = c == '{' ? JsonDoc::Kind::Object : JsonDoc::Kind::Array;
-                    stack.push_back({id, JsonDoc::kNone});
+                    stack.push_back({id, JsonDoc::kNone, c == '{'});
                     skipSpace();
                     if (!eat(c == '{' ? '}' : ']'))
                         continue;
@@ -84,12 +85,11 @@ class JsonParser {
             skipSpace();
             if (stack.empty())
                 break;
-            const bool object = doc_.nodes_[stack.back().node].kind == JsonDoc::Kind::Object;
             if (eat(',')) {
                 wantValue = true;
                 continue;
             }
-            if (!eat(object ? '}' : ']'))
+            if (!eat(stack.back().object ? '}' : ']'))
                 return false;
             stack.pop_back();
         }
