@@ -144,6 +144,8 @@ char* writeEscaped(char* p, std::string_view s) {
 // is the shortest text ("1").
 enum class NumberForm { Double, Float };
 
+eng::Vec3 asTriple(const Rgb& c) { return {c.r, c.g, c.b}; }
+
 // Builds one document in a single buffer written through a pointer: each piece makes room for its
 // longest text first, so a piece costs a comparison and its stores, not a string append. Counts the
 // non-finite numbers it had to write as 0.
@@ -185,8 +187,6 @@ class LookWriter {
         p_ = formatLookNumber(p_, v, doubleForm, finite);
         nonFinite_ += finite ? 0 : 1;
     }
-    void dbl(float v) { fraction(v, true); }
-    void flt(float v) { fraction(v, false); }
     void integer(int v) {
         room(kIntegerChars);
         p_ = std::to_chars(p_, p_ + kIntegerChars, v).ptr;
@@ -220,7 +220,6 @@ class LookWriter {
         lastTripleLength_ = static_cast<std::size_t>(p_ - from);
         std::memcpy(lastTripleText_, from, lastTripleLength_);
     }
-    void rgb(const Rgb& c, bool doubleForm) { vec3({c.r, c.g, c.b}, doubleForm); }
     void str(std::string_view s) {
         room(kEscapedCharChars * s.size() + 2);
         p_ = writeEscaped(p_, s);
@@ -256,7 +255,7 @@ class LookWriter {
         nextKey(k);
         vec3(v, form == NumberForm::Double);
     }
-    void member(std::string_view k, const Rgb& c, NumberForm form) { member(k, eng::Vec3{c.r, c.g, c.b}, form); }
+    void member(std::string_view k, const Rgb& c, NumberForm form) { member(k, asTriple(c), form); }
 
     void strand(const StrandRecord& s, StrandForm form) {
         const NumberForm f = form == StrandForm::Look ? NumberForm::Double : NumberForm::Float;
@@ -277,7 +276,7 @@ class LookWriter {
         for (std::size_t k = 0; k < s.hair_color.size(); ++k) {
             if (k)
                 raw(",");
-            rgb(s.hair_color[k], f == NumberForm::Double);
+            vec3(asTriple(s.hair_color[k]), f == NumberForm::Double);
         }
         raw("]}");
     }
