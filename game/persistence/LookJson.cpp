@@ -1,12 +1,21 @@
 #include "game/persistence/LookJson.h"
 #include "engine/core/NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
 namespace look {
 
 namespace {
+
+// Bytes that stand for themselves inside a string: all but the quote, the backslash and controls.
+constexpr std::array<bool, 256> kPlainStringByte = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0x20; c < plain.size(); ++c)
+        plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // A string's place: in the source text, or (own) in the document's decoded strings.
 struct JsonSpan {
@@ -26,6 +35,7 @@ class JsonParser {
         struct Open {
             JsonDoc::Id node;
             JsonDoc::Id lastChild;
+            bool object; // members have keys
         };
         std::vector<Open> stack;
         JsonSpan key;
@@ -33,7 +43,7 @@ class JsonParser {
         for (;;) {
             skipSpace();
             if (wantValue) {
-                if (!stack.empty() && doc_.nodes_[stack.back().node].kind == JsonDoc::Kind::Object) {
+                if (!stack.empty() && stack.back().object) {
                     // A member: key and colon first.
                     if (!parseString(key) || (skipSpace(), !eat(':')))
                         return false;
@@ -48,7 +58,7 @@ class JsonParser {
                     if (parent.lastChild != JsonDoc::kNone)
                         doc_.nodes_[parent.lastChild].next = id;
                     parent.lastChild = id;
-                    if (p.kind == JsonDoc::Kind::Object) {
+                    if (parent.object) {
                         JsonDoc::Node& n = doc_.nodes_[id];
                         n.keyAt = key.at;
                         n.keyLength = key.length;
@@ -61,7 +71,7 @@ class JsonParser {
                 if (c == '{' || c == '[') {
                     ++at_;
                     doc_.nodes_[id].kind = c == '{' ? JsonDoc::Kind::Object : JsonDoc::Kind::Array;
-                    stack.push_back({id, JsonDoc::kNone});
+                    stack.push_back({id, JsonDoc::kNone, c == '{'});
                     skipSpace();
                     if (!eat(c == '{' ? '}' : ']'))
                         continue;
@@ -75,12 +85,11 @@ class JsonParser {
             skipSpace();
             if (stack.empty())
                 break;
-            const bool object = doc_.nodes_[stack.back().node].kind == JsonDoc::Kind::Object;
             if (eat(',')) {
                 wantValue = true;
                 continue;
             }
-            if (!eat(object ? '}' : ']'))
+            if (!eat(stack.back().object ? '}' : ']'))
                 return false;
             stack.pop_back();
         }
@@ -89,9 +98,13 @@ class JsonParser {
     }
 
   private:
+    // The scans count in a local: the position kept in the parser would be stored at every step,
+    // since the text's characters might alias it.
     void skipSpace() {
-        while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '\r' || s_[at_] == '\t'))
-            ++at_;
+        std::size_t i = at_;
+        while (i < s_.size() && (s_[i] == ' ' || s_[i] == '\n' || s_[i] == '\r' || s_[i] == '\t'))
+            ++i;
+        at_ = i;
     }
     bool eat(char c) {
         if (at_ < s_.size() && s_[at_] == c) {
@@ -134,6 +147,9 @@ class JsonParser {
         const char digit = c == '-' && at_ + 1 < s_.size() ? s_[at_ + 1] : c;
         if (digit < '0' || digit > '9')
             return false;
+        n.kind = JsonDoc::Kind::Number;
+        if (parsePlainNumber(n))
+            return true;
         const char* begin = s_.data() + at_;
         const char* end = s_.data() + s_.size();
         double v = 0;
@@ -145,10 +161,45 @@ class JsonParser {
             return false;
         }
         const std::string_view written(begin, static_cast<std::size_t>(r.ptr - begin));
-        n.kind = JsonDoc::Kind::Number;
         n.number = v;
         n.integer = written.find_first_of(".eE") == std::string_view::npos;
         at_ += written.size();
+        return true;
+    }
+
+    // The form nearly every number of a look has: an optional minus, at most kPlainDigits digits and
+    // perhaps a point between them, no exponent. Its digits make an integer that a double holds
+    // exactly, and a power of ten up to 1e22 is exact too, so one division gives the correctly
+    // rounded value, the same one the general reader gives. False (nothing read) for any other form.
+    bool parsePlainNumber(JsonDoc::Node& n) {
+        static constexpr int kPlainDigits = 15;
+        static constexpr double kPowersOfTen[kPlainDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::size_t i = at_;
+        const bool negative = s_[i] == '-';
+        i += negative ? 1 : 0;
+        std::uint64_t digits = 0;
+        int count = 0, fraction = 0;
+        bool point = false;
+        for (; i < s_.size(); ++i) {
+            const char c = s_[i];
+            if (c >= '0' && c <= '9') {
+                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+                ++count;
+                fraction += point ? 1 : 0;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        const bool tail = i < s_.size() && (s_[i] == 'e' || s_[i] == 'E' || s_[i] == '.');
+        if (count > kPlainDigits || tail || (point && fraction == 0))
+            return false;
+        const double v = static_cast<double>(digits) / kPowersOfTen[fraction];
+        n.number = negative ? -v : v;
+        n.integer = !point;
+        at_ = i;
         return true;
     }
 
@@ -179,12 +230,11 @@ class JsonParser {
         if (!eat('"'))
             return false;
         const std::size_t start = at_;
-        while (at_ < s_.size() && s_[at_] != '"' && s_[at_] != '\\') {
-            if (static_cast<unsigned char>(s_[at_]) < 0x20)
-                return false;
-            ++at_;
-        }
-        if (at_ >= s_.size())
+        std::size_t i = at_;
+        while (i < s_.size() && kPlainStringByte[static_cast<unsigned char>(s_[i])])
+            ++i;
+        at_ = i;
+        if (at_ >= s_.size() || static_cast<unsigned char>(s_[at_]) < 0x20)
             return false;
         if (s_[at_] == '"') {
             out = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at_ - start), false};

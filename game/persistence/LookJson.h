@@ -42,6 +42,10 @@ class JsonDoc {
     /// The first element or member, then the next one after it; kNone at the end.
     Id first(Id n) const { return nodes_[n].count ? n + 1 : kNone; }
     Id next(Id n) const { return nodes_[n].next; }
+    /// The key of an object's member.
+    std::string_view key(Id member) const {
+        return text(nodes_[member].keyAt, nodes_[member].keyLength, nodes_[member].keyOwn);
+    }
     /// The member of an object with that key, or kNone (also for a non-object).
     Id field(Id object, std::string_view key) const;
     /// Element i of an array, or kNone.

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -336,6 +340,91 @@ TEST(LookReader, TheAbsentColourMarkReadsBackAsAbsentAndBlackStaysBlack) {
     ASSERT_TRUE(back->colours[0].has_value());
     EXPECT_FALSE(back->colours[1].has_value());
     EXPECT_EQ(look::writeLook(*back), first);
+}
+
+} // namespace
+
+namespace {
+
+// The writer's text is the document format: these files were written by the writer before its
+// speed-ups, and every later writer must give the same bytes. The busiest look (the benchmark's) is
+// read and written again; the awkward one is written from its records. A mismatch leaves the text the
+// writer gave in the test output folder.
+std::string goldenText(const std::string& name) {
+    std::ifstream in(std::filesystem::path(MS_SOURCE_DIR) / "tests/game/persistence/golden" / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void keepWrittenText(const std::string& name, const std::string& text) {
+    const char* dir = std::getenv("MS_TEST_OUTPUT");
+    const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "look-golden";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary) << text;
+}
+
+// fullLook() with names to escape, numbers at the ends of single precision and a non-finite value.
+LookDocument awkwardLook() {
+    LookDocument d = fullLook();
+    look::StrandRecord s = d.hair_all->front();
+    s.hairname = "caf\xe9 \"quoted\" back\\slash\ttab";
+    s.p1x = 3.4028235e38f;
+    s.p1y = 1.17549435e-38f;
+    s.p2x = 1e-45f;
+    s.p2y = -2.5e-06f;
+    s.p3x = 1e20f;
+    s.p3y = 16777216.0f;
+    s.hairlength = 1.0f;
+    s.hairscalex = 1.0f;
+    s.hair_color = {{0, 0, 0}, {1e-05f, -1e-05f, 0.33333334f}, {0, 0, 0}, {0, 0, 0}};
+    d.hair_all->push_back(s);
+    d.hair_all->push_back(look::StrandRecord{});
+    d.show_sticker->push_back({"E_STICKERSGLITTERS7", "", -0.0f, {1, 2, 3}, {-0.0f, 90, 359.99997f}, {1, 0, 1}});
+    d.show_sticker->push_back({"E_STICKERSGLITTERS1", "\xe3\x83\x9d", 1e-30f, {}, {}, {1, 0, 1}});
+    d.show_shampoo->push_back({"shampoo1", "bell\x01", -7, std::numeric_limits<float>::quiet_NaN(), {}, {}});
+    d.dirt_hair->push_back("del\x7f");
+    d.colours[3].reset();
+    d.colours[4] = look::Rgb{0, 0, 0};
+    d.show_saddle.reset();
+    return d;
+}
+
+TEST(LookWriter, WritesTheSameBytesAsTheWriterBeforeItsSpeedUps) {
+    const std::string busiest = goldenText("busiest_look.txt");
+    const std::string busiestStyle = goldenText("busiest_style.txt");
+    const std::string busiestList = goldenText("busiest_body_colours.txt");
+    ASSERT_GT(busiest.size(), 80000u) << "the golden files are missing";
+    const auto busiestLook = look::readLook(busiest, "busiest");
+    ASSERT_TRUE(busiestLook && busiestLook->hair_all);
+    const auto busiestStrands = look::readStrands(busiestStyle, "busiest style");
+    const auto busiestListStrands = look::readStrands(busiestList, "busiest body colours");
+    ASSERT_TRUE(busiestStrands && busiestListStrands);
+    const LookDocument awkward = awkwardLook();
+    const eng::LogCapture log; // the awkward look's NaN is reported
+    struct Case {
+        const char* golden;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"busiest_look.txt", look::writeLook(*busiestLook)},
+        {"busiest_style.txt", look::writeStrands(*busiestStrands, look::StrandForm::StyleFile)},
+        {"busiest_body_colours.txt", look::writeStrands(*busiestListStrands, look::StrandForm::BodyColorList)},
+        {"awkward_look.txt", look::writeLook(awkward)},
+        {"awkward_style.txt", look::writeStrands(*awkward.hair_all, look::StrandForm::StyleFile)},
+        {"awkward_body_colours.txt", look::writeStrands(*awkward.hair_all, look::StrandForm::BodyColorList)},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = goldenText(c.golden);
+        EXPECT_FALSE(expected.empty()) << c.golden;
+        if (c.written != expected) {
+            keepWrittenText(c.golden, c.written);
+            ADD_FAILURE() << c.golden << " differs; the writer's text is in the test output's look-golden folder";
+        }
+    }
+    // The look document's strands are a style file in the look's own number forms.
+    EXPECT_EQ(look::writeStrands(*busiestLook->hair_all, look::StrandForm::Look),
+              busiest.substr(0, busiest.find(",\"Hair_Hide\"")) + "}\n");
 }
 
 } // namespace
