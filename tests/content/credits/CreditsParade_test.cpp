@@ -20,24 +20,15 @@
 #include "game/flow/MenuCamera.h"
 #include "game/flow/MenuNames.h"
 #include "support/PlayScenes.h"
+#include "support/SceneTest.h"
 
 namespace {
 
 using ms::test::PlayDriver;
 namespace parade = ms::content::parade;
 
-class CreditsParadeTest : public ::testing::Test {
+class CreditsParadeTest : public ms::test::SceneTest {
   protected:
-    void SetUp() override {
-        eng::setLogToStderr(false);
-        ms::test::resetSession();
-        ms::test::registerPlayScenes(world);
-    }
-    void TearDown() override {
-        ms::test::resetSession();
-        eng::setLogToStderr(true);
-    }
-
     void open(int width, int height) {
         eng::Screen::setSize(width, height);
         d.open(std::string(creditsnames::Scene));
@@ -98,8 +89,6 @@ class CreditsParadeTest : public ::testing::Test {
         EXPECT_GE(area.max().x, half);
     }
 
-    eng::LogCapture log;
-    eng::World world;
     PlayDriver d{world};
 };
 

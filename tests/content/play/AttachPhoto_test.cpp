@@ -19,6 +19,7 @@
 #include "game/photo/PhotoMessages.h"
 #include "game/photo/PhotoTools.h"
 #include "support/PlayScenes.h"
+#include "support/SceneTest.h"
 
 namespace {
 
@@ -26,18 +27,8 @@ using eng::Object;
 using eng::Vec3;
 using ms::test::PlayDriver;
 
-class BoothScene : public ::testing::Test {
+class BoothScene : public ms::test::SceneTest {
   protected:
-    void SetUp() override {
-        eng::setLogToStderr(false);
-        ms::test::resetSession();
-        ms::test::registerPlayScenes(world);
-    }
-    void TearDown() override {
-        ms::test::resetSession();
-        eng::setLogToStderr(true);
-    }
-
     // Opens the scene, waits for the fade and opens the booth with the camera button.
     void openBooth(const char* scene = "s_sporty") {
         play.open(scene);
@@ -53,8 +44,6 @@ class BoothScene : public ::testing::Test {
         return {{c.x, c.y, 0}, {h * cam->aspect(), h, 1e6f}};
     }
 
-    eng::LogCapture log;
-    eng::World world;
     PlayDriver play{world};
 };
 

@@ -17,23 +17,14 @@
 #include "game/core/SceneNames.h"
 #include "game/core/ToolNumbers.h"
 #include "support/PlayScenes.h"
+#include "support/SceneTest.h"
 
 namespace {
 
 using ms::test::PlayDriver;
 
-class NewPubTest : public ::testing::Test {
+class NewPubTest : public ms::test::SceneTest {
   protected:
-    void SetUp() override {
-        eng::setLogToStderr(false);
-        ms::test::resetSession();
-        ms::test::registerPlayScenes(world);
-    }
-    void TearDown() override {
-        ms::test::resetSession();
-        eng::setLogToStderr(true);
-    }
-
     template <class Entry, class Field>
     static std::vector<std::string> names(const std::vector<Entry>& list, Field field) {
         std::vector<std::string> out;
@@ -55,8 +46,6 @@ class NewPubTest : public ::testing::Test {
         return PlayDriver::object("D_COLOURLAB_SwatchStart" + std::to_string(k)).getComponent<eng::Renderer>()->tint();
     }
 
-    eng::LogCapture log;
-    eng::World world;
     PlayDriver d{world};
 };
 

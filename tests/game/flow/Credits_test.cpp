@@ -18,6 +18,7 @@
 #include "game/flow/animChain1.h"
 #include "game/flow/animChain2.h"
 #include "support/PlayScenes.h"
+#include "support/SceneTest.h"
 
 namespace {
 
@@ -33,18 +34,8 @@ eng::Object& chainPicture(const std::string& name, eng::Object* parent) {
     return o;
 }
 
-class CreditsTest : public ::testing::Test {
+class CreditsTest : public ms::test::SceneTest {
   protected:
-    void SetUp() override {
-        eng::setLogToStderr(false);
-        ms::test::resetSession();
-        ms::test::registerPlayScenes(world);
-    }
-    void TearDown() override {
-        ms::test::resetSession();
-        eng::setLogToStderr(true);
-    }
-
     // Two short pages: A (element fades in over 0.2 s, then the page stays 0.4 s and fades in 0.2 s),
     // B (its element starts the page after a fixed 0.1 s, in mode 2); B is the last page.
     void buildShortChain() {
@@ -88,8 +79,6 @@ class CreditsTest : public ::testing::Test {
     }
     std::string scene() { return world.activeScene().name(); }
 
-    eng::LogCapture log;
-    eng::World world;
     PlayDriver d{world};
 };
 

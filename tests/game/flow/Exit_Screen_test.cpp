@@ -23,6 +23,7 @@
 #include "game/photo/PhotoMessages.h"
 #include "game/toolbar/ToolbarMessages.h"
 #include "support/PlayScenes.h"
+#include "support/SceneTest.h"
 
 namespace {
 
@@ -39,18 +40,8 @@ class AutoPhotoProbe : public eng::Component {
     int asked = 0;
 };
 
-class ExitDialogTest : public ::testing::Test {
+class ExitDialogTest : public ms::test::SceneTest {
   protected:
-    void SetUp() override {
-        eng::setLogToStderr(false);
-        ms::test::resetSession();
-        ms::test::registerPlayScenes(world);
-    }
-    void TearDown() override {
-        ms::test::resetSession();
-        eng::setLogToStderr(true);
-    }
-
     // Opens the pony scene, lets it fade in, touches the pony and presses home: the dialog comes up.
     void openDialog(const char* scene = "s_sporty") {
         d.open(scene);
@@ -86,8 +77,6 @@ class ExitDialogTest : public ::testing::Test {
     // A point beside the dialog's card, still inside the screen.
     static eng::Vec2 beside() { return {eng::Screen::width() * 0.04f, eng::Screen::height() * 0.5f}; }
 
-    eng::LogCapture log;
-    eng::World world;
     PlayDriver d{world};
 };
 
