@@ -44,4 +44,8 @@ class HttpClient {
     virtual HttpResult get(const std::string& url) = 0;
 };
 
+/// A failed GET as every client reports it: `result` marked failed with `reason`, and one warning
+/// line that names the address without its query or credentials.
+HttpResult failedGet(std::string_view url, HttpResult result, std::string reason);
+
 } // namespace eng

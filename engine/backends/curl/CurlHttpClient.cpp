@@ -1,7 +1,6 @@
 // HttpClient on libcurl's easy interface.
 
 #include "engine/backends/dynlib/SharedLibrary.h"
-#include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 
 // Plain declarations: the type-checking macros would hide the calls through the function table.
@@ -113,11 +112,11 @@ class CurlHttpClient final : public HttpClient {
     HttpResult get(const std::string& url) override {
         HttpResult result;
         if (std::string why; !curlReady(why))
-            return fail(url, std::move(result), why);
+            return failedGet(url, std::move(result), why);
         // A fresh handle per request: this keeps the client free of state shared between calls.
         std::unique_ptr<CURL, CurlDeleter> curl(curlApi().curl_easy_init());
         if (!curl)
-            return fail(url, std::move(result), "libcurl handle unavailable");
+            return failedGet(url, std::move(result), "libcurl handle unavailable");
         CURL* h = curl.get();
 
         char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -158,23 +157,16 @@ class CurlHttpClient final : public HttpClient {
                                      ? "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes"
                                  : errorBuffer[0] ? std::string(errorBuffer)
                                                   : std::string(curlApi().curl_easy_strerror(code));
-            return fail(url, std::move(result), reason);
+            return failedGet(url, std::move(result), reason);
         }
         if (status < 200 || status > 299) {
-            return fail(url, std::move(result), "HTTP status " + std::to_string(status));
+            return failedGet(url, std::move(result), "HTTP status " + std::to_string(status));
         }
         result.ok = true;
         return result;
     }
 
   private:
-    static HttpResult fail(const std::string& url, HttpResult result, std::string reason) {
-        logWarning("HttpClient: GET " + urlForLog(url) + " failed: " + reason);
-        result.ok = false;
-        result.error = std::move(reason);
-        return result;
-    }
-
     HttpClientOptions options_;
 };
 

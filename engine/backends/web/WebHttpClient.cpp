@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 
 namespace eng {
@@ -67,29 +66,22 @@ class WebHttpClient : public HttpClient {
         case kWebHttpAnswered:
             break;
         case kWebHttpTooLarge:
-            return fail(url, std::move(result),
-                        "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
+            return failedGet(url, std::move(result),
+                             "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
         case kWebHttpRefused:
-            return fail(url, std::move(result), "the browser refuses the address");
+            return failedGet(url, std::move(result), "the browser refuses the address");
         default:
-            return fail(url, std::move(result), "no answer (network, address or cross-origin permission)");
+            return failedGet(url, std::move(result), "no answer (network, address or cross-origin permission)");
         }
         result.body.resize(static_cast<std::size_t>(length));
         msWebHttpTake(result.body.data(), length);
         if (status < 200 || status > 299)
-            return fail(url, std::move(result), "HTTP status " + std::to_string(status));
+            return failedGet(url, std::move(result), "HTTP status " + std::to_string(status));
         result.ok = true;
         return result;
     }
 
   private:
-    static HttpResult fail(const std::string& url, HttpResult result, std::string reason) {
-        logWarning("HttpClient: GET " + urlForLog(url) + " failed: " + reason);
-        result.ok = false;
-        result.error = std::move(reason);
-        return result;
-    }
-
     HttpClientOptions options_;
 };
 
