@@ -6,11 +6,7 @@
 # compare picture for picture.
 #   content/shots/take_booth_filter_shots.sh BUILD_DIR OUT_DIR
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
+. "$(dirname "$0")/shot-env.sh"
 for size in 1280x800 1600x720; do
     rm -rf "$out/data_$size"
     "$build/app/manestreet" --headless --scene s_sporty --size "$size" --frames 1101 --fixed-dt 0.02 --seed 1 \

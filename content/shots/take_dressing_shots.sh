@@ -4,13 +4,8 @@
 # steps of SPORTY's session one by one; the accessories and glitter pages at 4:3, 16:9 and 20:9.
 #   content/shots/take_dressing_shots.sh BUILD_DIR OUT_DIR
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 shot() { # scene size frames script output
     "$exe" --headless --scene "$1" --size "$2" --frames "$3" --fixed-dt 0.02 --seed 1 --script "$4" --screenshot "$5" >/dev/null 2>&1

@@ -5,15 +5,10 @@
 # dialog with the whole pony above it, and the photograph OK keeps. That kept look is then opened at
 # 4:3 and 20:9 (exit_dressed_look_<shape>.input): the dialog again, and the photograph kept again.
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 run() { # size frames script screenshot [options...]
     size=$1 frames=$2 script=$3 shot=$4

@@ -4,15 +4,10 @@
 # plays exit_ok_<shape>.input at 4:3, 16:9 and 20:9, exit_close_mark.input, exit_lang.input in three
 # more languages and credits.input, and keeps the frames that show each step.
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 run() { # name scene size frames script lang
     mkdir -p "$tmp/$1"

@@ -7,15 +7,10 @@
 # data folder's files after the round and the log lines that were not the usual ones.
 #   content/shots/take_gallery_child_shots.sh BUILD_DIR OUT_DIR
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out" "$work/frames"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 "$exe" --headless --scene Menu --data-dir "$work/data" --size 1280x720 --fixed-dt 0.02 --seconds 129 --seed 1 \
     --script "$here/gallery_child_round.input" --screenshots "$work/frames" --every 25 >"$work/log.txt" 2>&1

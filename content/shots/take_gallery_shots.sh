@@ -8,15 +8,10 @@
 # photograph: the fade with the loading indicator, then its pony's scene). The photographs are the five
 # play scenes as drawn by the game. gallery_flow_frame_*.png: from the menu in and home again.
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 run() { # data-dir size frames output [script]
     if [ -n "${5:-}" ]; then

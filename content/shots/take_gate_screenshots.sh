@@ -6,13 +6,8 @@
 # poses "4 + 4 ="), and OUT_DIR/gate_<lang>_<answer>_after.png once the gate has closed; the English
 # open gate also at 4:3, 16:9 and 20:9 (gate_en_open_<shape>.png).
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 shot() { # lang size frames output [script]
     if [ -n "${5:-}" ]; then

@@ -4,14 +4,9 @@
 # 4:3, 16:9 and 20:9, and each pony opened with its packaged default look.
 #   content/shots/take_look_shots.sh BUILD_DIR OUT_DIR
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 data="$out/data"
 mkdir -p "$out" "$data"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 "$exe" --headless --scene s_sporty --size 1280x720 --frames 2000 --fixed-dt 0.02 --seed 1 --data-dir "$data" \
     --script "$here/groom_and_dress.input" --keep-look 10001sporty.jpg --screenshot "$out/look_groomed.png" \

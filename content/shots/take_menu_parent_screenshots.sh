@@ -7,15 +7,10 @@
 # its rate button opens (menu_rating_gate_<lang>.png) and the gate the more-apps button asks
 # (menu_gate_<lang>.png); the menu, the banner and the gate also at 4:3, 16:9 and 20:9.
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 # The stored settings before the run: none, the fourth visit done (the banner is due), or the schedule
 # at the rating prompt's first showing.

@@ -7,15 +7,10 @@
 # parent area and the banner also at 4:3, 16:9 and 20:9; the rating prompt (rating_<lang>.png) and the
 # gate its rate button opens (rating_gate_<lang>.png).
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 shot() { # scene lang size frames output [script]
     if [ -n "${6:-}" ]; then

@@ -5,13 +5,8 @@
 # kept photograph 10001sporty.jpg). Copies to the Pictures folder go into OUT_DIR/pictures.
 #   content/shots/take_photo_shots.sh BUILD_DIR OUT_DIR
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 export XDG_PICTURES_DIR="$out/pictures"
 
 for shape in 4x3:1024x768 16x9:1280x720 20x9:1600x720; do

@@ -6,14 +6,9 @@
 # at 16:9, 3:2 and 4:3 (MS_SHOT_SIZES="169:1920x1080 ..." for other sizes). The pages are reached by
 # the scripted swipes page<g>.input beside this file.
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
+. "$(dirname "$0")/shot-env.sh"
 pony=${3:-s_sporty}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 
 shot() { # scene size frames output [script]
     if [ -n "${5:-}" ]; then

@@ -4,13 +4,8 @@
 # round of the special backgrounds (with the sport picture in between), for every pony.
 #   content/shots/take_stable_shots.sh BUILD_DIR OUT_DIR
 set -eu
-build=${1:?build directory}
-out=${2:?output directory}
-here=$(cd "$(dirname "$0")" && pwd)
-exe="$build/app/manestreet"
+. "$(dirname "$0")/shot-env.sh"
 mkdir -p "$out"
-export MESA_SHADER_CACHE_DISABLE=true
-export XDG_CACHE_HOME="$build/cache"
 export SDL_VIDEODRIVER=offscreen
 data="$out/data"
 
