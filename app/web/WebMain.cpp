@@ -124,8 +124,10 @@ int main() {
     eng::Platform::setServices(std::make_unique<eng::WebPlatform>());
     eng::Files::setDataFolder(kWebData);
     eng::WebStorage::mount(kWebData);
-    // Booth photographs are also offered as downloads unless the stored setting switches that off.
+    // Booth photographs are also offered as downloads unless the stored setting or the page's
+    // ?no-picture-copy switches that off.
     eng::PictureGallery::install(std::make_unique<eng::WebPictureGallery>());
+    eng::PictureGallery::setSwitchedOff(eng::WebPage::noPictureCopy());
     for (const char* sub : {"/textures", "/sounds"})
         eng::Resources::addAssetRoot(std::string(kWebAssets) + sub);
     eng::Resources::addAssetRoot(kWebAssets);

@@ -15,6 +15,8 @@ EM_JS(int, msWebKeepPixels, (), { return Module['keepPixels'] ? 1 : 0; });
 
 EM_JS(int, msWebFinishFrames, (), { return Module['finishFrames'] ? 1 : 0; });
 
+EM_JS(int, msWebNoPictureCopy, (), { return Module['noPictureCopy'] ? 1 : 0; });
+
 EM_JS(int, msWebStartScene, (char* out, int capacity),
       { return stringToUTF8(String(Module['startScene'] || ""), out, capacity); });
 
@@ -37,6 +39,8 @@ void WebPage::stopFrames() { emscripten_cancel_main_loop(); }
 bool WebPage::keepPixels() { return msWebKeepPixels() != 0; }
 
 bool WebPage::finishFrames() { return msWebFinishFrames() != 0; }
+
+bool WebPage::noPictureCopy() { return msWebNoPictureCopy() != 0; }
 
 std::string WebPage::startScene() {
     char name[256] = {};

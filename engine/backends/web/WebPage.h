@@ -17,6 +17,8 @@ class WebPage {
     static bool finishFrames();
     /// Module.startScene: the scene to start with instead of the game's first one (empty: none).
     static std::string startScene();
+    /// Module.noPictureCopy: booth photographs are not offered as downloads.
+    static bool noPictureCopy();
     /// Calls Module.onGameReport(what, value) when the page has one.
     static void report(const char* what, double value);
     /// Milliseconds since the page started navigating.
