@@ -1,12 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "engine/ui/GlyphText.h"
 #include "engine/ui/TextRenderer.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -37,22 +36,8 @@ class TtfTextRenderer : public TextRenderer {
     std::size_t cachedGlyphCount() const { return glyphs_.size(); }
 
   private:
-    struct Glyph {
-        int width = 0, height = 0; // coverage bitmap size
-        int offsetX = 0;           // left edge relative to the pen position
-        int advance = 0;
-        std::vector<std::uint8_t> coverage;
-    };
-    struct Layout {
-        struct Placed {
-            const Glyph* glyph;
-            int x;
-            int line;
-        };
-        std::vector<Placed> glyphs;
-        std::vector<int> lineLeft, lineRight;
-        int width = 0, height = 0, lineSkip = 0, lineHeight = 0;
-    };
+    using Glyph = glyphtext::Glyph;
+    using Layout = glyphtext::Layout;
 
     TtfTextRenderer() = default;
     TTF_Font* font(int pixelSize);
@@ -63,8 +48,7 @@ class TtfTextRenderer : public TextRenderer {
     long face_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::uint32_t>, Glyph> glyphs_;
-    using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
-    std::list<std::pair<TextKey, Ref<Texture>>> recent_;
+    glyphtext::RecentTexts recent_{64};
 };
 
 } // namespace eng

@@ -1,12 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "engine/ui/GlyphText.h"
 #include "engine/ui/TextRenderer.h"
 
 struct stbtt_fontinfo;
@@ -30,22 +29,8 @@ class StbTextRenderer : public TextRenderer {
     Vec2 measureText(std::string_view utf8, int pixelSize) override;
 
   private:
-    struct Glyph {
-        int width = 0, height = 0;
-        int offsetX = 0;
-        int advance = 0;
-        std::vector<std::uint8_t> coverage;
-    };
-    struct Placed {
-        const Glyph* glyph;
-        int x;
-        int line;
-    };
-    struct Layout {
-        std::vector<Placed> glyphs;
-        std::vector<int> lineLeft, lineRight;
-        int width = 0, height = 0, lineSkip = 0, lineHeight = 0;
-    };
+    using Glyph = glyphtext::Glyph;
+    using Layout = glyphtext::Layout;
 
     StbTextRenderer() = default;
     const Glyph& glyph(int pixelSize, std::uint32_t codepoint);
@@ -54,8 +39,7 @@ class StbTextRenderer : public TextRenderer {
     std::vector<unsigned char> data_;
     std::unique_ptr<stbtt_fontinfo> font_;
     std::map<std::pair<int, std::uint32_t>, Glyph> glyphs_;
-    using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
-    std::list<std::pair<TextKey, Ref<Texture>>> recent_;
+    glyphtext::RecentTexts recent_{64};
 };
 
 } // namespace eng
