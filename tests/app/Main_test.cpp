@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -73,6 +74,21 @@ class GameRun : public ::testing::Test {
         int out[2];
         if (pipe(out) != 0)
             return {};
+        // The child gets everything made before the fork and only makes system calls until it runs the
+        // game: a thread of this process may have held the allocator's lock at the moment of the fork.
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // Temporary folders the game makes land here, where a test can see whether they were cleared.
+        std::string tmpVar = "TMPDIR=";
+        tmpVar += tmp_.string();
+        std::vector<char*> envp;
+        for (char** e = environ; *e != nullptr; ++e)
+            if (std::string_view(*e).substr(0, 7) != "TMPDIR=")
+                envp.push_back(*e);
+        envp.push_back(tmpVar.data());
+        envp.push_back(nullptr);
         pid_t pid = fork();
         if (pid == 0) {
             dup2(out[1], STDOUT_FILENO);
@@ -84,14 +100,8 @@ class GameRun : public ::testing::Test {
                 rlimit lim{*fileSizeLimit, *fileSizeLimit};
                 setrlimit(RLIMIT_FSIZE, &lim);
             }
-            // Temporary folders the game makes land here, where a test can see whether they were cleared.
-            setenv("TMPDIR", tmp_.c_str(), 1);
             alarm(secondsLimit);
-            std::vector<char*> argv;
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
+            execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
         close(out[1]);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/SceneKit.h"
@@ -422,18 +424,43 @@ std::string shotSavesText(int n) {
 }
 
 // Starts this program again on one child test, with its data folder (and the write end of a pipe
-// the child writes one byte into once it is about to write files).
+// the child writes one byte into once it is about to write files). Everything the child needs is made
+// before the fork: until it runs the program again the child may only make system calls, because
+// another thread of this process (a worker of the gallery's decoder, the rasteriser) may have held the
+// allocator's lock at the moment of the fork.
 pid_t shotStartChild(const char* test, const fs::path& dir, int readyFd, std::function<void()> beforeExec = {}) {
+    const std::string filter = std::string("--gtest_filter=") + test;
+    std::string dirVar = kShotChildDirEnv;
+    dirVar += '=';
+    dirVar += dir.string();
+    std::string pipeVar = kShotChildPipeEnv;
+    pipeVar += '=';
+    pipeVar += std::to_string(readyFd);
+    const auto isChildVar = [](std::string_view var, std::string_view name) {
+        return var.size() > name.size() && var.substr(0, name.size()) == name && var[name.size()] == '=';
+    };
+    std::vector<char*> envp;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!isChildVar(*e, kShotChildDirEnv) && !isChildVar(*e, kShotChildPipeEnv))
+            envp.push_back(*e);
+    envp.push_back(const_cast<char*>(dirVar.c_str()));
+    envp.push_back(const_cast<char*>(pipeVar.c_str()));
+    envp.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>("photo-child"), const_cast<char*>(filter.c_str()), nullptr};
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
-    ::setenv(kShotChildDirEnv, dir.c_str(), 1);
-    ::setenv(kShotChildPipeEnv, std::to_string(readyFd).c_str(), 1);
     if (beforeExec)
         beforeExec();
-    const std::string filter = std::string("--gtest_filter=") + test;
-    ::execl("/proc/self/exe", "photo-child", filter.c_str(), static_cast<char*>(nullptr));
+    ::execve("/proc/self/exe", argv, envp.data());
     ::_exit(127);
+}
+
+// Waits at most a minute for the child's byte on the pipe.
+bool shotChildStarted(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&p, 1, 60000) == 1 && ::read(fd, &byte, 1) == 1;
 }
 
 void shotTellParent() {
@@ -652,8 +679,7 @@ TEST_P(PhotoFilesKilled, LeaveCompleteFilesThatTheGalleryAndTheGameOpen) {
         const pid_t child = shotStartChild(work.childTest, dir, fds[1]);
         ASSERT_GT(child, 0);
         ::close(fds[1]);
-        char byte = 0;
-        const bool started = ::read(fds[0], &byte, 1) == 1;
+        const bool started = shotChildStarted(fds[0]);
         ::close(fds[0]);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
