@@ -101,4 +101,24 @@ void RecentTexts::keep(std::string_view utf8, int pixelSize, Color colour, TextL
         recent_.pop_back();
 }
 
+Vec2 LaidOutTextRenderer::measureText(std::string_view utf8, int pixelSize) {
+    if (utf8.empty())
+        return {};
+    const Layout l = layout(utf8, std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize));
+    return {static_cast<float>(l.width), static_cast<float>(l.height)};
+}
+
+Ref<Texture> LaidOutTextRenderer::renderText(std::string_view utf8, int pixelSize, Color colour,
+                                             TextLineAlignment lines) {
+    if (utf8.empty())
+        return nullptr;
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    if (Ref<Texture> kept = recent_.find(utf8, pixelSize, colour, lines))
+        return kept;
+    Ref<Texture> tex = paint(layout(utf8, pixelSize), colour, lines);
+    if (tex)
+        recent_.keep(utf8, pixelSize, colour, lines, tex);
+    return tex;
+}
+
 } // namespace eng::glyphtext

@@ -104,4 +104,24 @@ class RecentTexts {
     std::size_t capacity_;
 };
 
+/// A text renderer whose font lays texts out as glyph coverage: measuring, painting and keeping the
+/// pictures made last are the same for every such font; the font gives only the layout.
+class LaidOutTextRenderer : public TextRenderer {
+  public:
+    /// Renders the text; kept pictures are shared (do not modify them).
+    Ref<Texture> renderText(std::string_view utf8, int pixelSize, Color colour,
+                            TextLineAlignment lines = TextLineAlignment::Left) override;
+    /// Size of the text in pixels.
+    Vec2 measureText(std::string_view utf8, int pixelSize) override;
+
+  protected:
+    /// The font's layout of a text at a pixel size (already clamped to the sizes a font is drawn at).
+    virtual Layout layout(std::string_view utf8, int pixelSize) = 0;
+
+  private:
+    static constexpr int kMinPixelSize = 1;
+    static constexpr int kMaxPixelSize = 512;
+    RecentTexts recent_{64};
+};
+
 } // namespace eng::glyphtext

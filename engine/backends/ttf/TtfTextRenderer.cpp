@@ -10,13 +10,6 @@
 
 namespace eng {
 
-namespace {
-
-constexpr int kMinPixelSize = 1;
-constexpr int kMaxPixelSize = 512;
-
-} // namespace
-
 std::unique_ptr<TtfTextRenderer> TtfTextRenderer::create(const std::string& fontPath, long faceIndex) {
     if (TTF_Init() != 0) {
         logError(std::string("TtfTextRenderer: the font library does not start: ") + TTF_GetError());
@@ -95,25 +88,6 @@ TtfTextRenderer::Layout TtfTextRenderer::layout(std::string_view utf8, int pixel
         utf8, TTF_FontLineSkip(f), TTF_FontHeight(f),
         [&](std::uint32_t cp) -> const Glyph& { return glyph(f, pixelSize, cp); },
         [&](std::uint32_t prev, std::uint32_t cp) { return TTF_GetFontKerningSizeGlyphs32(f, prev, cp); });
-}
-
-Vec2 TtfTextRenderer::measureText(std::string_view utf8, int pixelSize) {
-    if (utf8.empty())
-        return {};
-    Layout l = layout(utf8, std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize));
-    return {static_cast<float>(l.width), static_cast<float>(l.height)};
-}
-
-Ref<Texture> TtfTextRenderer::renderText(std::string_view utf8, int pixelSize, Color colour, TextLineAlignment lines) {
-    if (utf8.empty())
-        return nullptr;
-    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    if (Ref<Texture> kept = recent_.find(utf8, pixelSize, colour, lines))
-        return kept;
-    Ref<Texture> tex = glyphtext::paint(layout(utf8, pixelSize), colour, lines);
-    if (tex)
-        recent_.keep(utf8, pixelSize, colour, lines, tex);
-    return tex;
 }
 
 } // namespace eng

@@ -16,7 +16,7 @@ namespace eng {
 ///
 /// Each glyph is rasterised once per pixel size into a coverage cache; a text is composed from cached
 /// glyphs with the font's kerning, and recently made pictures are kept for reuse.
-class TtfTextRenderer : public TextRenderer {
+class TtfTextRenderer : public glyphtext::LaidOutTextRenderer {
   public:
     /// The CJK sans font shipped with the desktop build's system fonts.
     static constexpr const char* kDefaultFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -25,12 +25,6 @@ class TtfTextRenderer : public TextRenderer {
     static std::unique_ptr<TtfTextRenderer> create(const std::string& fontPath = kDefaultFont, long faceIndex = 0);
     /// Closes the fonts.
     ~TtfTextRenderer() override;
-
-    /// Renders the text; cached pictures are shared (do not modify them).
-    Ref<Texture> renderText(std::string_view utf8, int pixelSize, Color colour,
-                            TextLineAlignment lines = TextLineAlignment::Left) override;
-    /// Size of the text in pixels.
-    Vec2 measureText(std::string_view utf8, int pixelSize) override;
 
     /// Number of glyphs rasterised so far (cache statistics for tests).
     std::size_t cachedGlyphCount() const { return glyphs_.size(); }
@@ -42,13 +36,12 @@ class TtfTextRenderer : public TextRenderer {
     TtfTextRenderer() = default;
     TTF_Font* font(int pixelSize);
     const Glyph& glyph(TTF_Font* f, int pixelSize, std::uint32_t codepoint);
-    Layout layout(std::string_view utf8, int pixelSize);
+    Layout layout(std::string_view utf8, int pixelSize) override;
 
     std::string path_;
     long face_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::uint32_t>, Glyph> glyphs_;
-    glyphtext::RecentTexts recent_{64};
 };
 
 } // namespace eng

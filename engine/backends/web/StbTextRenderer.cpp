@@ -14,9 +14,6 @@ namespace eng {
 
 namespace {
 
-constexpr int kStbMinPixelSize = 1;
-constexpr int kStbMaxPixelSize = 512;
-
 struct StbLineMetrics {
     float scale = 0;
     int ascent = 0, lineHeight = 0, lineSkip = 0;
@@ -101,25 +98,6 @@ StbTextRenderer::Layout StbTextRenderer::layout(std::string_view utf8, int pixel
                                                     font_.get(), static_cast<int>(prev), static_cast<int>(cp))) *
                                                 m.scale));
         });
-}
-
-Vec2 StbTextRenderer::measureText(std::string_view utf8, int pixelSize) {
-    if (utf8.empty())
-        return {};
-    Layout l = layout(utf8, std::clamp(pixelSize, kStbMinPixelSize, kStbMaxPixelSize));
-    return {static_cast<float>(l.width), static_cast<float>(l.height)};
-}
-
-Ref<Texture> StbTextRenderer::renderText(std::string_view utf8, int pixelSize, Color colour, TextLineAlignment lines) {
-    if (utf8.empty())
-        return nullptr;
-    pixelSize = std::clamp(pixelSize, kStbMinPixelSize, kStbMaxPixelSize);
-    if (Ref<Texture> kept = recent_.find(utf8, pixelSize, colour, lines))
-        return kept;
-    Ref<Texture> tex = glyphtext::paint(layout(utf8, pixelSize), colour, lines);
-    if (tex)
-        recent_.keep(utf8, pixelSize, colour, lines, tex);
-    return tex;
 }
 
 } // namespace eng
